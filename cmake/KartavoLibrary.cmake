@@ -1,0 +1,15 @@
+# kartavo_library(NAME SOURCES...): a static library that may still be empty
+# while its folder is being filled.
+function(kartavo_library name)
+  set(sources ${ARGN})
+  set(cpp ${sources})
+  list(FILTER cpp INCLUDE REGEX "\\.cpp$")
+  if(NOT cpp)
+    set(stub ${CMAKE_CURRENT_BINARY_DIR}/${name}_empty.cpp)
+    if(NOT EXISTS ${stub})
+      file(WRITE ${stub} "namespace { [[maybe_unused]] int emptyLibrary = 0; }\n")
+    endif()
+    list(APPEND sources ${stub})
+  endif()
+  add_library(${name} STATIC ${sources})
+endfunction()
