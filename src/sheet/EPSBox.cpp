@@ -1,0 +1,19 @@
+#include "sheet/EPSBox.h"
+
+TEPSBox::TEPSBox(const TFPoint &BoxSize) : Size(BoxSize) {}
+
+void TEPSBox::Assign(const TEPSBox &ABox)
+{
+    PSBoxName = ABox.PSBoxName;
+    BoxTyp = ABox.BoxTyp;
+    Orig = ABox.Orig;
+    Offs = ABox.Offs;
+    Size = ABox.Size;
+    BFont = ABox.BFont;
+}
+
+bool operator==(const TEPSBox &a, const TEPSBox &b)
+{
+    return a.PSBoxName == b.PSBoxName && a.BoxTyp == b.BoxTyp && a.Orig == b.Orig && a.Offs == b.Offs
+        && a.Size == b.Size && a.BFont == b.BFont;
+}

@@ -1,0 +1,29 @@
+#pragma once
+#include "sheet/EPSBox.h"
+#include <QString>
+#include <memory>
+#include <vector>
+
+// The boxes of the sheet in drawing and printing order. The list owns its boxes.
+// Each box carries the key text it was added with (the EPS path current then).
+class TEPSList
+{
+public:
+    int Count() const { return static_cast<int>(FItems.size()); }
+    bool IsEmpty() const { return FItems.empty(); }
+
+    TEPSBox *Boxes(int index) const { return FItems.at(static_cast<size_t>(index)).Box.get(); }
+    const QString &Keys(int index) const { return FItems.at(static_cast<size_t>(index)).Key; }
+
+    int Add(const QString &key, std::unique_ptr<TEPSBox> box);
+    void Delete(int index);
+    void Clear() { FItems.clear(); }
+
+private:
+    struct TItem
+    {
+        QString Key;
+        std::unique_ptr<TEPSBox> Box;
+    };
+    std::vector<TItem> FItems;
+};

@@ -1,0 +1,15 @@
+#pragma once
+#include "sheet/SheetTypes.h"
+#include <QString>
+
+// Width and height in portrait orientation; the user size for piUser and for
+// values outside the A formats.
+TFPoint PaperFormatSize(int format, const TFPoint &userSize);
+
+// Short name for the status bar: "var." for the user size, "A4" ... "A0";
+// values outside 0..5 are shown as the user size they are treated as.
+QString PaperShortName(int format);
+
+// A stored format number as the enumeration; outside 0..5 the value is kept
+// (it is treated as the user size) so that it is written back unchanged.
+inline TPaperFormat ToPaperFormat(int value) { return static_cast<TPaperFormat>(value); }

@@ -1,0 +1,68 @@
+#include "sheet/Sheet.h"
+#include "sheet/PaperFormat.h"
+#include <cmath>
+
+TSheet::TSheet()
+{
+    SetPaperFormat(PaperFormat);
+    InitSheetGeometry(PapSize);
+}
+
+void TSheet::SetPaperFormat(TPaperFormat format)
+{
+    PaperFormat = format;
+    PapSize = PaperFormatSize(format, UserSize);
+}
+
+int RoundHalfEven(double value)
+{
+    return static_cast<int>(std::nearbyint(value)); // default rounding mode: halves to even
+}
+
+double RulerStep(double h)
+{
+    const double e = std::pow(10.0, std::floor(std::log10(std::fabs(h)) - 0.05));
+    const double a = h / e;
+    double factor = 0.5;
+    if (a <= 2.1)
+        factor = 0.1;
+    else if (a <= 5.1)
+        factor = 0.2;
+    return factor * e;
+}
+
+void TSheet::InitSheetGeometry(const TFPoint &PaperSize)
+{
+    const double h = PaperSize.Y;
+    URand.Left = h / 40.0;
+    URand.Bottom = h / 40.0;
+    URand.Top = h / 120.0;
+    URand.Right = h / 120.0;
+
+    Lineal.Schrift = h / 80.0;
+    Lineal.Abstand = h / 120.0;
+    Lineal.Grob = h / 200.0;
+    Lineal.Fein = h / 400.0;
+    Lineal.Skala = (h != 0.0 && std::isfinite(h)) ? RulerStep(h) : 0.0;
+
+    Raster = RoundHalfEven(Lineal.Skala);
+
+    FootBox.Orig = TFPoint{FootPosX, FootPosY};
+    FootBox.BFont.PSFontTyp = 1;
+    FootBox.BFont.PSSize = static_cast<uint16_t>(RoundHalfEven(Lineal.Schrift * PointsPerCm));
+    FootBox.BFont.PSStyle = 0;
+    FootBox.BFont.PSColor = 0;
+    FootBox.PSBoxName = QStringLiteral("[neu]");
+    FootBox.BoxTyp = btDefault;
+}
+
+TFPoint TSheet::ShownSize() const
+{
+    return QuerFormat ? TFPoint{PapSize.Y, PapSize.X} : PapSize;
+}
+
+void TSheet::MarkChangedIfBoxes()
+{
+    if (!EPSList.IsEmpty())
+        chg = true;
+}

@@ -1,0 +1,38 @@
+#pragma once
+// Value types of the sheet: positions and sizes in centimetres from the lower-left
+// corner of the sheet, y upwards.
+
+// Points per centimetre wherever a size in points meets one in centimetres.
+constexpr double PointsPerCm = 28.35;
+
+struct TFPoint
+{
+    double X = 0.0;
+    double Y = 0.0;
+};
+
+inline bool operator==(const TFPoint &a, const TFPoint &b) { return a.X == b.X && a.Y == b.Y; }
+inline bool operator!=(const TFPoint &a, const TFPoint &b) { return !(a == b); }
+
+// With y upwards, Top is the larger value.
+struct TFRect
+{
+    double Left = 0.0;
+    double Top = 0.0;
+    double Right = 0.0;
+    double Bottom = 0.0;
+};
+
+enum TBoxTyp { btDefault = 0, btBoundingBox = 1, btText = 2 };
+
+enum TPaperFormat { piUser = 0, piA4 = 1, piA3 = 2, piA2 = 3, piA1 = 4, piA0 = 5 };
+
+// Ruler values of the view.
+struct TLineal
+{
+    double Schrift = 0.0; // label text height
+    double Abstand = 0.0; // distance of the labels
+    double Grob = 0.0;    // length of coarse ticks
+    double Fein = 0.0;    // length of fine ticks
+    double Skala = 0.0;   // ruler step, source of the default grid width
+};
