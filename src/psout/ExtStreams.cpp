@@ -1,0 +1,426 @@
+#include "psout/ExtStreams.h"
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <limits>
+#include <sys/stat.h>
+#include <unistd.h>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
+namespace {
+
+QByteArray NativeName(const QString &fileName) { return fileName.toLocal8Bit(); }
+
+// Index of the first byte below 32 other than TAB in [p, end), or end - p.
+// Runs over the buffer in 16-byte steps: the line reader spends its time here.
+size_t FindControlByte(const uint8_t *p, const uint8_t *end)
+{
+    const uint8_t *q = p;
+#ifdef __SSE2__
+    const __m128i limit = _mm_set1_epi8(31);
+    const __m128i tab = _mm_set1_epi8(9);
+    while (end - q >= 16) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(q));
+        const __m128i low = _mm_cmpeq_epi8(_mm_min_epu8(v, limit), v); // v <= 31
+        const __m128i hit = _mm_andnot_si128(_mm_cmpeq_epi8(v, tab), low);
+        const int mask = _mm_movemask_epi8(hit);
+        if (mask != 0)
+            return static_cast<size_t>(q - p) + static_cast<size_t>(__builtin_ctz(static_cast<unsigned>(mask)));
+        q += 16;
+    }
+#endif
+    while (q < end && (*q >= 32 || *q == 9))
+        ++q;
+    return static_cast<size_t>(q - p);
+}
+
+bool IsLineEnd(unsigned c) { return c == 0 || c == 10 || c == 12 || c == 13; }
+
+} // namespace
+
+EStreamError::EStreamError(const QString &fileName, int errorCode)
+    : std::runtime_error(std::strerror(errorCode)), FileName(fileName), ErrorCode(errorCode)
+{
+}
+
+// ---------------------------------------------------------------- TExtFileStream
+
+TExtFileStream::TExtFileStream(const QString &fileName, int flags, uint32_t ABufSize)
+    : FFileName(fileName), FBufSize(std::max<uint32_t>(ABufSize, 1))
+{
+    const QByteArray name = NativeName(fileName);
+    FHandle = ::open(name.constData(), flags | O_CLOEXEC, 0666);
+    if (FHandle < 0)
+        throw EStreamError(fileName, errno);
+    // A folder opens for reading on Linux but delivers nothing: refuse it here.
+    struct stat st;
+    if (::fstat(FHandle, &st) == 0 && S_ISDIR(st.st_mode)) {
+        ::close(FHandle);
+        FHandle = -1;
+        throw EStreamError(fileName, EISDIR);
+    }
+    FBuffer.resize(FBufSize);
+}
+
+TExtFileStream::~TExtFileStream() { CloseHandle(); }
+
+bool TExtFileStream::CloseHandle()
+{
+    if (FHandle < 0)
+        return true;
+    const int rc = ::close(FHandle);
+    FHandle = -1;
+    return rc == 0;
+}
+
+void TExtFileStream::SetNewPosition(int64_t position)
+{
+    if (FHandle >= 0)
+        ::lseek(FHandle, static_cast<off_t>(position), SEEK_SET);
+    FBufPos = -1;
+}
+
+int64_t TExtFileStream::Size() const
+{
+    struct stat st;
+    if (FHandle < 0 || ::fstat(FHandle, &st) != 0)
+        return 0;
+    return static_cast<int64_t>(st.st_size);
+}
+
+// ---------------------------------------------------------------- TReadFileStream
+
+TReadFileStream::TReadFileStream(const QString &fileName, uint16_t, uint32_t ABufSize)
+    : TExtFileStream(fileName, O_RDONLY, ABufSize), FBufRead(FBufSize)
+{
+}
+
+void TReadFileStream::Reset()
+{
+    SetNewPosition(0);
+    FBufRead = FBufSize;
+    FDelim = 0;
+}
+
+void TReadFileStream::Refill()
+{
+    // Pipes may deliver less than asked; keep reading until the buffer is
+    // full or the data ends, so a short refill always means the end.
+    uint32_t got = 0;
+    while (got < FBufSize && FHandle >= 0) {
+        const ssize_t n = ::read(FHandle, FBuffer.data() + got, FBufSize - got);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            FReadError = true;
+        if (n <= 0)
+            break;
+        got += static_cast<uint32_t>(n);
+    }
+    FBufRead = got;
+    FBufPos = 0;
+}
+
+void TReadFileStream::Advance(uint32_t count)
+{
+    FBufPos += static_cast<int32_t>(count);
+    if (static_cast<uint32_t>(FBufPos) >= FBufRead && FBufRead == FBufSize)
+        FBufPos = -1;
+}
+
+uint8_t TReadFileStream::ReadByte()
+{
+    uint8_t b = 0;
+    TakeByte(b);
+    return b;
+}
+
+uint16_t TReadFileStream::ReadWord()
+{
+    const uint16_t lo = ReadByte();
+    const uint16_t hi = ReadByte();
+    return static_cast<uint16_t>(lo | (hi << 8));
+}
+
+int32_t TReadFileStream::ReadInteger()
+{
+    uint32_t v = 0;
+    for (int i = 0; i < 4; ++i)
+        v |= static_cast<uint32_t>(ReadByte()) << (8 * i);
+    return static_cast<int32_t>(v);
+}
+
+int64_t TReadFileStream::ReadInt64()
+{
+    uint64_t v = 0;
+    for (int i = 0; i < 8; ++i)
+        v |= static_cast<uint64_t>(ReadByte()) << (8 * i);
+    return static_cast<int64_t>(v);
+}
+
+void TReadFileStream::ReadRecord(void *buffer, uint32_t count)
+{
+    auto *out = static_cast<uint8_t *>(buffer);
+    for (uint32_t i = 0; i < count; ++i)
+        out[i] = ReadByte();
+}
+
+bool TReadFileStream::TakeByte(uint8_t &b)
+{
+    if (FBufPos < 0)
+        Refill();
+    if (static_cast<uint32_t>(FBufPos) >= FBufRead) {
+        b = 0;
+        return false;
+    }
+    b = FBuffer[static_cast<size_t>(FBufPos)];
+    Advance(1);
+    return true;
+}
+
+bool TReadFileStream::ReadLinePart(QByteArray &line, qsizetype limit)
+{
+    qsizetype taken = 0;
+    bool atStart = FDelim == 13; // LFs right after a CR line end are skipped
+    for (;;) {
+        if (Eof()) {
+            FDelim = 0;
+            return true;
+        }
+        if (taken >= limit)
+            return false;
+        if (atStart || !Available()) {
+            // One byte the slow way: the LFs after a CR, or a refill.
+            uint8_t b = 0;
+            bool got = TakeByte(b);
+            while (got && b == 10 && atStart)
+                got = TakeByte(b);
+            atStart = false;
+            FDelim = 0;
+            if (IsLineEnd(b)) {
+                if (got && b == 0)
+                    ++FControlBytes; // a NUL byte, not the end of the data
+                FDelim = b;
+                return true;
+            }
+            if (b >= 32 || b == 9) {
+                line.append(static_cast<char>(b));
+                ++taken;
+            } else {
+                ++FControlBytes;
+            }
+            continue;
+        }
+        // Copy the run of plain bytes straight from the buffer.
+        const uint8_t *p = FBuffer.data() + FBufPos;
+        const uint8_t *end = FBuffer.data() + FBufRead;
+        const size_t room = static_cast<size_t>(limit - taken);
+        const uint8_t *stop = end - p > static_cast<ptrdiff_t>(room) ? p + room : end;
+        const size_t run = FindControlByte(p, stop);
+        if (run > 0) {
+            line.append(reinterpret_cast<const char *>(p), static_cast<qsizetype>(run));
+            taken += static_cast<qsizetype>(run);
+            Advance(static_cast<uint32_t>(run));
+        }
+        if (p + run < stop) {
+            const uint8_t b = p[run];
+            Advance(1);
+            if (IsLineEnd(b)) {
+                if (b == 0)
+                    ++FControlBytes;
+                FDelim = b;
+                return true;
+            }
+            ++FControlBytes; // dropped control byte
+        }
+    }
+}
+
+QByteArray TReadFileStream::ReadAnsiString()
+{
+    QByteArray line;
+    while (!ReadLinePart(line, std::numeric_limits<qsizetype>::max() / 2)) {
+    }
+    return line;
+}
+
+QString TReadFileStream::ReadWideString()
+{
+    QString line;
+    for (;;) {
+        if (Eof())
+            break;
+        uint16_t u = ReadWord();
+        while (u == 10 && FDelim == 13)
+            u = ReadWord();
+        FDelim = 0;
+        if (IsLineEnd(u)) {
+            FDelim = u;
+            return line;
+        }
+        if (u >= 32 || u == 9)
+            line.append(QChar(u));
+    }
+    FDelim = 0;
+    return line;
+}
+
+// ---------------------------------------------------------------- TWriteFileStream
+
+TWriteFileStream::TWriteFileStream(const QString &fileName, uint16_t, uint32_t ABufSize)
+    : TExtFileStream(fileName, O_WRONLY | O_CREAT | O_TRUNC, ABufSize)
+{
+}
+
+TWriteFileStream::TWriteFileStream(const QString &fileName, uint32_t ABufSize, AppendTag)
+    : TExtFileStream(fileName, O_RDWR, ABufSize)
+{
+    if (::lseek(FHandle, 0, SEEK_END) < 0)
+        FFailed = true;
+}
+
+std::unique_ptr<TWriteFileStream> TWriteFileStream::Append(const QString &fileName, uint16_t, uint32_t ABufSize)
+{
+    return std::unique_ptr<TWriteFileStream>(new TWriteFileStream(fileName, ABufSize, AppendTag{}));
+}
+
+TWriteFileStream::~TWriteFileStream() { Close(); }
+
+void TWriteFileStream::WriteBuffer()
+{
+    const size_t count = static_cast<size_t>(FBufPos + 1);
+    size_t done = 0;
+    while (done < count && FHandle >= 0) {
+        const ssize_t n = ::write(FHandle, FBuffer.data() + done, count - done);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            FFailed = true;
+            break;
+        }
+        done += static_cast<size_t>(n);
+    }
+    FBufPos = -1;
+}
+
+void TWriteFileStream::WriteByte(uint8_t Value)
+{
+    if (FBufPos == static_cast<int32_t>(FBufSize) - 1)
+        WriteBuffer();
+    ++FBufPos;
+    FBuffer[static_cast<size_t>(FBufPos)] = Value;
+}
+
+void TWriteFileStream::WriteBytes(const char *data, qsizetype count)
+{
+    // Same effect as one WriteByte per byte: the full buffer goes out only when
+    // the next byte arrives.
+    const auto *p = reinterpret_cast<const uint8_t *>(data);
+    while (count > 0) {
+        if (FBufPos == static_cast<int32_t>(FBufSize) - 1)
+            WriteBuffer();
+        const qsizetype room = static_cast<qsizetype>(FBufSize) - 1 - FBufPos;
+        const qsizetype n = std::min(room, count);
+        std::memcpy(FBuffer.data() + FBufPos + 1, p, static_cast<size_t>(n));
+        FBufPos += static_cast<int32_t>(n);
+        p += n;
+        count -= n;
+    }
+}
+
+void TWriteFileStream::WriteWord(uint16_t Value)
+{
+    WriteByte(static_cast<uint8_t>(Value & 0xFF));
+    WriteByte(static_cast<uint8_t>(Value >> 8));
+}
+
+void TWriteFileStream::WriteInteger(int32_t Value)
+{
+    const auto v = static_cast<uint32_t>(Value);
+    for (int i = 0; i < 4; ++i)
+        WriteByte(static_cast<uint8_t>(v >> (8 * i)));
+}
+
+void TWriteFileStream::WriteInt64(int64_t Value)
+{
+    const auto v = static_cast<uint64_t>(Value);
+    for (int i = 0; i < 8; ++i)
+        WriteByte(static_cast<uint8_t>(v >> (8 * i)));
+}
+
+void TWriteFileStream::WriteRecord(const void *buffer, uint32_t count)
+{
+    WriteBytes(static_cast<const char *>(buffer), static_cast<qsizetype>(count));
+}
+
+void TWriteFileStream::WriteAnsiStringLine(const QByteArray &s)
+{
+    WriteBytes(s.constData(), s.size());
+    WriteNewline();
+}
+
+void TWriteFileStream::WriteWideString(const QString &s)
+{
+    for (const QChar c : s)
+        WriteWord(c.unicode());
+}
+
+void TWriteFileStream::WriteWideStringLine(const QString &s)
+{
+    WriteWideString(s);
+    WriteWord(13);
+    WriteWord(10);
+}
+
+void TWriteFileStream::WriteNewline()
+{
+    WriteByte(13);
+    WriteByte(10);
+}
+
+void TWriteFileStream::Flush()
+{
+    if (FBufPos >= 0)
+        WriteBuffer();
+    if (FHandle >= 0 && ::fdatasync(FHandle) != 0 && errno != EINVAL && errno != EROFS && errno != ENOTSUP)
+        FFailed = true; // pipes and terminals cannot be synced; that is no failure
+}
+
+bool TWriteFileStream::Close()
+{
+    if (FHandle < 0)
+        return !FFailed;
+    Flush();
+    if (!CloseHandle())
+        FFailed = true;
+    return !FFailed;
+}
+
+QByteArray TWriteFileStream::ToAnsi(const QString &s)
+{
+    // Windows-1252: Latin-1 plus the printable characters in 0x80..0x9F.
+    static const char16_t high[32] = {
+        0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+        0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+        0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
+    QByteArray out;
+    out.reserve(s.size());
+    for (qsizetype i = 0; i < s.size(); ++i) {
+        const char16_t u = s.at(i).unicode();
+        if (u < 0x80 || (u >= 0xA0 && u <= 0xFF)) {
+            out.append(static_cast<char>(u));
+            continue;
+        }
+        char c = '?';
+        for (int k = 0; k < 32; ++k)
+            if (high[k] != 0 && high[k] == u)
+                c = static_cast<char>(0x80 + k);
+        if (s.at(i).isHighSurrogate() && i + 1 < s.size() && s.at(i + 1).isLowSurrogate())
+            ++i; // one character, one replacement
+        out.append(c);
+    }
+    return out;
+}

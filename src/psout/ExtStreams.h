@@ -1,0 +1,150 @@
+#pragma once
+#include <QByteArray>
+#include <QString>
+#include <cstdint>
+#include <memory>
+#include <stdexcept>
+#include <vector>
+
+// Raised when a stream cannot open or create its file; the caller reports it
+// in its own words.
+class EStreamError : public std::runtime_error
+{
+public:
+    EStreamError(const QString &fileName, int errorCode);
+    QString FileName;
+    int ErrorCode; // errno of the failed call
+};
+
+// Sharing flags of the open call. Linux cannot lock a file against other
+// processes, so they are accepted and ignored.
+constexpr uint16_t fmShareCompat = 0;
+constexpr uint16_t fmShareDenyNone = 0x40;
+
+// A file with an explicit byte buffer of a size chosen by the caller. Every
+// file access goes through the buffer: one system call per FBufSize bytes.
+class TExtFileStream
+{
+public:
+    TExtFileStream(const TExtFileStream &) = delete;
+    TExtFileStream &operator=(const TExtFileStream &) = delete;
+    virtual ~TExtFileStream();
+
+    // Moves the file position and drops whatever the buffer holds.
+    void SetNewPosition(int64_t position);
+    int64_t Size() const;
+    const QString &FileName() const { return FFileName; }
+
+protected:
+    // flags: open(2) flags. Throws EStreamError.
+    TExtFileStream(const QString &fileName, int flags, uint32_t ABufSize);
+    bool CloseHandle(); // false when close(2) reported an error
+
+    int FHandle = -1;
+    QString FFileName;
+    int32_t FBufPos = -1;
+    uint32_t FBufSize;
+    std::vector<uint8_t> FBuffer;
+};
+
+// Buffered reading of bytes, integers and 8-bit text lines.
+class TReadFileStream : public TExtFileStream
+{
+public:
+    TReadFileStream(const QString &fileName, uint16_t Share, uint32_t ABufSize);
+
+    uint8_t ReadByte();
+    char ReadChar() { return static_cast<char>(ReadByte()); }
+    uint16_t ReadWord();
+    int32_t ReadInteger();
+    int64_t ReadInt64();
+    void ReadRecord(void *buffer, uint32_t count);
+
+    // The next text line without its end; see ReadLinePart for the rules.
+    QByteArray ReadAnsiString();
+    // The same rules on 16-bit units.
+    QString ReadWideString();
+
+    // Appends the next piece of the current line, at most limit bytes, to line.
+    // Returns true when the line has ended (Delimiter tells how), false when the
+    // limit stopped it and more of the line follows. A line ends at CR, LF, FF,
+    // NUL or the end of the data; LFs directly after a CR-ended line are
+    // skipped; control bytes other than TAB are dropped.
+    bool ReadLinePart(QByteArray &line, qsizetype limit);
+
+    bool Eof() const
+    {
+        return FBufRead < FBufSize && FBufPos >= 0 && static_cast<uint32_t>(FBufPos) == FBufRead;
+    }
+    char Delimiter() const { return static_cast<char>(FDelim); }
+    virtual void Reset();
+
+    // Set when a read of the file failed (the failure reads as end of data).
+    bool ReadError() const { return FReadError; }
+    // Number of bytes dropped as control characters, NUL bytes included.
+    uint64_t ControlBytes() const { return FControlBytes; }
+
+private:
+    void Refill();
+    bool Available() const { return FBufPos >= 0 && static_cast<uint32_t>(FBufPos) < FBufRead; }
+    void Advance(uint32_t count); // consume count buffered bytes
+    bool TakeByte(uint8_t &b);    // false (and b = 0) when the data is exhausted
+
+    uint32_t FBufRead;
+    uint16_t FDelim = 0;
+    bool FReadError = false;
+    uint64_t FControlBytes = 0;
+};
+
+// Buffered writing of bytes, integers and text; text lines end with CR LF.
+// A failed, short or unflushable write is remembered: Failed() tells whether
+// every byte reached the file.
+class TWriteFileStream : public TExtFileStream
+{
+public:
+    // Creates the file or empties an existing one. Throws EStreamError.
+    TWriteFileStream(const QString &fileName, uint16_t Share, uint32_t ABufSize);
+    // Opens an existing file and writes at its end. Throws EStreamError.
+    static std::unique_ptr<TWriteFileStream> Append(const QString &fileName, uint16_t Share, uint32_t ABufSize);
+    ~TWriteFileStream() override;
+
+    void WriteByte(uint8_t Value);
+    void WriteChar(char Value) { WriteByte(static_cast<uint8_t>(Value)); }
+    void WriteWord(uint16_t Value);
+    void WriteInteger(int32_t Value);
+    void WriteInt64(int64_t Value);
+    void WriteRecord(const void *buffer, uint32_t count);
+
+    void WriteAnsiString(const QByteArray &s) { WriteBytes(s.constData(), s.size()); }
+    void WriteAnsiStringLine(const QByteArray &s);
+    // Text typed by the user: Windows-1252, unmappable characters as "?".
+    void WriteAnsiString(const QString &s) { WriteAnsiString(ToAnsi(s)); }
+    void WriteAnsiStringLine(const QString &s) { WriteAnsiStringLine(ToAnsi(s)); }
+    void WriteAnsiString(const char *s) { WriteAnsiString(QByteArray(s)); }
+    void WriteAnsiStringLine(const char *s) { WriteAnsiStringLine(QByteArray(s)); }
+    void WriteUtf8String(const QString &s) { WriteAnsiString(s.toUtf8()); }
+    void WriteUtf8StringLine(const QString &s) { WriteAnsiStringLine(s.toUtf8()); }
+    void WriteWideString(const QString &s);
+    void WriteWideStringLine(const QString &s);
+    void WriteNewline();
+
+    void WriteBytes(const char *data, qsizetype count);
+
+    // Writes the buffered bytes and flushes the file to the device.
+    void Flush();
+    // Back to the start of the file; unwritten buffered bytes are dropped.
+    void Reset() { SetNewPosition(0); }
+
+    // Flush and close; true when every byte written so far reached the file.
+    bool Close();
+    bool Failed() const { return FFailed; }
+
+    static QByteArray ToAnsi(const QString &s);
+
+private:
+    struct AppendTag {};
+    TWriteFileStream(const QString &fileName, uint32_t ABufSize, AppendTag);
+    void WriteBuffer(); // the buffered bytes to the file
+
+    bool FFailed = false;
+};

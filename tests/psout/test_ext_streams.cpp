@@ -1,0 +1,286 @@
+#include "psout/ExtStreams.h"
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <functional>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Line
+{
+    std::string text;
+    int delim;
+};
+
+QString WriteFile(const QTemporaryDir &dir, const std::string &bytes, const char *name = "in.bin")
+{
+    const QString path = dir.filePath(QString::fromLatin1(name));
+    QFile f(path);
+    EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes.data(), static_cast<qint64>(bytes.size()));
+    return path;
+}
+
+std::vector<Line> ReadAll(const QString &path, uint32_t bufSize)
+{
+    TReadFileStream in(path, fmShareDenyNone, bufSize);
+    std::vector<Line> lines;
+    while (!in.Eof() && lines.size() < 100000) {
+        const QByteArray l = in.ReadAnsiString();
+        lines.push_back({l.toStdString(), static_cast<unsigned char>(in.Delimiter())});
+    }
+    return lines;
+}
+
+// The line rules one byte at a time, straight from their definition, with its
+// own copy of the buffer bookkeeping. The stream must deliver the same lines.
+std::vector<Line> ReferenceLines(const std::string &data, uint32_t bufSize)
+{
+    size_t filePos = 0;
+    int32_t pos = -1;
+    uint32_t got = bufSize;
+    std::vector<uint8_t> buf(bufSize);
+    int delim = 0;
+    auto eof = [&] { return got < bufSize && pos >= 0 && static_cast<uint32_t>(pos) == got; };
+    auto readByte = [&]() -> int {
+        if (pos < 0) {
+            got = static_cast<uint32_t>(std::min<size_t>(bufSize, data.size() - filePos));
+            std::copy(data.begin() + static_cast<long>(filePos), data.begin() + static_cast<long>(filePos + got),
+                      buf.begin());
+            filePos += got;
+            pos = 0;
+        }
+        if (static_cast<uint32_t>(pos) >= got)
+            return 0;
+        const int b = buf[static_cast<size_t>(pos++)];
+        if (static_cast<uint32_t>(pos) >= got && got == bufSize)
+            pos = -1;
+        return b;
+    };
+    std::vector<Line> lines;
+    while (!eof()) {
+        std::string s;
+        for (;;) {
+            if (eof()) {
+                delim = 0;
+                break;
+            }
+            int b = readByte();
+            while (b == 10 && delim == 13)
+                b = readByte();
+            delim = 0;
+            if (b == 0 || b == 10 || b == 12 || b == 13) {
+                delim = b;
+                break;
+            }
+            if (b == 9 || b >= 32)
+                s.push_back(static_cast<char>(b));
+        }
+        lines.push_back({s, delim});
+    }
+    return lines;
+}
+
+bool operator==(const Line &a, const Line &b) { return a.text == b.text && a.delim == b.delim; }
+
+} // namespace
+
+TEST(ReadFileStream, LineRules)
+{
+    struct Case
+    {
+        const char *name;
+        std::string bytes;
+        std::vector<Line> lines;
+    };
+    const std::vector<Case> cases = {
+        {"empty file", "", {{"", 0}}},
+        {"no line end", "abc", {{"abc", 0}}},
+        {"CR LF pairs", "a\r\nb\r\n", {{"a", 13}, {"b", 13}, {"", 0}}},
+        {"all LFs after a CR are skipped", "a\r\n\nb", {{"a", 13}, {"b", 0}}},
+        {"nothing skipped after LF", "a\n\nb", {{"a", 10}, {"", 10}, {"b", 0}}},
+        {"tab kept, FF ends, BEL dropped", "x\ty\fz\ay", {{"x\ty", 12}, {"zy", 0}}},
+        {"NUL ends a line", std::string("ab\0cd", 5), {{"ab", 0}, {"cd", 0}}},
+        {"lone CR", "a\rb", {{"a", 13}, {"b", 0}}},
+        {"high bytes kept", "\xe4\xff\x80", {{"\xe4\xff\x80", 0}}},
+    };
+    for (const Case &c : cases) {
+        QTemporaryDir dir;
+        const QString path = WriteFile(dir, c.bytes);
+        for (uint32_t bufSize : {65536u, 1u, 2u, 3u}) {
+            const std::vector<Line> got = ReadAll(path, bufSize);
+            ASSERT_EQ(got.size(), c.lines.size()) << c.name << " buffer " << bufSize;
+            for (size_t i = 0; i < got.size(); ++i) {
+                EXPECT_EQ(got[i].text, c.lines[i].text) << c.name << " line " << i << " buffer " << bufSize;
+                EXPECT_EQ(got[i].delim, c.lines[i].delim) << c.name << " line " << i << " buffer " << bufSize;
+            }
+        }
+    }
+}
+
+TEST(ReadFileStream, EofOnlyAfterShortRefill)
+{
+    QTemporaryDir dir;
+    // Four bytes with a four-byte buffer: the refill was full, so Eof needs one more read.
+    TReadFileStream in(WriteFile(dir, "abcd"), fmShareDenyNone, 4);
+    EXPECT_FALSE(in.Eof());
+    for (char c : std::string("abcd"))
+        EXPECT_EQ(in.ReadByte(), static_cast<uint8_t>(c));
+    EXPECT_FALSE(in.Eof());
+    EXPECT_EQ(in.ReadByte(), 0);
+    EXPECT_TRUE(in.Eof());
+    EXPECT_EQ(in.ReadByte(), 0);
+    in.Reset();
+    EXPECT_FALSE(in.Eof());
+    EXPECT_EQ(in.ReadAnsiString(), QByteArray("abcd"));
+}
+
+TEST(ReadFileStream, IntegersAreLittleEndian)
+{
+    QTemporaryDir dir;
+    const std::string bytes("\x01\x02\x01\x02\x03\x84\x01\x02\x03\x04\x05\x06\x07\x88", 14);
+    TReadFileStream in(WriteFile(dir, bytes), fmShareDenyNone, 3);
+    EXPECT_EQ(in.ReadWord(), 0x0201);
+    EXPECT_EQ(in.ReadInteger(), static_cast<int32_t>(0x84030201u));
+    EXPECT_EQ(in.ReadInt64(), static_cast<int64_t>(0x8807060504030201ull));
+}
+
+TEST(ReadFileStream, FastReaderMatchesByteRules)
+{
+    // Random mixes of text, line ends and control bytes, across buffer sizes
+    // that put buffer boundaries everywhere.
+    std::mt19937 rng(4711);
+    const char alphabet[] = {'a', 'b', '\t', '\r', '\n', '\f', '\0', '\x07', '\x1f', ' ', '\xe4', '\xff'};
+    QTemporaryDir dir;
+    for (int round = 0; round < 300; ++round) {
+        std::string data;
+        const int len = static_cast<int>(rng() % 200);
+        for (int i = 0; i < len; ++i) {
+            // Long plain runs as well, so the 16-byte scanner is exercised.
+            if (rng() % 8 == 0)
+                data.append(static_cast<size_t>(rng() % 40), 'x');
+            data.push_back(alphabet[rng() % sizeof(alphabet)]);
+        }
+        const QString path = WriteFile(dir, data);
+        for (uint32_t bufSize : {1u, 2u, 5u, 16u, 17u, 64u, 65536u}) {
+            ASSERT_TRUE(ReadAll(path, bufSize) == ReferenceLines(data, bufSize))
+                << "round " << round << " buffer " << bufSize;
+        }
+    }
+}
+
+TEST(ReadFileStream, LinePartsJoinToTheLine)
+{
+    QTemporaryDir dir;
+    const std::string data = std::string(100, 'x') + "\r\n" + std::string(7, 'y');
+    TReadFileStream in(WriteFile(dir, data), fmShareDenyNone, 16);
+    QByteArray part;
+    std::vector<std::pair<int, bool>> parts;
+    while (!in.Eof()) {
+        part.clear();
+        const bool ended = in.ReadLinePart(part, 30);
+        parts.emplace_back(static_cast<int>(part.size()), ended);
+    }
+    const std::vector<std::pair<int, bool>> want = {{30, false}, {30, false}, {30, false}, {10, true}, {7, true}};
+    EXPECT_EQ(parts, want);
+}
+
+TEST(ReadFileStream, OpenFailures)
+{
+    QTemporaryDir dir;
+    EXPECT_THROW(TReadFileStream(dir.filePath("missing.eps"), fmShareDenyNone, 64), EStreamError);
+    EXPECT_THROW(TReadFileStream(dir.path(), fmShareDenyNone, 64), EStreamError); // a folder
+}
+
+TEST(WriteFileStream, BufferGoesOutWhenTheNextByteArrives)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("out.bin");
+    {
+        TWriteFileStream out(path, fmShareCompat, 4);
+        for (char c : std::string("abcd"))
+            out.WriteChar(c);
+        EXPECT_EQ(QFileInfo(path).size(), 0); // full, but not yet written
+        out.WriteChar('e');
+        EXPECT_EQ(QFileInfo(path).size(), 4);
+        out.Flush();
+        EXPECT_EQ(QFileInfo(path).size(), 5);
+        out.WriteAnsiString(QByteArray("fghij")); // the same rule through the block copy
+        EXPECT_EQ(QFileInfo(path).size(), 9);
+    }
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("abcdefghij"));
+}
+
+TEST(WriteFileStream, OperationBytes)
+{
+    QTemporaryDir dir;
+    struct Case
+    {
+        const char *name;
+        std::function<void(TWriteFileStream &)> write;
+        QByteArray bytes;
+    };
+    const std::vector<Case> cases = {
+        {"empty line", [](TWriteFileStream &o) { o.WriteAnsiStringLine(QByteArray()); }, "\r\n"},
+        {"word", [](TWriteFileStream &o) { o.WriteWord(0x0201); }, QByteArray("\x01\x02", 2)},
+        {"integer", [](TWriteFileStream &o) { o.WriteInteger(-2); }, QByteArray("\xfe\xff\xff\xff", 4)},
+        {"int64", [](TWriteFileStream &o) { o.WriteInt64(0x0102030405060708LL); },
+         QByteArray("\x08\x07\x06\x05\x04\x03\x02\x01", 8)},
+        {"ansi text in Windows-1252", [](TWriteFileStream &o) { o.WriteAnsiStringLine(QStringLiteral("ä€Ω")); },
+         QByteArray("\xe4\x80?\r\n")},
+        {"utf-8 without mark", [](TWriteFileStream &o) { o.WriteUtf8StringLine(QStringLiteral("ä")); },
+         QByteArray("\xc3\xa4\r\n")},
+        {"wide line", [](TWriteFileStream &o) { o.WriteWideStringLine(QStringLiteral("A")); },
+         QByteArray("A\0\r\0\n\0", 6)},
+        {"reset overwrites from the start",
+         [](TWriteFileStream &o) {
+             o.WriteAnsiString("xyz");
+             o.Flush();
+             o.Reset();
+             o.WriteAnsiString("a");
+         },
+         "ayz"},
+    };
+    for (const Case &c : cases) {
+        const QString path = dir.filePath("out.bin");
+        {
+            TWriteFileStream out(path, fmShareCompat, 3);
+            c.write(out);
+            EXPECT_TRUE(out.Close()) << c.name;
+        }
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(f.readAll(), c.bytes) << c.name;
+    }
+}
+
+TEST(WriteFileStream, AppendExtendsTheFile)
+{
+    QTemporaryDir dir;
+    const QString path = WriteFile(dir, "head", "app.txt");
+    {
+        auto out = TWriteFileStream::Append(path, fmShareCompat, 8);
+        out->WriteAnsiStringLine("tail");
+    }
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("headtail\r\n"));
+    EXPECT_THROW(TWriteFileStream::Append(dir.filePath("none.txt"), fmShareCompat, 8), EStreamError);
+}
+
+TEST(WriteFileStream, FullDeviceIsReported)
+{
+    if (!QFile::exists("/dev/full"))
+        GTEST_SKIP() << "no /dev/full";
+    TWriteFileStream out("/dev/full", fmShareCompat, 4);
+    out.WriteAnsiStringLine("more than four bytes");
+    EXPECT_TRUE(out.Failed());
+    EXPECT_FALSE(out.Close());
+}
