@@ -1,7 +1,15 @@
+#include "app/MosaMain.h"
 #include <QApplication>
 
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
-    return 0;
+    QApplication::setApplicationName(QStringLiteral("montavo"));
+    int result = 0;
+    {
+        TMosaForm form;
+        form.show();
+        result = app.exec();
+    } // the window writes its settings as it goes
+    return result;
 }

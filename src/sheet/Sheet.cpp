@@ -1,5 +1,6 @@
 #include "sheet/Sheet.h"
 #include "sheet/PaperFormat.h"
+#include "controls/NumberUtils.h"
 #include <cmath>
 
 TSheet::TSheet()
@@ -12,11 +13,6 @@ void TSheet::SetPaperFormat(TPaperFormat format)
 {
     PaperFormat = format;
     PapSize = PaperFormatSize(format, UserSize);
-}
-
-int RoundHalfEven(double value)
-{
-    return static_cast<int>(std::nearbyint(value)); // default rounding mode: halves to even
 }
 
 double RulerStep(double h)
@@ -45,7 +41,7 @@ void TSheet::InitSheetGeometry(const TFPoint &PaperSize)
     Lineal.Fein = h / 400.0;
     Lineal.Skala = (h != 0.0 && std::isfinite(h)) ? RulerStep(h) : 0.0;
 
-    Raster = RoundHalfEven(Lineal.Skala);
+    Raster = static_cast<int>(RoundHalfEven(Lineal.Skala));
 
     FootBox.Orig = TFPoint{FootPosX, FootPosY};
     FootBox.BFont.PSFontTyp = 1;

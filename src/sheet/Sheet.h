@@ -45,6 +45,3 @@ public:
 
 // The ruler step for a portrait height h: 0.1, 0.2 or 0.5 times a power of ten.
 double RulerStep(double h);
-
-// Rounds to the nearest integer, halves to even.
-int RoundHalfEven(double value);

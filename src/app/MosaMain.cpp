@@ -1,0 +1,596 @@
+#include "app/MosaMain.h"
+#include "app/FormatPanel.h"
+#include "app/ToolGlyphs.h"
+#include "controls/DialogUtils.h"
+#include "controls/IniFile.h"
+#include "controls/PathUtils.h"
+#include "sheet/PaperFormat.h"
+#include <QActionGroup>
+#include <QApplication>
+#include <QBoxLayout>
+#include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QLabel>
+#include <QMenuBar>
+#include <QScrollBar>
+#include <QStatusBar>
+#include <QToolButton>
+
+namespace {
+constexpr int ToolSlots[15] = {1, 31, 61, 96, 126, 156, 191, 221, 256, 286, 316, 346, 381, 411, 446};
+constexpr int ToolPanelThickness = 34;
+constexpr int ToolButtonSize = 31;
+}
+
+int TMosaForm::ToolSlot(int tag)
+{
+    return tag >= 0 && tag < 15 ? ToolSlots[tag] : 1;
+}
+
+TMosaForm::TMosaForm(QWidget *parent) : QMainWindow(parent)
+{
+    setObjectName(QStringLiteral("MosaForm"));
+    CreateMenus();
+    CreateGraphicArea();
+    CreateToolbar();
+    CreateStatusBar();
+    FormCreate();
+}
+
+TMosaForm::~TMosaForm()
+{
+    FormDestroy();
+}
+
+// ---------------------------------------------------------------- building
+
+QToolButton *TMosaForm::AddToolButton(int tag, int glyph, const QString &hint, void (TMosaForm::*handler)())
+{
+    auto *b = new QToolButton(ToolPanel);
+    b->setProperty("Tag", tag);
+    b->setIcon(ToolGlyph(static_cast<TGlyph>(glyph)));
+    b->setIconSize(QSize(24, 24));
+    b->setFixedSize(ToolButtonSize, ToolButtonSize);
+    b->setAutoRaise(true);
+    b->setFocusPolicy(Qt::NoFocus);
+    if (!hint.isEmpty())
+        b->setToolTip(hint);
+    connect(b, &QToolButton::clicked, this, handler);
+    ToolButtons[static_cast<size_t>(tag)] = b;
+    return b;
+}
+
+void TMosaForm::CreateToolbar()
+{
+    ToolPanel = new QWidget(this);
+    ToolPanel->setObjectName(QStringLiteral("ToolPanel"));
+    ClearBtn = AddToolButton(0, int(TGlyph::NewSheet), QStringLiteral("neues Blatt anlegen"), &TMosaForm::ClearBtnClick);
+    LoadBtn = AddToolButton(1, int(TGlyph::Load), QStringLiteral("Blatt laden"), &TMosaForm::LoadBtnClick);
+    SaveBtn = AddToolButton(2, int(TGlyph::Save), QString(), &TMosaForm::SaveItemClick);
+    InsertBtn = AddToolButton(3, int(TGlyph::InsertEps), QStringLiteral("EPS einfügen"), &TMosaForm::InsertBtnClick);
+    UpdateBtn = AddToolButton(4, int(TGlyph::Update), QStringLiteral("EPS-Boxen aktualisieren"), &TMosaForm::UpdateBtnClick);
+    TextBtn = AddToolButton(5, int(TGlyph::Text), QStringLiteral("Text einfügen"), &TMosaForm::InsertTextItemClick);
+    HochBtn = AddToolButton(6, int(TGlyph::Portrait), QStringLiteral("Hochformat"), &TMosaForm::HochItemClick);
+    QuerBtn = AddToolButton(7, int(TGlyph::Landscape), QStringLiteral("Querformat"), &TMosaForm::QuerItemClick);
+    PageBtn = AddToolButton(8, int(TGlyph::Page), QStringLiteral("ganze Seite anzeigen"), &TMosaForm::FitItemClick);
+    ZoomIn = AddToolButton(9, int(TGlyph::ZoomIn), QStringLiteral("vergrößern"), &TMosaForm::LargerItemClick);
+    ZoomOut = AddToolButton(10, int(TGlyph::ZoomOut), QStringLiteral("verkleinern"), &TMosaForm::SmallerItemClick);
+    RasterBtn = AddToolButton(11, int(TGlyph::Grid), QStringLiteral("An Raster aurichten"), &TMosaForm::RasterBtnClick);
+    PrintBtn = AddToolButton(12, int(TGlyph::Print), QStringLiteral("drucken"), &TMosaForm::PrintBtnClick);
+    PreviewBtn = AddToolButton(13, int(TGlyph::Preview), QStringLiteral("Vorschau"), &TMosaForm::PreviewBtnClick);
+    EndBtn = AddToolButton(14, int(TGlyph::End), QStringLiteral("Ende"), &TMosaForm::EndBtnClick);
+
+    // Group 1: one of the two orientation buttons is down. Group 2: the grid
+    // button may be up or down.
+    HochBtn->setCheckable(true);
+    QuerBtn->setCheckable(true);
+    RasterBtn->setCheckable(true);
+    // A pressed orientation button stays down when it is clicked again.
+    HochBtn->setAutoExclusive(true);
+    QuerBtn->setAutoExclusive(true);
+    MainLayout->insertWidget(0, ToolPanel);
+}
+
+void TMosaForm::CreateGraphicArea()
+{
+    auto *central = new QWidget(this);
+    MainLayout = new QBoxLayout(QBoxLayout::LeftToRight, central);
+    MainLayout->setContentsMargins(0, 0, 0, 0);
+    MainLayout->setSpacing(0);
+
+    GrafikPanel = new QWidget(central);
+    GrafikPanel->setObjectName(QStringLiteral("GrafikPanel"));
+    auto *grid = new QGridLayout(GrafikPanel);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setSpacing(0);
+
+    GrafikFeld = new QWidget(GrafikPanel);
+    GrafikFeld->setObjectName(QStringLiteral("GrafikFeld"));
+    GrafikFeld->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+
+    VertScrollBar = new QScrollBar(Qt::Vertical, GrafikPanel);
+    VertScrollBar->setFixedWidth(16);
+    VertScrollBar->setRange(0, 100);
+    VertScrollBar->setPageStep(10);
+    VertScrollBar->setValue(15);
+    HorzScrollBar = new QScrollBar(Qt::Horizontal, GrafikPanel);
+    HorzScrollBar->setFixedHeight(16);
+    HorzScrollBar->setRange(0, 100);
+    HorzScrollBar->setPageStep(10);
+    HorzScrollBar->setValue(0);
+    // Shown only while the zoomed sheet is larger than the view.
+    VertScrollBar->hide();
+    HorzScrollBar->hide();
+    connect(VertScrollBar, &QScrollBar::valueChanged, GrafikFeld, qOverload<>(&QWidget::update));
+    connect(HorzScrollBar, &QScrollBar::valueChanged, GrafikFeld, qOverload<>(&QWidget::update));
+
+    grid->addWidget(GrafikFeld, 0, 0);
+    grid->addWidget(VertScrollBar, 0, 1);
+    grid->addWidget(HorzScrollBar, 1, 0);
+    MainLayout->addWidget(GrafikPanel, 1);
+    setCentralWidget(central);
+}
+
+void TMosaForm::CreateStatusBar()
+{
+    QStatusBar *bar = statusBar();
+    bar->setObjectName(QStringLiteral("StatusBar"));
+    bar->setFixedHeight(24);
+    bar->setSizeGripEnabled(true);
+    FormatPanel = new TFormatPanel(bar);
+    PosPanel = new QLabel(bar);
+    PosPanel->setFixedWidth(120);
+    TargetPanel = new QLabel(bar);
+    TargetPanel->setMinimumWidth(50);
+    bar->addWidget(FormatPanel);
+    bar->addWidget(PosPanel);
+    bar->addWidget(TargetPanel, 1);
+}
+
+void TMosaForm::CreateMenus()
+{
+    QMenuBar *mb = menuBar();
+    auto item = [this](QMenu *menu, const QString &caption, void (TMosaForm::*handler)()) {
+        QAction *a = menu->addAction(caption);
+        if (handler)
+            connect(a, &QAction::triggered, this, handler);
+        return a;
+    };
+
+    QMenu *datei = mb->addMenu(QStringLiteral("&Datei"));
+    item(datei, QStringLiteral("&neues Blatt"), &TMosaForm::ClearBtnClick);
+    item(datei, QStringLiteral("Blatt &laden ..."), &TMosaForm::LoadBtnClick);
+    item(datei, QStringLiteral("Blatt &sichern"), &TMosaForm::SaveItemClick);
+    item(datei, QStringLiteral("Blatt sichern &als ..."), &TMosaForm::SaveAsBtnClick);
+    datei->addSeparator();
+    DateiListe = datei->addMenu(QStringLiteral("L&iste"));
+    DateiListe->setObjectName(QStringLiteral("DateiListe"));
+    datei->addSeparator();
+    item(datei, QStringLiteral("E&PS einfügen ..."), &TMosaForm::InsertBtnClick);
+    item(datei, QStringLiteral("A&ktualisieren"), &TMosaForm::UpdateBtnClick);
+    datei->addSeparator();
+    item(datei, QStringLiteral("&Ende"), &TMosaForm::EndBtnClick);
+
+    QMenu *text = mb->addMenu(QStringLiteral("&Text"));
+    item(text, QStringLiteral("&Neu Einfügen"), &TMosaForm::InsertTextItemClick);
+    text->addSeparator();
+    item(text, QStringLiteral("PS-&Font .."), &TMosaForm::PSFontItemClick);
+
+    QAction *drucken = mb->addAction(QStringLiteral("D&rucken"));
+    connect(drucken, &QAction::triggered, this, &TMosaForm::PrintBtnClick);
+
+    QMenu *anzeige = mb->addMenu(QStringLiteral("&Anzeige"));
+    item(anzeige, QStringLiteral("&anpassen"), &TMosaForm::FitItemClick);
+    item(anzeige, QStringLiteral("&größer"), &TMosaForm::LargerItemClick);
+    item(anzeige, QStringLiteral("&kleiner"), &TMosaForm::SmallerItemClick);
+    anzeige->addSeparator();
+    QMenu *werkzeug = anzeige->addMenu(QStringLiteral("&Werkzeugleiste"));
+    auto *tbGroup = new QActionGroup(this);
+    TBTopItem = item(werkzeug, QStringLiteral("&oben"), &TMosaForm::TBTopItemClick);
+    TBLeftItem = item(werkzeug, QStringLiteral("&links"), &TMosaForm::TBLeftItemClick);
+    for (QAction *a : {TBTopItem, TBLeftItem}) {
+        a->setCheckable(true);
+        tbGroup->addAction(a);
+    }
+    TBLeftItem->setChecked(true);
+
+    QMenu *einst = mb->addMenu(QStringLiteral("&Einstellungen"));
+    item(einst, QStringLiteral("&Pfad für EPS-Dateien .."), &TMosaForm::EpsPfadItemClick);
+    item(einst, QStringLiteral("Datei-&Filter .."), &TMosaForm::FilterItemClick);
+    einst->addSeparator();
+    QMenu *papier = einst->addMenu(QStringLiteral("Papier-F&ormat"));
+    auto *orient = new QActionGroup(this);
+    HochItem = item(papier, QStringLiteral("&hoch"), &TMosaForm::HochItemClick);
+    QuerItem = item(papier, QStringLiteral("&quer"), &TMosaForm::QuerItemClick);
+    for (QAction *a : {HochItem, QuerItem}) {
+        a->setCheckable(true);
+        orient->addAction(a);
+    }
+    papier->addSeparator();
+    auto *formats = new QActionGroup(this);
+    FormatItems[piA4] = item(papier, QStringLiteral("A&4"), &TMosaForm::A4FormItemClick);
+    FormatItems[piA3] = item(papier, QStringLiteral("A&3"), &TMosaForm::A3FormItemClick);
+    FormatItems[piA2] = item(papier, QStringLiteral("A&2"), &TMosaForm::A2FormItemClick);
+    FormatItems[piA1] = item(papier, QStringLiteral("A&1"), &TMosaForm::A1FormItemClick);
+    FormatItems[piA0] = item(papier, QStringLiteral("A&0"), &TMosaForm::A0FormItemClick);
+    IndiItem = FormatItems[piUser] = item(papier, QStringLiteral("&individuell .."), &TMosaForm::IndiItemClick);
+    for (QAction *a : FormatItems) {
+        a->setCheckable(true);
+        formats->addAction(a);
+    }
+    FormatItems[piA4]->setChecked(true);
+
+    QMenu *fuss = einst->addMenu(QStringLiteral("Fuß&note"));
+    PrintFootItem = item(fuss, QStringLiteral("drucken"), &TMosaForm::PrintFootItemClick);
+    PrintFootItem->setCheckable(true);
+    fuss->addSeparator();
+    item(fuss, QStringLiteral("&Position"), &TMosaForm::FootPosItemClick);
+
+    QMenu *raster = einst->addMenu(QStringLiteral("&Raster"));
+    item(raster, QStringLiteral("&Größe .."), &TMosaForm::RasterItemClick);
+    RasterOn = item(raster, QStringLiteral("&ausrichten"), &TMosaForm::RasterOnClick);
+    RasterOn->setCheckable(true);
+
+    item(einst, QStringLiteral("&Standard-Boxgröße .."), &TMosaForm::BoxsizeItemClick);
+    einst->addSeparator();
+
+    QMenu *drucker = einst->addMenu(QStringLiteral("&Drucker"));
+    auto *ports = new QActionGroup(this);
+    LptItems[0] = item(drucker, QStringLiteral("LPT1"), &TMosaForm::LPT11Click);
+    LptItems[1] = item(drucker, QStringLiteral("LPT2"), &TMosaForm::LPT21Click);
+    LptItems[2] = item(drucker, QStringLiteral("LPT3"), &TMosaForm::LPT31Click);
+    LptItems[3] = item(drucker, QStringLiteral("LPT4"), &TMosaForm::LPT41Click);
+    for (QAction *a : LptItems) {
+        a->setCheckable(true);
+        ports->addAction(a);
+    }
+
+    QMenu *psout = einst->addMenu(QStringLiteral("PS-Ausgabe"));
+    auto *outDirs = new QActionGroup(this);
+    OutEpsDirItem = item(psout, QStringLiteral("in &EPS-Verzeichnis"), &TMosaForm::OutEpsDirItemClick);
+    OutDirItem = item(psout, QStringLiteral("in anderes &Verzeichnis"), &TMosaForm::OutDirItemClick);
+    for (QAction *a : {OutEpsDirItem, OutDirItem}) {
+        a->setCheckable(true);
+        outDirs->addAction(a);
+    }
+    OutEpsDirItem->setChecked(true);
+    item(psout, QStringLiteral("Dateinamen-&Suffix .."), &TMosaForm::SuffixItemClick);
+
+    QAction *info = mb->addAction(QStringLiteral("&Info"));
+    connect(info, &QAction::triggered, this, &TMosaForm::InfoClick);
+
+    EpsPopup = new QMenu(this);
+    EpsPopup->setObjectName(QStringLiteral("EpsPopup"));
+    EpsPopup->addAction(QStringLiteral("EPS-Datei"))->setEnabled(false);
+    EpsPopup->addSeparator();
+    item(EpsPopup, QStringLiteral("&ersetzen"), &TMosaForm::EpsReplItemClick);
+    item(EpsPopup, QStringLiteral("&aktualisieren"), &TMosaForm::EpsUpdateItemClick);
+    item(EpsPopup, QStringLiteral("&löschen"), &TMosaForm::EpsDelItemClick);
+
+    TextPopup = new QMenu(this);
+    TextPopup->setObjectName(QStringLiteral("TextPopup"));
+    TextPopup->addAction(QStringLiteral("Text"))->setEnabled(false);
+    TextPopup->addSeparator();
+    item(TextPopup, QStringLiteral("&ändern"), &TMosaForm::EditTextItemClick);
+    item(TextPopup, QStringLiteral("&kopieren"), &TMosaForm::CopyTextItemClick);
+    item(TextPopup, QStringLiteral("&löschen"), &TMosaForm::DelTextItemClick);
+    TextPopup->addSeparator();
+    item(TextPopup, QStringLiteral("&Font"), &TMosaForm::TextFontItemClick);
+}
+
+// ---------------------------------------------------------------- lifecycle
+
+void TMosaForm::FormCreate()
+{
+    const QString exe = QCoreApplication::applicationFilePath();
+    PrgPfad = QCoreApplication::applicationDirPath() + QLatin1Char('/');
+    PrgName = QFileInfo(DelExt(exe)).fileName();
+    PrtPfad.clear();
+    Ininame = MakeFileName(GetKnownFolder(26), PrgName, QStringLiteral("ini"));
+
+    {
+        const TIniFile ini(Ininame);
+        LoadMosaSettings(ini, GetKnownFolder(5), Cfg, Sheet);
+    }
+    PrtFile = QStringLiteral("Mosa.ps");
+    TBLeftItem->setChecked(Cfg.ToolbarLeft);
+    if (!Cfg.ToolbarLeft)
+        TBTopItem->setChecked(false);
+    switch (Cfg.FormState) {
+    case 1: setWindowState(Qt::WindowMinimized); break;
+    case 2: setWindowState(Qt::WindowMaximized); break;
+    default: break;
+    }
+
+    ProgVers = VersionCaption(exe, QStringLiteral("Kartavo"), QStringLiteral("3.3"));
+    setWindowTitle(ProgVers + QStringLiteral(" [neu]"));
+    ArrangeToolbar(TBLeftItem->isChecked());
+
+    Sheet.FootBox = TEPSBox(TFPoint{10.0, 10.0});
+    SetPaperFormat(Sheet.PaperFormat);
+    InitSheetGeometry(Sheet.PapSize);
+    Sheet.PrintFoot = Sheet.FootNote;
+    PrintFootItem->setChecked(Sheet.PrintFoot);
+    Sheet.BName.clear();
+    Textline.clear();
+
+    SizeSet = false;
+    MNr = -1;
+    FrameOn = false;
+    FName.clear();
+    Sheet.BoxSize = TFPoint{10.0, 10.0};
+    ScaleFak = 64.0;
+    Sheet.EPSList.Clear();
+    Sheet.chg = false;
+    TextCopy = false;
+    NewBox = false;
+    pn = -1;
+    PreviewBtn->setEnabled(false);
+}
+
+void TMosaForm::FormShow()
+{
+}
+
+void TMosaForm::FormActivate()
+{
+    if (!FActivated) {
+        FActivated = true;
+        if (windowState() == Qt::WindowNoState) {
+            move(Cfg.FormPos.left(), Cfg.FormPos.top());
+            resize(Cfg.FormPos.width(), Cfg.FormPos.height() + menuBar()->sizeHint().height());
+        }
+    }
+    UpdateGridControls();
+    HochItem->setChecked(!Sheet.QuerFormat);
+    QuerItem->setChecked(Sheet.QuerFormat);
+    HochBtn->setChecked(!Sheet.QuerFormat);
+    QuerBtn->setChecked(Sheet.QuerFormat);
+    const int port = Cfg.PrtNr >= 2 && Cfg.PrtNr <= 4 ? Cfg.PrtNr : 1;
+    LptItems[static_cast<size_t>(port - 1)]->setChecked(true);
+    ShowOutputTarget();
+    InitPlotField();
+    FormResize();
+}
+
+void TMosaForm::FormClose()
+{
+    if (Sheet.chg && ConfirmDialog(QStringLiteral("Kartavo"), QStringLiteral("Blatt speichern?")))
+        SaveItemClick();
+}
+
+void TMosaForm::FormDestroy()
+{
+    if (FDestroyed)
+        return;
+    FDestroyed = true;
+
+    // The window's own place and client size; a maximised or minimised window
+    // keeps the place it returns to.
+    const QRect frame = windowState() == Qt::WindowNoState ? QRect(pos(), size()) : normalGeometry();
+    const int menuHeight = menuBar()->isVisible() ? menuBar()->height() : 0;
+    Cfg.FormPos = QRect(frame.left(), frame.top(), frame.width(), qMax(0, frame.height() - menuHeight));
+    Cfg.FormState = (windowState() & Qt::WindowMinimized) ? 1 : (windowState() & Qt::WindowMaximized) ? 2 : 0;
+    Cfg.ToolbarLeft = TBLeftItem->isChecked();
+
+    QDir().mkpath(QFileInfo(Ininame).absolutePath());
+    TIniFile ini(Ininame);
+    SaveMosaSettings(ini, Cfg, Sheet);
+    if (!ini.UpdateFile())
+        ErrorDialog(ini.LastError());
+    Sheet.EPSList.Clear();
+}
+
+void TMosaForm::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    if (!FActivated) {
+        FormShow();
+        FormActivate();
+    }
+}
+
+void TMosaForm::changeEvent(QEvent *event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && FActivated)
+        FormActivate();
+}
+
+void TMosaForm::closeEvent(QCloseEvent *event)
+{
+    FormClose();
+    event->accept();
+}
+
+// ---------------------------------------------------------------- layout
+
+void TMosaForm::ArrangeToolbar(bool Left)
+{
+    if (Left) {
+        MainLayout->setDirection(QBoxLayout::LeftToRight);
+        ToolPanel->setMinimumSize(0, 0);
+        ToolPanel->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        ToolPanel->setFixedWidth(ToolPanelThickness);
+        ToolPanel->setMinimumHeight(ToolSlot(14) + ToolButtonSize + 1);
+    } else {
+        MainLayout->setDirection(QBoxLayout::TopToBottom);
+        ToolPanel->setMinimumSize(0, 0);
+        ToolPanel->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        ToolPanel->setFixedHeight(ToolPanelThickness);
+        ToolPanel->setMinimumWidth(ToolSlot(14) + ToolButtonSize + 1);
+    }
+    for (QToolButton *b : ToolButtons) {
+        const int slot = ToolSlot(b->property("Tag").toInt());
+        if (Left)
+            b->move(1, slot);
+        else
+            b->move(slot, 1);
+    }
+}
+
+void TMosaForm::TBTopItemClick()
+{
+    TBTopItem->setChecked(true);
+    ArrangeToolbar(false);
+}
+
+void TMosaForm::TBLeftItemClick()
+{
+    TBLeftItem->setChecked(true);
+    ArrangeToolbar(true);
+}
+
+// ---------------------------------------------------------------- paper
+
+void TMosaForm::SetPaperFormat(TPaperFormat Format)
+{
+    Sheet.SetPaperFormat(Format);
+    const int index = Format >= piA4 && Format <= piA0 ? Format : piUser;
+    FormatItems[static_cast<size_t>(index)]->setChecked(true);
+    FormatPanel->setShortName(PaperShortName(Format));
+}
+
+void TMosaForm::InitSheetGeometry(const TFPoint &PaperSize)
+{
+    Sheet.InitSheetGeometry(PaperSize);
+}
+
+void TMosaForm::RelayoutSheet()
+{
+    Sheet.MarkChangedIfBoxes();
+    InitPlotField();
+    FormResize();
+    GrafikFeld->update();
+}
+
+void TMosaForm::SelectPaperFormat(TPaperFormat Format)
+{
+    SetPaperFormat(Format);
+    InitSheetGeometry(Sheet.PapSize);
+    RelayoutSheet();
+}
+
+void TMosaForm::HochItemClick()
+{
+    Sheet.QuerFormat = false;
+    HochItem->setChecked(true);
+    HochBtn->setChecked(true);
+    RelayoutSheet();
+}
+
+void TMosaForm::QuerItemClick()
+{
+    Sheet.QuerFormat = true;
+    QuerItem->setChecked(true);
+    QuerBtn->setChecked(true);
+    RelayoutSheet();
+}
+
+void TMosaForm::A4FormItemClick() { SelectPaperFormat(piA4); }
+void TMosaForm::A3FormItemClick() { SelectPaperFormat(piA3); }
+void TMosaForm::A2FormItemClick() { SelectPaperFormat(piA2); }
+void TMosaForm::A1FormItemClick() { SelectPaperFormat(piA1); }
+void TMosaForm::A0FormItemClick() { SelectPaperFormat(piA0); }
+
+void TMosaForm::PrintFootItemClick()
+{
+    // The action has already toggled its own check mark.
+    Sheet.PrintFoot = PrintFootItem->isChecked();
+    Sheet.FootNote = Sheet.PrintFoot;
+    Sheet.MarkChangedIfBoxes();
+    GrafikFeld->update();
+}
+
+// ---------------------------------------------------------------- grid
+
+void TMosaForm::UpdateGridControls()
+{
+    RasterBtn->setChecked(Cfg.Usegrid);
+    RasterOn->setChecked(Cfg.Usegrid);
+}
+
+void TMosaForm::RasterBtnClick()
+{
+    Cfg.Usegrid = RasterBtn->isChecked();
+    RasterOn->setChecked(Cfg.Usegrid);
+}
+
+void TMosaForm::RasterOnClick()
+{
+    Cfg.Usegrid = RasterOn->isChecked();
+    RasterBtn->setChecked(Cfg.Usegrid);
+}
+
+// ---------------------------------------------------------------- output
+
+void TMosaForm::SelectPrinterPort(int nr)
+{
+    Cfg.PrtNr = nr;
+    LptItems[static_cast<size_t>(nr - 1)]->setChecked(true);
+    ShowOutputTarget();
+}
+
+void TMosaForm::LPT11Click() { SelectPrinterPort(1); }
+void TMosaForm::LPT21Click() { SelectPrinterPort(2); }
+void TMosaForm::LPT31Click() { SelectPrinterPort(3); }
+void TMosaForm::LPT41Click() { SelectPrinterPort(4); }
+
+void TMosaForm::ShowOutputTarget()
+{
+}
+
+// ---------------------------------------------------------------- about, end
+
+void TMosaForm::InfoClick()
+{
+    InfoDialog(ProgVers + QLatin1Char('\r')
+               + QStringLiteral("Freie Software, ohne jede Gewähr; Nutzung auf eigene Verantwortung."));
+}
+
+void TMosaForm::EndBtnClick()
+{
+    close();
+}
+
+// ---------------------------------------------------------------- view
+
+void TMosaForm::InitPlotField() {}
+void TMosaForm::FormResize() {}
+void TMosaForm::FitItemClick() {}
+void TMosaForm::LargerItemClick() {}
+void TMosaForm::SmallerItemClick() {}
+
+// ---------------------------------------------------------------- commands
+// Bound now; their dialogs and sheet commands come with the sheet file, the
+// dialogs and the editing commands.
+
+void TMosaForm::ClearBtnClick() {}
+void TMosaForm::LoadBtnClick() {}
+void TMosaForm::SaveItemClick() {}
+void TMosaForm::SaveAsBtnClick() {}
+void TMosaForm::LoadDataListClick(const QString &) {}
+void TMosaForm::InsertBtnClick() {}
+void TMosaForm::UpdateBtnClick() {}
+void TMosaForm::InsertTextItemClick() {}
+void TMosaForm::PSFontItemClick() {}
+void TMosaForm::PrintBtnClick() {}
+void TMosaForm::EpsPfadItemClick() {}
+void TMosaForm::FilterItemClick() {}
+void TMosaForm::IndiItemClick() {}
+void TMosaForm::FootPosItemClick() {}
+void TMosaForm::RasterItemClick() {}
+void TMosaForm::BoxsizeItemClick() {}
+void TMosaForm::OutEpsDirItemClick() {}
+void TMosaForm::OutDirItemClick() {}
+void TMosaForm::SuffixItemClick() {}
+void TMosaForm::PreviewBtnClick() {}
+void TMosaForm::EpsReplItemClick() {}
+void TMosaForm::EpsUpdateItemClick() {}
+void TMosaForm::EpsDelItemClick() {}
+void TMosaForm::EditTextItemClick() {}
+void TMosaForm::CopyTextItemClick() {}
+void TMosaForm::DelTextItemClick() {}
+void TMosaForm::TextFontItemClick() {}

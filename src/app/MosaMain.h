@@ -1,0 +1,160 @@
+#pragma once
+#include "app/MosaSettings.h"
+#include "sheet/Sheet.h"
+#include <QAction>
+#include <QMainWindow>
+#include <array>
+#include <memory>
+
+class QActionGroup;
+class QBoxLayout;
+class QLabel;
+class QMenu;
+class QScrollBar;
+class QToolButton;
+class TFormatPanel;
+
+// The main window: menus, toolbar, status bar and the sheet view area. It owns
+// the sheet; the rules live in the sheet, print and view layers.
+class TMosaForm : public QMainWindow
+{
+    Q_OBJECT
+public:
+    explicit TMosaForm(QWidget *parent = nullptr);
+    ~TMosaForm() override;
+
+    // Fields of the window (names as the program has always used them).
+    QString PrgPfad;  // folder of the executable, with trailing delimiter
+    QString PrgName;  // executable name without folder and extension
+    QString Ininame;  // settings file
+    QString ProgVers; // title with version
+    QString PrtFile = QStringLiteral("Mosa.ps");
+    QString PrtPfad;  // output folder; empty = the EPS folder
+    QString Textline; // last entered text
+    QString FName;    // last EPS file
+    TMosaSettings Cfg;
+    TSheet Sheet;
+
+    // View and editing state.
+    bool SizeSet = false;
+    int MNr = -1;
+    bool FrameOn = false;
+    double ScaleFak = 64.0;
+    bool TextCopy = false;
+    bool NewBox = false;
+    int pn = -1;
+
+    // Controls the tests and the later commands reach.
+    QWidget *ToolPanel = nullptr;
+    QWidget *GrafikPanel = nullptr;
+    QWidget *GrafikFeld = nullptr;
+    QScrollBar *VertScrollBar = nullptr;
+    QScrollBar *HorzScrollBar = nullptr;
+    std::array<QToolButton *, 15> ToolButtons{};
+    QToolButton *ClearBtn = nullptr, *LoadBtn = nullptr, *SaveBtn = nullptr, *InsertBtn = nullptr,
+                *UpdateBtn = nullptr, *TextBtn = nullptr, *HochBtn = nullptr, *QuerBtn = nullptr,
+                *PageBtn = nullptr, *ZoomIn = nullptr, *ZoomOut = nullptr, *RasterBtn = nullptr,
+                *PrintBtn = nullptr, *PreviewBtn = nullptr, *EndBtn = nullptr;
+    TFormatPanel *FormatPanel = nullptr;
+    QLabel *PosPanel = nullptr;
+    QLabel *TargetPanel = nullptr;
+
+    QMenu *DateiListe = nullptr;
+    QMenu *EpsPopup = nullptr;
+    QMenu *TextPopup = nullptr;
+    QAction *TBTopItem = nullptr, *TBLeftItem = nullptr;
+    QAction *HochItem = nullptr, *QuerItem = nullptr;
+    QAction *IndiItem = nullptr;
+    std::array<QAction *, 6> FormatItems{}; // by TPaperFormat; 0 = "&individuell .."
+    QAction *PrintFootItem = nullptr;
+    QAction *RasterOn = nullptr;
+    std::array<QAction *, 4> LptItems{};
+    QAction *OutEpsDirItem = nullptr, *OutDirItem = nullptr;
+
+    // Toolbar slot of each button by its tag: top edge (left toolbar) or left edge (top toolbar).
+    static int ToolSlot(int tag);
+
+    bool ToolbarAtLeft() const { return TBLeftItem->isChecked(); }
+
+public slots:
+    void ClearBtnClick();
+    void LoadBtnClick();
+    void SaveItemClick();
+    void SaveAsBtnClick();
+    void LoadDataListClick(const QString &FileName);
+    void InsertBtnClick();
+    void UpdateBtnClick();
+    void InsertTextItemClick();
+    void PSFontItemClick();
+    void PrintBtnClick();
+    void FitItemClick();
+    void LargerItemClick();
+    void SmallerItemClick();
+    void TBTopItemClick();
+    void TBLeftItemClick();
+    void EpsPfadItemClick();
+    void FilterItemClick();
+    void HochItemClick();
+    void QuerItemClick();
+    void A4FormItemClick();
+    void A3FormItemClick();
+    void A2FormItemClick();
+    void A1FormItemClick();
+    void A0FormItemClick();
+    void IndiItemClick();
+    void PrintFootItemClick();
+    void FootPosItemClick();
+    void RasterItemClick();
+    void RasterBtnClick();
+    void RasterOnClick();
+    void BoxsizeItemClick();
+    void LPT11Click();
+    void LPT21Click();
+    void LPT31Click();
+    void LPT41Click();
+    void OutEpsDirItemClick();
+    void OutDirItemClick();
+    void SuffixItemClick();
+    void PreviewBtnClick();
+    void InfoClick();
+    void EndBtnClick();
+    void EpsReplItemClick();
+    void EpsUpdateItemClick();
+    void EpsDelItemClick();
+    void EditTextItemClick();
+    void CopyTextItemClick();
+    void DelTextItemClick();
+    void TextFontItemClick();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void changeEvent(QEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void FormCreate();
+    void FormShow();
+    void FormActivate();
+    void FormClose();
+    void FormDestroy();
+    void ArrangeToolbar(bool Left);
+    void SetPaperFormat(TPaperFormat Format);
+    void InitSheetGeometry(const TFPoint &PaperSize);
+    void RelayoutSheet();
+    void SelectPaperFormat(TPaperFormat Format);
+    void SelectPrinterPort(int nr);
+    void ShowOutputTarget();
+    void InitPlotField();
+    void FormResize();
+    void UpdateGridControls();
+
+    void CreateMenus();
+    void CreateToolbar();
+    void CreateStatusBar();
+    void CreateGraphicArea();
+    QToolButton *AddToolButton(int tag, int glyph, const QString &hint, void (TMosaForm::*handler)());
+
+    QBoxLayout *MainLayout = nullptr;
+    bool FActivated = false;
+    bool FDestroyed = false;
+};

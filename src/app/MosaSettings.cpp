@@ -1,0 +1,112 @@
+#include "app/MosaSettings.h"
+#include "controls/IniFile.h"
+#include "controls/NumberUtils.h"
+#include "sheet/PaperFormat.h"
+#include "sheet/Sheet.h"
+#include <QLocale>
+
+const char *const StandardEpsFilter = "EPS-Dateien|*.eps|alle|*.*";
+
+namespace {
+const QString Config = QStringLiteral("Config");
+const QString Form = QStringLiteral("Form");
+const QString Font = QStringLiteral("Font");
+
+// One field of "FootPosition": the locale's separator first, then the other
+// one, so that a file written under another locale keeps its position.
+double footField(QString &s, double def)
+{
+    QString copy = s;
+    bool err = false;
+    const double v = NextFloatField(s, QChar('|'), err, def, QChar(0));
+    if (!err)
+        return v;
+    const QChar other = QLocale().decimalPoint() == QStringLiteral(",") ? QChar('.') : QChar(',');
+    bool err2 = false;
+    return NextFloatField(copy, QChar('|'), err2, def, other);
+}
+
+uint16_t toU16(int v, uint16_t def) { return v >= 0 && v <= 0xFFFF ? static_cast<uint16_t>(v) : def; }
+}
+
+void ParseFootPosition(const QString &text, double &FootPosX, double &FootPosY)
+{
+    QString s = text;
+    FootPosX = 2.0;
+    FootPosY = 0.5;
+    if (s.trimmed().isEmpty())
+        return;
+    FootPosX = footField(s, 2.0);
+    FootPosY = footField(s, 0.5);
+}
+
+QString FormatFootPosition(double FootPosX, double FootPosY)
+{
+    return FormatFixed(5, 2, QChar(0), FootPosX) + QLatin1Char('|') + FormatFixed(5, 2, QChar(0), FootPosY);
+}
+
+void LoadMosaSettings(const TIniFile &ini, const QString &DocumentsFolder, TMosaSettings &cfg, TSheet &sheet)
+{
+    cfg.ArbPfad = ini.ReadString(Config, QStringLiteral("WorkDir"), DocumentsFolder);
+    cfg.Suffix = ini.ReadString(Config, QStringLiteral("Suffix"), QString());
+    cfg.EpsFilter = ini.ReadString(Config, QStringLiteral("Filter"), QString::fromUtf8(StandardEpsFilter));
+    cfg.PsIgnore = ini.ReadString(Config, QStringLiteral("IgnoreCommands"), QString());
+    cfg.ToolbarLeft = ini.ReadBool(Config, QStringLiteral("Toolbar"), true);
+    cfg.PrintMode = 0;
+    cfg.PrtNr = ini.ReadInteger(Config, QStringLiteral("Printer"), 3);
+    if (cfg.PrtNr == 0) {
+        cfg.PrintMode = 1;
+        cfg.PrtNr = 3;
+    }
+    cfg.PrintMode = ini.ReadInteger(Config, QStringLiteral("PrintMode"), cfg.PrintMode);
+    sheet.QuerFormat = ini.ReadBool(Config, QStringLiteral("Landscape"), true);
+    sheet.PaperFormat = ToPaperFormat(ini.ReadInteger(Config, QStringLiteral("PaperSize"), 1));
+    sheet.UserSize.Y = ini.ReadFloat(Config, QStringLiteral("PaperHeight"), 29.6);
+    sheet.UserSize.X = ini.ReadFloat(Config, QStringLiteral("PaperWidth"), 21.0);
+    sheet.FootNote = ini.ReadBool(Config, QStringLiteral("FootLine"), false);
+    ParseFootPosition(ini.ReadString(Config, QStringLiteral("FootPosition"), QString()), sheet.FootPosX,
+                      sheet.FootPosY);
+    cfg.Usegrid = ini.ReadBool(Config, QStringLiteral("Grid"), true);
+
+    cfg.FormPos.setLeft(ini.ReadInteger(Form, QStringLiteral("Left"), 0));
+    cfg.FormPos.setTop(ini.ReadInteger(Form, QStringLiteral("Top"), 0));
+    cfg.FormPos.setWidth(ini.ReadInteger(Form, QStringLiteral("Width"), 667));
+    cfg.FormPos.setHeight(ini.ReadInteger(Form, QStringLiteral("Height"), 503));
+    cfg.FormState = ini.ReadInteger(Form, QStringLiteral("State"), 0);
+
+    const TPSFont def;
+    cfg.TextFont.PSFontTyp = toU16(ini.ReadInteger(Font, QStringLiteral("FontType"), 1), def.PSFontTyp);
+    cfg.TextFont.PSSize = toU16(ini.ReadInteger(Font, QStringLiteral("FontSize"), 18), def.PSSize);
+    cfg.TextFont.PSStyle = toU16(ini.ReadInteger(Font, QStringLiteral("FontStyle"), 0), def.PSStyle);
+    cfg.TextFont.PSColor = static_cast<uint32_t>(ini.ReadInteger(Font, QStringLiteral("FontColor"), 0));
+    cfg.TextFont.PSAngle = 0;
+}
+
+void SaveMosaSettings(TIniFile &ini, const TMosaSettings &cfg, const TSheet &sheet)
+{
+    ini.WriteString(Config, QStringLiteral("WorkDir"), cfg.ArbPfad);
+    ini.WriteString(Config, QStringLiteral("Suffix"), cfg.Suffix);
+    ini.WriteString(Config, QStringLiteral("Filter"), cfg.EpsFilter);
+    ini.WriteString(Config, QStringLiteral("IgnoreCommands"), cfg.PsIgnore);
+    ini.WriteBool(Config, QStringLiteral("Toolbar"), cfg.ToolbarLeft);
+    ini.WriteInteger(Config, QStringLiteral("Printer"), cfg.PrtNr);
+    ini.WriteInteger(Config, QStringLiteral("PrintMode"), cfg.PrintMode);
+    ini.WriteBool(Config, QStringLiteral("Landscape"), sheet.QuerFormat);
+    ini.WriteInteger(Config, QStringLiteral("PaperSize"), static_cast<int>(sheet.PaperFormat));
+    ini.WriteString(Config, QStringLiteral("PaperHeight"), FormatFixed(6, 1, QChar(0), sheet.UserSize.Y));
+    ini.WriteString(Config, QStringLiteral("PaperWidth"), FormatFixed(6, 1, QChar(0), sheet.UserSize.X));
+    ini.WriteBool(Config, QStringLiteral("FootLine"), sheet.FootNote);
+    ini.WriteString(Config, QStringLiteral("FootPosition"), FormatFootPosition(sheet.FootPosX, sheet.FootPosY));
+    ini.WriteBool(Config, QStringLiteral("Grid"), cfg.Usegrid);
+
+    ini.WriteInteger(Form, QStringLiteral("Left"), cfg.FormPos.left());
+    ini.WriteInteger(Form, QStringLiteral("Top"), cfg.FormPos.top());
+    ini.WriteInteger(Form, QStringLiteral("Width"), cfg.FormPos.width());
+    ini.WriteInteger(Form, QStringLiteral("Height"), cfg.FormPos.height());
+    ini.WriteInteger(Form, QStringLiteral("State"), cfg.FormState);
+
+    ini.WriteInteger(Font, QStringLiteral("FontType"), cfg.TextFont.PSFontTyp);
+    ini.WriteInteger(Font, QStringLiteral("FontSize"), cfg.TextFont.PSSize);
+    ini.WriteInteger(Font, QStringLiteral("FontStyle"), cfg.TextFont.PSStyle);
+    ini.WriteInteger(Font, QStringLiteral("FontColor"), static_cast<int>(cfg.TextFont.PSColor));
+}

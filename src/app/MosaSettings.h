@@ -1,0 +1,40 @@
+#pragma once
+#include "sheet/PSFont.h"
+#include <QRect>
+#include <QString>
+
+class TIniFile;
+class TSheet;
+
+
+// The program settings that live in the settings file, apart from those of the
+// sheet (orientation, paper, footnote), which are read into the sheet itself.
+struct TMosaSettings
+{
+    QString ArbPfad;      // EPS folder
+    QString Suffix;
+    QString EpsFilter;
+    QString PsIgnore;     // "IgnoreCommands": kept and written back untouched
+    bool ToolbarLeft = true;
+    int PrtNr = 3;
+    int PrintMode = 0;    // 0 printer, 1 file, 2 viewer
+    bool Usegrid = true;
+    QRect FormPos{0, 0, 667, 503}; // left, top, client width, client height
+    int FormState = 0;    // 0 normal, 1 minimised, 2 maximised
+    TPSFont TextFont;
+};
+
+extern const char *const StandardEpsFilter;
+
+// Reads every key with its default; nothing read can fail. DocumentsFolder is
+// the default of the EPS folder.
+void LoadMosaSettings(const TIniFile &ini, const QString &DocumentsFolder, TMosaSettings &cfg, TSheet &sheet);
+
+// Writes the sections "Config", "Form" and "Font" (the histories are written by
+// their lists). The caller saves the file.
+void SaveMosaSettings(TIniFile &ini, const TMosaSettings &cfg, const TSheet &sheet);
+
+// "FootPosition": two centimetre values joined by "|"; a missing or bad field
+// keeps its default (2.0 and 0.5).
+void ParseFootPosition(const QString &text, double &FootPosX, double &FootPosY);
+QString FormatFootPosition(double FootPosX, double FootPosY);
