@@ -1,0 +1,237 @@
+// libs: kartavo_app
+#include "app/MosaMain.h"
+#include "app/MosaSettings.h"
+#include "controls/IniFile.h"
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLocale>
+#include <QMenuBar>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+namespace {
+
+// Each test gets its own configuration folder, so the settings file is fresh.
+class SettingsTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        qputenv("XDG_CONFIG_HOME", dir.path().toUtf8());
+        QLocale::setDefault(QLocale::c());
+    }
+    void TearDown() override { QLocale::setDefault(QLocale::system()); }
+
+    QString iniPath() const
+    {
+        return dir.path() + QLatin1Char('/') + QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName()
+            + QStringLiteral(".ini");
+    }
+    void writeIni(const QByteArray &text) const
+    {
+        QFile f(iniPath());
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(text);
+    }
+    QTemporaryDir dir;
+};
+
+TEST_F(SettingsTest, FirstStartGivesEveryDefault)
+{
+    TMosaForm form;
+    form.show();
+    QApplication::processEvents();
+
+    EXPECT_TRUE(form.ToolbarAtLeft());
+    EXPECT_EQ(form.ToolPanel->width(), 34);
+    EXPECT_TRUE(form.Sheet.QuerFormat);
+    EXPECT_EQ(form.Sheet.PaperFormat, piA4);
+    EXPECT_EQ(form.Cfg.PrtNr, 3);
+    EXPECT_TRUE(form.LptItems[2]->isChecked());
+    EXPECT_EQ(form.Cfg.PrintMode, 0);
+    const QString docs = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    EXPECT_TRUE(form.Cfg.ArbPfad.startsWith(docs.isEmpty() ? QDir::homePath() : docs)) << form.Cfg.ArbPfad.toStdString();
+    EXPECT_EQ(form.Cfg.EpsFilter, "EPS-Dateien|*.eps|alle|*.*");
+    EXPECT_FALSE(form.Sheet.FootNote);
+    EXPECT_FALSE(form.PrintFootItem->isChecked());
+    EXPECT_DOUBLE_EQ(form.Sheet.FootPosX, 2.0);
+    EXPECT_DOUBLE_EQ(form.Sheet.FootPosY, 0.5);
+    EXPECT_TRUE(form.Cfg.Usegrid);
+    EXPECT_TRUE(form.RasterBtn->isChecked());
+    EXPECT_EQ(form.Cfg.TextFont.PSFontTyp, 1);
+    EXPECT_EQ(form.Cfg.TextFont.PSSize, 18);
+    EXPECT_EQ(form.Cfg.FormPos, QRect(0, 0, 667, 503));
+    EXPECT_EQ(form.width(), 667);
+    EXPECT_EQ(form.height() - form.menuBar()->height(), 503);
+    EXPECT_EQ(form.windowTitle(), "Kartavo (Vers. 3.3.1) [neu]");
+    EXPECT_EQ(form.FormatPanel->text(), "Format: A4");
+    EXPECT_TRUE(form.QuerBtn->isChecked());
+    EXPECT_FALSE(form.HochBtn->isChecked());
+    EXPECT_FALSE(form.PreviewBtn->isEnabled());
+    for (QToolButton *b : form.ToolButtons) {
+        EXPECT_EQ(b->x(), 1);
+        EXPECT_EQ(b->y(), TMosaForm::ToolSlot(b->property("Tag").toInt()));
+        EXPECT_EQ(b->size(), QSize(31, 31));
+    }
+}
+
+TEST_F(SettingsTest, EverySettingSurvivesExitAndRestart)
+{
+    writeIni("[Config]\r\nIgnoreCommands=  %%Page: x \r\nSuffix=_v2\r\nPrinter=2\r\nPrintMode=2\r\n"
+             "Landscape=0\r\nPaperSize=0\r\nPaperHeight=12.5\r\nPaperWidth=33.0\r\nFootLine=1\r\n"
+             "FootPosition=3.25|1.75\r\nGrid=0\r\nWorkDir=/tmp/eps dir/\r\nFilter=Bilder|*.eps;*.ps\r\n"
+             "Toolbar=0\r\n[Form]\r\nLeft=40\r\nTop=30\r\nWidth=700\r\nHeight=520\r\n"
+             "[Font]\r\nFontType=2\r\nFontSize=24\r\nFontStyle=3\r\nFontColor=255\r\n[Extra]\r\nKeep=me\r\n");
+    for (int run = 0; run < 2; ++run) {
+        TMosaForm form;
+        form.show();
+        QApplication::processEvents();
+        EXPECT_EQ(form.Cfg.PsIgnore, "  %%Page: x ");
+        EXPECT_EQ(form.Cfg.Suffix, "_v2");
+        EXPECT_EQ(form.Cfg.PrtNr, 2);
+        EXPECT_TRUE(form.LptItems[1]->isChecked());
+        EXPECT_EQ(form.Cfg.PrintMode, 2);
+        EXPECT_FALSE(form.Sheet.QuerFormat);
+        EXPECT_TRUE(form.HochItem->isChecked());
+        EXPECT_EQ(form.Sheet.PaperFormat, piUser);
+        EXPECT_TRUE(form.IndiItem->isChecked());
+        EXPECT_EQ(form.FormatPanel->text(), "Format: var.");
+        EXPECT_DOUBLE_EQ(form.Sheet.UserSize.Y, 12.5);
+        EXPECT_DOUBLE_EQ(form.Sheet.UserSize.X, 33.0);
+        EXPECT_EQ(form.Sheet.PapSize, (TFPoint{33.0, 12.5}));
+        EXPECT_TRUE(form.Sheet.FootNote);
+        EXPECT_TRUE(form.PrintFootItem->isChecked());
+        EXPECT_DOUBLE_EQ(form.Sheet.FootPosX, 3.25);
+        EXPECT_DOUBLE_EQ(form.Sheet.FootPosY, 1.75);
+        EXPECT_FALSE(form.Cfg.Usegrid);
+        EXPECT_FALSE(form.RasterOn->isChecked());
+        EXPECT_EQ(form.Cfg.ArbPfad, "/tmp/eps dir/");
+        EXPECT_EQ(form.Cfg.EpsFilter, "Bilder|*.eps;*.ps");
+        EXPECT_FALSE(form.ToolbarAtLeft());
+        EXPECT_EQ(form.Cfg.FormPos, QRect(40, 30, 700, 520));
+        EXPECT_EQ(form.width(), 700);
+        EXPECT_EQ(form.Cfg.TextFont, (TPSFont{2, 24, 0, 3, 255}));
+    }
+    TIniFile ini(iniPath());
+    EXPECT_EQ(ini.ReadString("Extra", "Keep", ""), "me");
+    EXPECT_EQ(ini.ReadString("Config", "PaperHeight", ""), "12.5");
+    EXPECT_EQ(ini.ReadString("Config", "FootPosition", ""), "3.25|1.75");
+    EXPECT_EQ(ini.ReadString("Config", "Toolbar", ""), "0");
+}
+
+TEST_F(SettingsTest, ToolbarAtTopUsesSlotsAsLeftEdges)
+{
+    writeIni("[Config]\nToolbar=0\n");
+    TMosaForm form;
+    form.show();
+    QApplication::processEvents();
+    EXPECT_FALSE(form.TBLeftItem->isChecked());
+    EXPECT_FALSE(form.TBTopItem->isChecked());
+    EXPECT_EQ(form.ToolPanel->height(), 34);
+    const int expected[15] = {1, 31, 61, 96, 126, 156, 191, 221, 256, 286, 316, 346, 381, 411, 446};
+    for (QToolButton *b : form.ToolButtons) {
+        EXPECT_EQ(b->y(), 1);
+        EXPECT_EQ(b->x(), expected[b->property("Tag").toInt()]);
+    }
+    form.TBLeftItemClick();
+    EXPECT_TRUE(form.TBLeftItem->isChecked());
+    EXPECT_EQ(form.ClearBtn->pos(), QPoint(1, 1));
+    EXPECT_EQ(form.EndBtn->pos(), QPoint(1, 446));
+}
+
+struct PrinterCase
+{
+    const char *ini;
+    int port, mode;
+};
+
+class PrinterSetting : public SettingsTest, public ::testing::WithParamInterface<PrinterCase> {};
+
+TEST_P(PrinterSetting, ZeroMeansPortThreeAndFileDefault)
+{
+    writeIni(GetParam().ini);
+    TIniFile ini(iniPath());
+    TMosaSettings cfg;
+    TSheet sheet;
+    LoadMosaSettings(ini, "/docs/", cfg, sheet);
+    EXPECT_EQ(cfg.PrtNr, GetParam().port);
+    EXPECT_EQ(cfg.PrintMode, GetParam().mode);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, PrinterSetting,
+                         ::testing::Values(PrinterCase{"[Config]\nPrinter=0\n", 3, 1},
+                                           PrinterCase{"[Config]\nPrinter=0\nPrintMode=0\n", 3, 0},
+                                           PrinterCase{"[Config]\nPrinter=4\n", 4, 0},
+                                           PrinterCase{"", 3, 0}));
+
+struct FootCase
+{
+    const char *text;
+    double x, y;
+};
+
+class FootPosition : public ::testing::TestWithParam<FootCase> {};
+
+TEST_P(FootPosition, FieldsFallBackOneByOne)
+{
+    QLocale::setDefault(QLocale::c());
+    double x = -1, y = -1;
+    ParseFootPosition(QString::fromUtf8(GetParam().text), x, y);
+    EXPECT_DOUBLE_EQ(x, GetParam().x);
+    EXPECT_DOUBLE_EQ(y, GetParam().y);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, FootPosition,
+                         ::testing::Values(FootCase{"", 2.0, 0.5}, FootCase{"3", 3.0, 0.5},
+                                           FootCase{"abc|1", 2.0, 1.0}, FootCase{"2,50|0,75", 2.5, 0.75},
+                                           FootCase{"4.5|x", 4.5, 0.5}));
+
+TEST_F(SettingsTest, BadSettingsFileGivesDefaultsOrTolerantValues)
+{
+    // Garbage bytes, a value that does not convert, a decimal comma under a point locale.
+    writeIni(QByteArray("\xff\xfe\x00garbage\x01\x02\n[Config]\nPrinter=zwei\nPaperHeight=12,5\nPaperWidth=x\n"
+                        "Landscape=vielleicht\n[Form\nLeft=5\n", 93));
+    TIniFile ini(iniPath());
+    TMosaSettings cfg;
+    TSheet sheet;
+    LoadMosaSettings(ini, "/docs/", cfg, sheet);
+    EXPECT_EQ(cfg.PrtNr, 3);
+    EXPECT_DOUBLE_EQ(sheet.UserSize.Y, 12.5);
+    EXPECT_DOUBLE_EQ(sheet.UserSize.X, 21.0);
+    EXPECT_TRUE(sheet.QuerFormat);
+    EXPECT_EQ(cfg.ArbPfad, "/docs/");
+    EXPECT_EQ(cfg.FormPos, QRect(0, 0, 667, 503));
+}
+
+TEST_F(SettingsTest, PaperCommandsChangeSheetAndMarkOnlyWithBoxes)
+{
+    TMosaForm form;
+    form.show();
+    QApplication::processEvents();
+    form.HochItemClick();
+    EXPECT_FALSE(form.Sheet.QuerFormat);
+    EXPECT_TRUE(form.HochBtn->isChecked());
+    EXPECT_FALSE(form.Sheet.chg);
+    form.A0FormItemClick();
+    EXPECT_EQ(form.Sheet.PapSize, (TFPoint{84.0, 118.4}));
+    EXPECT_EQ(form.Sheet.Raster, 10);
+    EXPECT_EQ(form.FormatPanel->text(), "Format: A0");
+    EXPECT_TRUE(form.FormatItems[piA0]->isChecked());
+    EXPECT_FALSE(form.Sheet.chg);
+
+    form.Sheet.EPSList.Add("a.eps", std::make_unique<TEPSBox>(TFPoint{10, 10}));
+    form.QuerItemClick();
+    EXPECT_TRUE(form.Sheet.chg);
+    form.Sheet.chg = false;
+    form.PrintFootItem->trigger();
+    EXPECT_TRUE(form.Sheet.PrintFoot);
+    EXPECT_TRUE(form.Sheet.FootNote);
+    EXPECT_TRUE(form.Sheet.chg);
+    form.Sheet.chg = false; // no save prompt when the window goes
+}
+
+} // namespace
