@@ -81,7 +81,7 @@ TEST_F(SettingsTest, FirstStartGivesEveryDefault)
 
 TEST_F(SettingsTest, EverySettingSurvivesExitAndRestart)
 {
-    writeIni("[Config]\r\nIgnoreCommands=  %%Page: x \r\nSuffix=_v2\r\nPrinter=2\r\nPrintMode=2\r\n"
+    writeIni("[Config]\r\nIgnoreCommands=\"  %%Page: x \"\r\nSuffix=_v2\r\nPrinter=2\r\nPrintMode=2\r\n"
              "Landscape=0\r\nPaperSize=0\r\nPaperHeight=12.5\r\nPaperWidth=33.0\r\nFootLine=1\r\n"
              "FootPosition=3.25|1.75\r\nGrid=0\r\nWorkDir=/tmp/eps dir/\r\nFilter=Bilder|*.eps;*.ps\r\n"
              "Toolbar=0\r\n[Form]\r\nLeft=40\r\nTop=30\r\nWidth=700\r\nHeight=520\r\n"
