@@ -1,0 +1,144 @@
+#include "controls/PathUtils.h"
+#include "sheet/EpsProbe.h"
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <cmath>
+#include <string>
+#include <vector>
+
+namespace {
+
+QString Write(const QTemporaryDir &dir, const std::string &bytes)
+{
+    const QString path = dir.filePath("probe.eps");
+    QFile f(path);
+    EXPECT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(bytes.data(), static_cast<qint64>(bytes.size()));
+    return path;
+}
+
+std::string Filler(int lines)
+{
+    std::string s;
+    for (int i = 0; i < lines; ++i)
+        s += "%%Comment\n";
+    return s;
+}
+
+} // namespace
+
+TEST(EpsProbe, BoundingBoxLines)
+{
+    const TFPoint standard{10.0, 10.0};
+    const double u = 1.0 / 28.35;
+    const double std283 = 284 * u; // 10 cm is 283.5 points: halves to even give 284
+    struct Case
+    {
+        const char *name;
+        std::string file;
+        bool result;
+        TBoxTyp typ;
+        TFPoint offs, size;
+        const char *messageStart; // nullptr: no message
+    };
+    const std::vector<Case> cases = {
+        {"plain", "%!PS-Adobe-3.0 EPSF-3.0\n%%BoundingBox: 57 85 340 368\n", true, btBoundingBox,
+         {57 * u, 85 * u}, {283 * u, 283 * u}, nullptr},
+        {"negative", "%!\r\n%%BoundingBox: -10 -20 100 200\r\n", true, btBoundingBox, {-10 * u, -20 * u},
+         {110 * u, 220 * u}, nullptr},
+        {"no blank after the colon", "%!\n%%BoundingBox:0 0 595 842\n", true, btBoundingBox, {0, 0},
+         {595 * u, 842 * u}, nullptr},
+        {"(atend)", "%!\n%%BoundingBox: (atend)\n", true, btBoundingBox, {0, 0}, {std283, std283}, nullptr},
+        {"tabs make one token", "%!\n%%BoundingBox:\t1\t2\t3\t4\n", true, btBoundingBox, {0, 0},
+         {std283, std283}, nullptr},
+        {"bad third value", "%!\n%%BoundingBox: 10 20 x 120\n", true, btBoundingBox, {10 * u, 20 * u},
+         {274 * u, 100 * u}, nullptr},
+        {"on line 100", "%!\n" + Filler(98) + "%%BoundingBox: 1 2 3 4\n", true, btBoundingBox, {u, 2 * u},
+         {2 * u, 2 * u}, nullptr},
+        {"on line 101", "%!\n" + Filler(99) + "%%BoundingBox: 1 2 3 4\n", true, btDefault, {0, 0}, standard,
+         "Keine Bounding Box in \n"},
+        {"blank before the comment", "%!\n %%BoundingBox: 1 2 3 4\n", true, btDefault, {0, 0}, standard,
+         "Keine Bounding Box in \n"},
+        {"PDF", "%PDF-1.4\n%%BoundingBox: 1 2 3 4\n", false, btDefault, {0, 0}, standard, "Kein Postscript in \n"},
+        {"binary preview header", std::string("\xc5\xd0\xd3\xc6\x1e\0\0\0", 8) + "%!PS\n", false, btDefault,
+         {0, 0}, standard, "Kein Postscript in \n"},
+        {"empty file", "", false, btDefault, {0, 0}, standard, "Kein Postscript in \n"},
+        {"huge line without end", "%!" + std::string(3 << 20, 'x'), true, btDefault, {0, 0}, standard,
+         "Keine Bounding Box in \n"},
+    };
+    for (const Case &c : cases) {
+        QTemporaryDir dir;
+        const QString path = Write(dir, c.file);
+        TBoxTyp typ = btDefault;
+        TFPoint offs{0, 0};
+        TFPoint size = standard;
+        QString message;
+        EXPECT_EQ(ProbeEpsFile(path, typ, offs, size, message), c.result) << c.name;
+        EXPECT_EQ(typ, c.typ) << c.name;
+        EXPECT_NEAR(offs.X, c.offs.X, 1e-12) << c.name;
+        EXPECT_NEAR(offs.Y, c.offs.Y, 1e-12) << c.name;
+        EXPECT_NEAR(size.X, c.size.X, 1e-12) << c.name;
+        EXPECT_NEAR(size.Y, c.size.Y, 1e-12) << c.name;
+        if (c.messageStart) {
+            EXPECT_TRUE(message.startsWith(QString::fromUtf8(c.messageStart))) << c.name;
+            EXPECT_TRUE(message.contains(ShortenPath(path, 40))) << c.name;
+        } else {
+            EXPECT_TRUE(message.isEmpty()) << c.name << ": " << message.toStdString();
+        }
+    }
+}
+
+TEST(EpsProbe, WorkedExampleInCentimetres)
+{
+    QTemporaryDir dir;
+    TBoxTyp typ = btDefault;
+    TFPoint offs, size{10, 10};
+    QString message;
+    ASSERT_TRUE(ProbeEpsFile(Write(dir, "%!PS\n%%BoundingBox: 57 85 340 368\n"), typ, offs, size, message));
+    EXPECT_NEAR(offs.X, 2.0106, 5e-5);
+    EXPECT_NEAR(offs.Y, 2.9982, 5e-5);
+    EXPECT_NEAR(size.X, 9.9824, 5e-5);
+    EXPECT_NEAR(size.Y, 9.9824, 5e-5);
+}
+
+TEST(EpsProbe, UnopenableFiles)
+{
+    QTemporaryDir dir;
+    const QString unreadable = Write(dir, "%!\n%%BoundingBox: 1 2 3 4\n");
+    QFile::setPermissions(unreadable, QFileDevice::Permissions());
+    const bool runAsRoot = QFile(unreadable).open(QIODevice::ReadOnly);
+    std::vector<QString> paths = {dir.filePath("missing.eps"), dir.path()};
+    if (!runAsRoot)
+        paths.push_back(unreadable);
+    for (const QString &path : paths) {
+        TBoxTyp typ = btText;
+        TFPoint offs{1, 2}, size{3, 4};
+        QString message;
+        EXPECT_FALSE(ProbeEpsFile(path, typ, offs, size, message)) << path.toStdString();
+        EXPECT_EQ(message, EpsNotFoundMessage(path));
+        EXPECT_TRUE(message.startsWith("EPS-Datei: \n") && message.endsWith("\n nicht gefunden!"));
+        EXPECT_EQ(typ, btText);
+        EXPECT_EQ(size, (TFPoint{3, 4}));
+    }
+}
+
+TEST(EpsProbe, NextBoxNumberTokens)
+{
+    struct Case
+    {
+        const char *line;
+        int value;
+        const char *rest;
+    };
+    const std::vector<Case> cases = {
+        {"  12 34", 12, "34"}, {"-7", -7, ""}, {"+5 x", 5, "x"},       {"", 99, ""},
+        {"   ", 99, ""},       {"1.5 2", 99, "2"}, {"- 3", 99, "3"},   {"2147483648", 99, ""},
+        {"-2147483648", -2147483647 - 1, ""},
+    };
+    for (const Case &c : cases) {
+        QByteArray line(c.line);
+        EXPECT_EQ(NextBoxNumber(line, 99), c.value) << c.line;
+        EXPECT_EQ(line, QByteArray(c.rest)) << c.line;
+    }
+}
