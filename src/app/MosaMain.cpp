@@ -538,10 +538,6 @@ void TMosaForm::LPT21Click() { SelectPrinterPort(2); }
 void TMosaForm::LPT31Click() { SelectPrinterPort(3); }
 void TMosaForm::LPT41Click() { SelectPrinterPort(4); }
 
-void TMosaForm::ShowOutputTarget()
-{
-}
-
 // ---------------------------------------------------------------- about, end
 
 void TMosaForm::InfoClick()
@@ -563,34 +559,11 @@ void TMosaForm::FitItemClick() {}
 void TMosaForm::LargerItemClick() {}
 void TMosaForm::SmallerItemClick() {}
 
-// ---------------------------------------------------------------- commands
-// Bound now; their dialogs and sheet commands come with the sheet file, the
-// dialogs and the editing commands.
+// ---------------------------------------------------------------- settings dialogs
 
-void TMosaForm::ClearBtnClick() {}
-void TMosaForm::LoadBtnClick() {}
-void TMosaForm::SaveItemClick() {}
-void TMosaForm::SaveAsBtnClick() {}
-void TMosaForm::LoadDataListClick(const QString &) {}
-void TMosaForm::InsertBtnClick() {}
-void TMosaForm::UpdateBtnClick() {}
-void TMosaForm::InsertTextItemClick() {}
-void TMosaForm::PSFontItemClick() {}
-void TMosaForm::PrintBtnClick() {}
 void TMosaForm::EpsPfadItemClick() {}
 void TMosaForm::FilterItemClick() {}
 void TMosaForm::IndiItemClick() {}
 void TMosaForm::FootPosItemClick() {}
 void TMosaForm::RasterItemClick() {}
 void TMosaForm::BoxsizeItemClick() {}
-void TMosaForm::OutEpsDirItemClick() {}
-void TMosaForm::OutDirItemClick() {}
-void TMosaForm::SuffixItemClick() {}
-void TMosaForm::PreviewBtnClick() {}
-void TMosaForm::EpsReplItemClick() {}
-void TMosaForm::EpsUpdateItemClick() {}
-void TMosaForm::EpsDelItemClick() {}
-void TMosaForm::EditTextItemClick() {}
-void TMosaForm::CopyTextItemClick() {}
-void TMosaForm::DelTextItemClick() {}
-void TMosaForm::TextFontItemClick() {}
