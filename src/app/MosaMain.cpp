@@ -2,6 +2,7 @@
 #include "app/FormatPanel.h"
 #include "app/ToolGlyphs.h"
 #include "controls/DialogUtils.h"
+#include "controls/HListBox.h"
 #include "controls/IniFile.h"
 #include "controls/PathUtils.h"
 #include "sheet/PaperFormat.h"
@@ -316,6 +317,11 @@ void TMosaForm::FormCreate()
     Sheet.BName.clear();
     Textline.clear();
 
+    FileList = new THistoryList(this);
+    FileList->LoadFromIni(Ininame, QStringLiteral("Files"));
+    FileList->SetMenu(DateiListe);
+    FileList->SetOnAutoItemClick([this](QObject *, const QString &name) { LoadDataListClick(name); });
+
     SizeSet = false;
     MNr = -1;
     FrameOn = false;
@@ -378,8 +384,10 @@ void TMosaForm::FormDestroy()
     QDir().mkpath(QFileInfo(Ininame).absolutePath());
     TIniFile ini(Ininame);
     SaveMosaSettings(ini, Cfg, Sheet);
-    if (!ini.UpdateFile())
-        ErrorDialog(ini.LastError());
+    bool saved = ini.UpdateFile();
+    saved = FileList->SaveToIni(Ininame, QStringLiteral("Files"), true) && saved;
+    if (!saved)
+        ErrorDialog(QStringLiteral("Fehler beim Schreiben von ") + Ininame);
     Sheet.EPSList.Clear();
 }
 

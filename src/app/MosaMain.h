@@ -13,6 +13,8 @@ class QMenu;
 class QScrollBar;
 class QToolButton;
 class TFormatPanel;
+class THistoryList;
+class TSheetView;
 
 // The main window: menus, toolbar, status bar and the sheet view area. It owns
 // the sheet; the rules live in the sheet, print and view layers.
@@ -34,6 +36,7 @@ public:
     QString FName;    // last EPS file
     TMosaSettings Cfg;
     TSheet Sheet;
+    THistoryList *FileList = nullptr; // recent sheet files, menu "L&iste"
 
     // View and editing state.
     bool SizeSet = false;

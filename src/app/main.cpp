@@ -1,4 +1,5 @@
 #include "app/MosaMain.h"
+#include "app/RunDialogs.h"
 #include <QApplication>
 
 int main(int argc, char **argv)
@@ -8,6 +9,7 @@ int main(int argc, char **argv)
     int result = 0;
     {
         TMosaForm form;
+        CreateRunDialogs(&form);
         form.show();
         result = app.exec();
     } // the window writes its settings as it goes
