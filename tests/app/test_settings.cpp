@@ -166,7 +166,10 @@ INSTANTIATE_TEST_SUITE_P(Cases, PrinterSetting,
                          ::testing::Values(PrinterCase{"[Config]\nPrinter=0\n", 3, 1},
                                            PrinterCase{"[Config]\nPrinter=0\nPrintMode=0\n", 3, 0},
                                            PrinterCase{"[Config]\nPrinter=4\n", 4, 0},
-                                           PrinterCase{"", 3, 0}));
+                                           PrinterCase{"", 3, 0}),
+                         [](const ::testing::TestParamInfo<PrinterCase> &info) {
+                             return "Case" + std::to_string(info.index);
+                         });
 
 struct FootCase
 {
@@ -188,7 +191,10 @@ TEST_P(FootPosition, FieldsFallBackOneByOne)
 INSTANTIATE_TEST_SUITE_P(Cases, FootPosition,
                          ::testing::Values(FootCase{"", 2.0, 0.5}, FootCase{"3", 3.0, 0.5},
                                            FootCase{"abc|1", 2.0, 1.0}, FootCase{"2,50|0,75", 2.5, 0.75},
-                                           FootCase{"4.5|x", 4.5, 0.5}));
+                                           FootCase{"4.5|x", 4.5, 0.5}),
+                         [](const ::testing::TestParamInfo<FootCase> &info) {
+                             return "Case" + std::to_string(info.index);
+                         });
 
 TEST_F(SettingsTest, BadSettingsFileGivesDefaultsOrTolerantValues)
 {

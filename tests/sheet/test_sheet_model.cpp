@@ -44,7 +44,10 @@ INSTANTIATE_TEST_SUITE_P(
         GeometryCase{piA1, {21, 29.6}, 2.1, 0.7, 1.05, 0.42, 5.0, 5, 30},
         GeometryCase{piA0, {21, 29.6}, 2.96, 0.986667, 1.48, 0.592, 10.0, 10, 42},
         // Height 8 cm: step 0.5 rounds (half to even) to a grid width of 0.
-        GeometryCase{piUser, {15, 8}, 0.2, 0.066667, 0.1, 0.04, 0.5, 0, 3}));
+        GeometryCase{piUser, {15, 8}, 0.2, 0.066667, 0.1, 0.04, 0.5, 0, 3}),
+    [](const ::testing::TestParamInfo<GeometryCase> &info) {
+        return info.param.format == piUser ? std::string("User15x8") : PaperShortName(info.param.format).toStdString();
+    });
 
 TEST(SheetModel, A0SizeAndUserFallbacks)
 {
