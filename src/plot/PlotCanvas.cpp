@@ -1,0 +1,384 @@
+#include "plot/PlotCanvas.h"
+
+#include <cmath>
+
+#include <QFont>
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPen>
+#include <QTransform>
+
+namespace {
+
+// Fonts are measured and drawn at this em size and scaled linearly, without hinting, so
+// that a width does not depend on the device or the zoom.
+constexpr double RefEm = 1000.0;
+
+struct TRefFont
+{
+    QString Face;
+    int Weight = -1;
+    bool Italic = false;
+    QFont Font;
+    std::unique_ptr<QFontMetricsF> Metrics;
+};
+
+TRefFont &RefFont(const QString &Face, int Weight, bool Italic)
+{
+    // The same few faces come back all the time; keep the last ones.
+    static TRefFont cache[4];
+    static int next = 0;
+    for (TRefFont &f : cache)
+        if (f.Metrics && f.Weight == Weight && f.Italic == Italic && f.Face == Face)
+            return f;
+    TRefFont &f = cache[next];
+    next = (next + 1) % 4;
+    f.Face = Face;
+    f.Weight = Weight;
+    f.Italic = Italic;
+    f.Font = QFont(Face);
+    f.Font.setPixelSize(int(RefEm));
+    f.Font.setWeight(QFont::Weight(qBound(100, Weight, 900)));
+    f.Font.setItalic(Italic);
+    f.Font.setHintingPreference(QFont::PreferNoHinting);
+    f.Font.setKerning(false);
+    f.Font.setStyleStrategy(QFont::PreferAntialias);
+    f.Metrics = std::make_unique<QFontMetricsF>(f.Font);
+    return f;
+}
+
+int WeightOf(const TCanvasFont &font)
+{
+    return (font.Style & fsBold) ? qMax(font.Weight, 600) : font.Weight;
+}
+
+TRefFont &RefFontOf(const TCanvasFont &font)
+{
+    return RefFont(font.Name, WeightOf(font), (font.Style & fsItalic) != 0);
+}
+
+int RoundDevice(double v) { return int(std::floor(v + 0.5)); }
+
+} // namespace
+
+double MeasureTextWidth(const QString &Face, double EmHeight, TFontStyles Style, const QString &S)
+{
+    if (S.isEmpty())
+        return 0.0;
+    TRefFont &f = RefFont(Face, (Style & fsBold) ? 600 : 400, (Style & fsItalic) != 0);
+    return f.Metrics->horizontalAdvance(S) * EmHeight / RefEm;
+}
+
+TPlotCanvas::TPlotCanvas(QImage *Image) : FImage(Image) {}
+
+TPlotCanvas::~TPlotCanvas()
+{
+    FBatch = 0;
+    FPainter.reset();
+}
+
+void TPlotCanvas::SetImage(QImage *Image)
+{
+    FBatch = 0;
+    FPainter.reset();
+    FImage = Image;
+}
+
+void TPlotCanvas::SetMapping(double WOrgX, double WOrgY, double WExtX, double WExtY, double VOrgX,
+                             double VOrgY, double VExtX, double VExtY)
+{
+    // A zero extent would divide by zero; keep the last usable one.
+    if (WExtX == 0 || WExtY == 0 || VExtX == 0 || VExtY == 0)
+        return;
+    FWOrgX = WOrgX;
+    FWOrgY = WOrgY;
+    FWExtX = WExtX;
+    FWExtY = WExtY;
+    FVOrgX = VOrgX;
+    FVOrgY = VOrgY;
+    FVExtX = VExtX;
+    FVExtY = VExtY;
+}
+
+void TPlotCanvas::SetPhysicalMapping(double LogicalPerMetre, int WOrgX, int WOrgY)
+{
+    double dpmX = 3780.0, dpmY = 3780.0; // 96 dpi when there is no image
+    int w = 1000, h = 1000;
+    if (FImage && !FImage->isNull()) {
+        if (FImage->dotsPerMeterX() > 0)
+            dpmX = FImage->dotsPerMeterX();
+        if (FImage->dotsPerMeterY() > 0)
+            dpmY = FImage->dotsPerMeterY();
+        w = FImage->width();
+        h = FImage->height();
+    }
+    // The window extent is the image measured in logical units, as a physical mapping
+    // reports it.
+    SetMapping(WOrgX, WOrgY, w * LogicalPerMetre / dpmX, -h * LogicalPerMetre / dpmY, 0, 0, w, h);
+}
+
+void TPlotCanvas::SetWindowOrg(int X, int Y)
+{
+    FWOrgX = X;
+    FWOrgY = Y;
+}
+
+TPoint TPlotCanvas::WindowOrg() const { return TPoint{RoundDevice(FWOrgX), RoundDevice(FWOrgY)}; }
+
+TPoint TPlotCanvas::WindowExt() const { return TPoint{RoundDevice(FWExtX), RoundDevice(FWExtY)}; }
+
+QPointF TPlotCanvas::ToDevice(double X, double Y) const
+{
+    return QPointF((X - FWOrgX) * FVExtX / FWExtX + FVOrgX, (Y - FWOrgY) * FVExtY / FWExtY + FVOrgY);
+}
+
+QPoint TPlotCanvas::ToDevicePoint(int X, int Y) const
+{
+    QPointF p = ToDevice(X, Y);
+    // Far outside values stay in range of the painter's integer coordinates.
+    auto clampRound = [](double v) { return RoundDevice(qBound(-1.0e8, v, 1.0e8)); };
+    return QPoint(clampRound(p.x()), clampRound(p.y()));
+}
+
+TPoint TPlotCanvas::LPtoDP(TPoint P) const
+{
+    QPoint d = ToDevicePoint(P.X, P.Y);
+    return TPoint{d.x(), d.y()};
+}
+
+TPoint TPlotCanvas::DPtoLP(TPoint P) const
+{
+    double x = (P.X - FVOrgX) * FWExtX / FVExtX + FWOrgX;
+    double y = (P.Y - FVOrgY) * FWExtY / FVExtY + FWOrgY;
+    return TPoint{RoundDevice(x), RoundDevice(y)};
+}
+
+QPainter *TPlotCanvas::Painter()
+{
+    if (!FImage || FImage->isNull())
+        return nullptr;
+    if (!FPainter) {
+        FPainter = std::make_unique<QPainter>();
+        if (!FPainter->begin(FImage)) {
+            FPainter.reset();
+            return nullptr;
+        }
+        FPainter->setRenderHint(QPainter::Antialiasing, false);
+        FPainter->setRenderHint(QPainter::TextAntialiasing, true);
+    }
+    return FPainter.get();
+}
+
+void TPlotCanvas::DoneWith(QPainter *p)
+{
+    if (p && FBatch == 0)
+        FPainter.reset();
+}
+
+void TPlotCanvas::BeginPaint()
+{
+    if (FBatch++ == 0)
+        Painter();
+}
+
+void TPlotCanvas::EndPaint()
+{
+    if (FBatch > 0 && --FBatch == 0)
+        FPainter.reset();
+}
+
+void TPlotCanvas::ApplyPen(QPainter &p)
+{
+    if (PenStyle == psClear) {
+        p.setPen(Qt::NoPen);
+    } else {
+        int w = RoundDevice(PenWidth * std::fabs(DeviceScaleX()));
+        QPen pen(ToQColor(PenColor));
+        pen.setWidth(w <= 1 ? 1 : w);
+        // One-pixel lines leave out their end point, so that joined strokes meet once.
+        pen.setCapStyle(w <= 1 ? Qt::FlatCap : Qt::SquareCap);
+        pen.setJoinStyle(Qt::MiterJoin);
+        switch (PenStyle) {
+        case psDot: pen.setDashPattern({1, 2}); break;
+        case psDashDot: pen.setDashPattern({5, 2, 1, 2}); break;
+        case psDash: pen.setDashPattern({5, 3}); break;
+        case psDashDotDot: pen.setDashPattern({5, 2, 1, 2, 1, 2}); break;
+        default: pen.setStyle(Qt::SolidLine); break;
+        }
+        p.setPen(pen);
+    }
+    p.setCompositionMode(PenMode == pmXor ? QPainter::RasterOp_SourceXorDestination
+                                          : QPainter::CompositionMode_SourceOver);
+}
+
+void TPlotCanvas::MoveTo(int X, int Y) { FPenPos = TPoint{X, Y}; }
+
+void TPlotCanvas::LineTo(int X, int Y)
+{
+    TPoint from = FPenPos;
+    FPenPos = TPoint{X, Y};
+    QPainter *p = Painter();
+    if (!p)
+        return;
+    ApplyPen(*p);
+    p->setBrush(Qt::NoBrush);
+    p->drawLine(ToDevicePoint(from.X, from.Y), ToDevicePoint(X, Y));
+    DoneWith(p);
+}
+
+void TPlotCanvas::FillRect(const TRect &R)
+{
+    if (BrushStyle == bsClear)
+        return;
+    QPainter *p = Painter();
+    if (!p)
+        return;
+    QPoint a = ToDevicePoint(R.Left, R.Top), b = ToDevicePoint(R.Right, R.Bottom);
+    QRect r(QPoint(qMin(a.x(), b.x()), qMin(a.y(), b.y())), QSize(std::abs(b.x() - a.x()), std::abs(b.y() - a.y())));
+    // Fills copy the brush whatever the pen's raster mode.
+    p->setCompositionMode(QPainter::CompositionMode_SourceOver);
+    p->fillRect(r, ToQColor(BrushColor));
+    DoneWith(p);
+}
+
+void TPlotCanvas::Polygon(const std::vector<TPoint> &Points)
+{
+    if (Points.empty())
+        return;
+    QPainter *p = Painter();
+    if (!p)
+        return;
+    QPolygon poly;
+    poly.reserve(int(Points.size()));
+    for (const TPoint &pt : Points)
+        poly << ToDevicePoint(pt.X, pt.Y);
+    ApplyPen(*p);
+    if (BrushStyle == bsClear)
+        p->setBrush(Qt::NoBrush);
+    else
+        p->setBrush(ToQColor(BrushColor));
+    p->drawPolygon(poly);
+    FPenPos = Points.back();
+    DoneWith(p);
+}
+
+void TPlotCanvas::SetPixel(int X, int Y, TColor Color)
+{
+    if (!FImage || FImage->isNull())
+        return;
+    QPoint d = ToDevicePoint(X, Y);
+    if (!FImage->rect().contains(d))
+        return;
+    if (!FPainter) {
+        FImage->setPixel(d, ToQColor(Color).rgb());
+        return;
+    }
+    FPainter->setCompositionMode(QPainter::CompositionMode_Source);
+    FPainter->setPen(QPen(ToQColor(Color), 1));
+    FPainter->drawPoint(d);
+}
+
+TColor TPlotCanvas::Pixel(int X, int Y) const
+{
+    if (!FImage || FImage->isNull())
+        return 0;
+    QPoint d = ToDevicePoint(X, Y);
+    if (!FImage->rect().contains(d))
+        return 0;
+    return FromQColor(FImage->pixelColor(d));
+}
+
+double TPlotCanvas::FontEmHeight() const
+{
+    if (Font.Height < 0)
+        return -Font.Height;
+    if (Font.Height > 0) {
+        TRefFont &f = RefFontOf(Font);
+        double cell = f.Metrics->ascent() + f.Metrics->descent();
+        return cell > 0 ? Font.Height * RefEm / cell : Font.Height;
+    }
+    return 40.0;
+}
+
+double TPlotCanvas::TextWidth(const QString &S) const
+{
+    if (S.isEmpty())
+        return 0.0;
+    TRefFont &f = RefFontOf(Font);
+    return f.Metrics->horizontalAdvance(S) * FontEmHeight() / RefEm;
+}
+
+double TPlotCanvas::TextCellHeight() const
+{
+    TRefFont &f = RefFontOf(Font);
+    return (f.Metrics->ascent() + f.Metrics->descent()) * FontEmHeight() / RefEm;
+}
+
+double TPlotCanvas::TextAscent() const
+{
+    TRefFont &f = RefFontOf(Font);
+    return f.Metrics->ascent() * FontEmHeight() / RefEm;
+}
+
+void TPlotCanvas::TextOut(int X, int Y, const QString &S)
+{
+    FPenPos = TPoint{X, Y};
+    if (S.isEmpty())
+        return;
+    QPainter *p = Painter();
+    if (!p)
+        return;
+    TRefFont &f = RefFontOf(Font);
+    const double k = FontEmHeight() / RefEm;
+    const double a = Font.Escapement / 10.0 * M_PI / 180.0;
+    const double c = std::cos(a), s = std::sin(a);
+    const double sx = DeviceScaleX(), sy = DeviceScaleY();
+    // Text space (x along the baseline, y down the glyphs) -> logical space (rotated,
+    // y upwards) -> device space.
+    const QPoint d = ToDevicePoint(X, Y);
+    QTransform t(sx * c * k, sy * s * k, sx * s * k, -sy * c * k, d.x(), d.y());
+    p->save();
+    p->setTransform(t);
+    p->setCompositionMode(QPainter::CompositionMode_SourceOver);
+    p->setFont(f.Font);
+    const double ascent = f.Metrics->ascent();
+    if (!TransparentText) {
+        p->fillRect(QRectF(0, 0, f.Metrics->horizontalAdvance(S), ascent + f.Metrics->descent()),
+                    ToQColor(BrushColor));
+    }
+    p->setPen(ToQColor(Font.Color));
+    p->drawText(QPointF(0, ascent), S);
+    p->restore();
+    DoneWith(p);
+}
+
+void TPlotCanvas::StretchDraw(TPoint Corner1, TPoint Corner2, const QImage &Picture)
+{
+    if (Picture.isNull())
+        return;
+    QPainter *p = Painter();
+    if (!p)
+        return;
+    QPoint a = ToDevicePoint(Corner1.X, Corner1.Y), b = ToDevicePoint(Corner2.X, Corner2.Y);
+    QRect r(QPoint(qMin(a.x(), b.x()), qMin(a.y(), b.y())), QSize(std::abs(b.x() - a.x()), std::abs(b.y() - a.y())));
+    p->setCompositionMode(QPainter::CompositionMode_SourceOver);
+    p->drawImage(r, Picture);
+    DoneWith(p);
+}
+
+void TPlotCanvas::StretchDrawReplacing(TPoint Corner1, TPoint Corner2, const QImage &Picture,
+                                       TColor Replace)
+{
+    if (Picture.isNull())
+        return;
+    QImage copy = Picture.convertToFormat(QImage::Format_ARGB32);
+    const QRgb from = ToQColor(Replace).rgb() & 0xFFFFFF;
+    const QRgb to = ToQColor(BrushColor).rgb();
+    for (int y = 0; y < copy.height(); ++y) {
+        QRgb *line = reinterpret_cast<QRgb *>(copy.scanLine(y));
+        for (int x = 0; x < copy.width(); ++x)
+            if ((line[x] & 0xFFFFFF) == from)
+                line[x] = to;
+    }
+    StretchDraw(Corner1, Corner2, copy);
+}
