@@ -65,6 +65,14 @@ TExtFileStream::TExtFileStream(const QString &fileName, int flags, uint32_t ABuf
     FBuffer.resize(FBufSize);
 }
 
+TExtFileStream::TExtFileStream(int handle, const QString &name, uint32_t ABufSize)
+    : FHandle(handle), FFileName(name), FBufSize(std::max<uint32_t>(ABufSize, 1))
+{
+    if (FHandle < 0)
+        throw EStreamError(name, EBADF);
+    FBuffer.resize(FBufSize);
+}
+
 TExtFileStream::~TExtFileStream() { CloseHandle(); }
 
 bool TExtFileStream::CloseHandle()
@@ -202,7 +210,7 @@ bool TReadFileStream::ReadLinePart(QByteArray &line, qsizetype limit)
             FDelim = 0;
             if (IsLineEnd(b)) {
                 if (got && b == 0)
-                    ++FControlBytes; // a NUL byte, not the end of the data
+                    ++FNulBytes; // a NUL byte, not the end of the data
                 FDelim = b;
                 return true;
             }
@@ -230,7 +238,7 @@ bool TReadFileStream::ReadLinePart(QByteArray &line, qsizetype limit)
             Advance(1);
             if (IsLineEnd(b)) {
                 if (b == 0)
-                    ++FControlBytes;
+                    ++FNulBytes;
                 FDelim = b;
                 return true;
             }
@@ -285,6 +293,16 @@ TWriteFileStream::TWriteFileStream(const QString &fileName, uint32_t ABufSize, A
 std::unique_ptr<TWriteFileStream> TWriteFileStream::Append(const QString &fileName, uint16_t, uint32_t ABufSize)
 {
     return std::unique_ptr<TWriteFileStream>(new TWriteFileStream(fileName, ABufSize, AppendTag{}));
+}
+
+TWriteFileStream::TWriteFileStream(int handle, const QString &name, uint32_t ABufSize)
+    : TExtFileStream(::fcntl(handle, F_DUPFD_CLOEXEC, 0), name, ABufSize)
+{
+}
+
+std::unique_ptr<TWriteFileStream> TWriteFileStream::FromHandle(int handle, const QString &name, uint32_t ABufSize)
+{
+    return std::unique_ptr<TWriteFileStream>(new TWriteFileStream(handle, name, ABufSize));
 }
 
 TWriteFileStream::~TWriteFileStream() { Close(); }

@@ -38,6 +38,7 @@ public:
 protected:
     // flags: open(2) flags. Throws EStreamError.
     TExtFileStream(const QString &fileName, int flags, uint32_t ABufSize);
+    TExtFileStream(int handle, const QString &name, uint32_t ABufSize); // takes over handle
     bool CloseHandle(); // false when close(2) reported an error
 
     int FHandle = -1;
@@ -81,8 +82,9 @@ public:
 
     // Set when a read of the file failed (the failure reads as end of data).
     bool ReadError() const { return FReadError; }
-    // Number of bytes dropped as control characters, NUL bytes included.
+    // Bytes dropped as control characters, and NUL bytes (which end a line).
     uint64_t ControlBytes() const { return FControlBytes; }
+    uint64_t NulBytes() const { return FNulBytes; }
 
 private:
     void Refill();
@@ -94,6 +96,7 @@ private:
     uint16_t FDelim = 0;
     bool FReadError = false;
     uint64_t FControlBytes = 0;
+    uint64_t FNulBytes = 0;
 };
 
 // Buffered writing of bytes, integers and text; text lines end with CR LF.
@@ -106,6 +109,8 @@ public:
     TWriteFileStream(const QString &fileName, uint16_t Share, uint32_t ABufSize);
     // Opens an existing file and writes at its end. Throws EStreamError.
     static std::unique_ptr<TWriteFileStream> Append(const QString &fileName, uint16_t Share, uint32_t ABufSize);
+    // Writes to a copy of an open descriptor (standard output); name is for messages.
+    static std::unique_ptr<TWriteFileStream> FromHandle(int handle, const QString &name, uint32_t ABufSize);
     ~TWriteFileStream() override;
 
     void WriteByte(uint8_t Value);
@@ -144,6 +149,7 @@ public:
 private:
     struct AppendTag {};
     TWriteFileStream(const QString &fileName, uint32_t ABufSize, AppendTag);
+    TWriteFileStream(int handle, const QString &name, uint32_t ABufSize);
     void WriteBuffer(); // the buffered bytes to the file
 
     bool FFailed = false;

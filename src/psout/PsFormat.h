@@ -1,0 +1,10 @@
+#pragma once
+#include <QString>
+
+// Numbers in the job: fixed point with one decimal and the point as separator,
+// rounded to 3 (F3) or 4 (F4) significant digits.
+QString F3(double value);
+QString F4(double value);
+
+// Centimetres as a %%BoundingBox value: whole points, halves to even.
+long long BoundingBoxValue(double cm);

@@ -1,0 +1,11 @@
+#pragma once
+#include <QString>
+
+class TEPSBox;
+class TWriteFileStream;
+
+// "(", ")" and "\" escaped for the body of a PostScript string; nothing else.
+QString EscapePsString(const QString &text);
+
+// A text box (or the footnote) in its re-encoded PostScript font: four lines.
+void WriteTextBox(TWriteFileStream &out, const TEPSBox &box);

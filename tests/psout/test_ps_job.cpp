@@ -1,0 +1,377 @@
+#include "psout/ExtStreams.h"
+#include "psout/PsFormat.h"
+#include "psout/PsJob.h"
+#include "psout/TextBoxWriter.h"
+#include "sheet/Sheet.h"
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace {
+
+const double u = 1.0 / 28.35;
+
+QString WriteFile(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    EXPECT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(bytes);
+    return path;
+}
+
+QByteArray ReadFile(const QString &path)
+{
+    QFile f(path);
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+    return f.readAll();
+}
+
+// The job's lines; every line must end with CR LF.
+std::vector<std::string> JobLines(const QByteArray &job)
+{
+    EXPECT_TRUE(job.endsWith("\r\n"));
+    std::vector<std::string> lines;
+    for (const QByteArray &l : job.left(job.size() - 1).split('\n')) {
+        EXPECT_TRUE(l.endsWith('\r')) << l.toStdString();
+        lines.push_back(l.left(l.size() - 1).toStdString());
+    }
+    return lines;
+}
+
+std::unique_ptr<TEPSBox> EpsBox(const QString &path, TFPoint orig, TFPoint offs, TFPoint size)
+{
+    auto box = std::make_unique<TEPSBox>(TFPoint{10, 10});
+    box->PSBoxName = path;
+    box->BoxTyp = btBoundingBox;
+    box->Orig = orig;
+    box->Offs = offs;
+    box->Size = size;
+    return box;
+}
+
+std::unique_ptr<TEPSBox> TextBox(const QString &text, TFPoint orig, int typ, int style, int size)
+{
+    auto box = std::make_unique<TEPSBox>(TFPoint{10, 10});
+    box->PSBoxName = text;
+    box->BoxTyp = btText;
+    box->Orig = orig;
+    box->BFont.PSFontTyp = static_cast<uint16_t>(typ);
+    box->BFont.PSStyle = static_cast<uint16_t>(style);
+    box->BFont.PSSize = static_cast<uint16_t>(size);
+    return box;
+}
+
+struct Job
+{
+    TJobResult result;
+    QByteArray bytes;
+    QStringList messages;
+};
+
+Job RunJob(const QString &target, const TSheet &sheet, const QString &arbPfad)
+{
+    Job job;
+    TJobSettings settings;
+    settings.ArbPfad = arbPfad;
+    settings.Created = QDateTime(QDate(2024, 5, 17), QTime(9, 41));
+    job.result = PrintSheetJob(target, sheet, settings, [&](const QString &m) { job.messages << m; });
+    if (QFileInfo(target).isFile())
+        job.bytes = ReadFile(target);
+    return job;
+}
+
+const std::vector<std::string> Prolog = {
+    "%%BeginProlog",
+    "/QmDict 200 dict def",
+    "QmDict begin",
+    "currentdict /pgsave save put",
+    "/StEnc ISOLatin1Encoding 256 array copy def",
+    "/Inifont {/qmf exch def findfont dup length dict /nf exch def",
+    "  {1 index /FID ne {nf 3 1 roll put} {pop pop} ifelse } forall",
+    "  nf /Encoding StEnc put qmf nf definefont pop} def",
+    "/selfont {exch /QmFont Inifont /QmFont /qmf exch def",
+    "  qmf findfont exch scalefont setfont} def",
+    "/enc {/StEnc exch def} def",
+    "/cm {28.35 mul} def",
+    "%%EndProlog",
+};
+
+std::vector<std::string> Header(const std::string &title, const std::string &bbox)
+{
+    std::vector<std::string> h = {"%!PS-Adobe-3.0 EPSF-3.0",
+                                  "%%Title: " + title,
+                                  "%%CreationDate: 2024-05-17 09:41",
+                                  "%%Creator: Montavo by Velmar",
+                                  "%%DocumentData: Clean7Bit",
+                                  "%%LanguageLevel: 2",
+                                  "%%BoundingBox: 0 0 " + bbox,
+                                  "%%EndComments"};
+    h.insert(h.end(), Prolog.begin(), Prolog.end());
+    h.push_back("%%Page: 0 1");
+    return h;
+}
+
+} // namespace
+
+TEST(PsJob, WorkedExampleLineForLine)
+{
+    QTemporaryDir dir;
+    const QString eps = WriteFile(dir.filePath("kurve.eps"),
+                                  "%!PS-Adobe-3.0 EPSF-3.0\n%%BoundingBox: 57 85 340 368\n\n"
+                                  "newpath 57 85 moveto 340 368 lineto stroke\n\n\n%%EOF\n");
+    TSheet sheet;
+    ASSERT_TRUE(sheet.QuerFormat);
+    sheet.EPSList.Add(eps, EpsBox(eps, {4.0, 10.0}, {57 * u, 85 * u}, {283 * u, 283 * u}));
+    sheet.EPSList.Add(QString(), TextBox(QStringLiteral("Bild 1 (Messung)"), {3.0, 18.5}, 1, 2, 18));
+    sheet.FootBox.PSBoxName = QStringLiteral("D:\\Grafik\\blatt1.mzb");
+    sheet.PrintFoot = true;
+    ASSERT_EQ(sheet.FootBox.BFont.PSSize, 10);
+
+    const Job job = RunJob(dir.filePath("Mosa.ps"), sheet, dir.path());
+    EXPECT_TRUE(job.result.Complete());
+    EXPECT_TRUE(job.messages.isEmpty());
+
+    std::vector<std::string> want = Header("Mosa.ps", "595 839");
+    const std::vector<std::string> body = {
+        "21.0 cm 0 translate 90 rotate",
+        "",
+        "save",
+        "/copypage {} bind def /showpage {} bind def /erasepage {} bind def /setpagedevice {} bind def",
+        "2.0 cm 7.0 cm translate",
+        "/clippath {newpath 2.0 cm 3.0 cm moveto 12.0 cm 3.0 cm lineto 12.0 cm 13.0 cm lineto closepath} def",
+        "%%BeginDocument: kurve.eps",
+        "%!PS-Adobe-3.0 EPSF-3.0",
+        "%%BoundingBox: 57 85 340 368",
+        "newpath 57 85 moveto 340 368 lineto stroke",
+        "%%EOF",
+        "%%EndDocument",
+        "restore",
+        "",
+        "StEnc enc",
+        "/Helvetica-Bold 18 selfont",
+        "3.0 cm 18.5 cm moveto",
+        "(Bild 1 \\(Messung\\)) show",
+        "StEnc enc",
+        "/Helvetica 10 selfont",
+        "2.0 cm 0.5 cm moveto",
+        "(D:\\\\Grafik\\\\blatt1.mzb) show",
+        "showpage end",
+    };
+    want.insert(want.end(), body.begin(), body.end());
+    EXPECT_EQ(JobLines(job.bytes), want);
+}
+
+TEST(PsJob, EmptySheets)
+{
+    struct Case
+    {
+        const char *name;
+        TPaperFormat format;
+        bool landscape;
+        TFPoint user;
+        std::string bbox;
+        std::vector<std::string> turn;
+    };
+    const std::vector<Case> cases = {
+        {"portrait A4", piA4, false, {}, "595 839", {}},
+        {"landscape A0", piA0, true, {}, "2381 3357", {"84.0 cm 0 translate 90 rotate"}},
+        {"user 30 by 10 cm: halves to even", piUser, false, {30.0, 10.0}, "850 284", {}},
+    };
+    for (const Case &c : cases) {
+        QTemporaryDir dir;
+        TSheet sheet;
+        sheet.UserSize = c.user;
+        sheet.SetPaperFormat(c.format);
+        sheet.QuerFormat = c.landscape;
+        sheet.PrintFoot = false;
+        const Job job = RunJob(dir.filePath("leer.ps"), sheet, dir.path());
+        std::vector<std::string> want = Header("leer.ps", c.bbox);
+        want.insert(want.end(), c.turn.begin(), c.turn.end());
+        want.push_back("showpage end");
+        EXPECT_EQ(JobLines(job.bytes), want) << c.name;
+        EXPECT_TRUE(job.result.Complete()) << c.name;
+    }
+}
+
+TEST(PsJob, NumberFormats)
+{
+    struct Case
+    {
+        double value;
+        const char *f3, *f4;
+    };
+    const std::vector<Case> cases = {
+        {12.34, "12.3", "12.3"},   {105.36, "105.0", "105.4"}, {0.25, "0.3", "0.3"},   {-0.04, "0.0", "0.0"},
+        {-1.5, "-1.5", "-1.5"},    {123.45, "123.0", "123.5"}, {3.04, "3.0", "3.0"},   {21.0, "21.0", "21.0"},
+        {99.96, "100.0", "100.0"}, {0.0, "0.0", "0.0"},
+    };
+    for (const Case &c : cases) {
+        EXPECT_EQ(F3(c.value), QString::fromLatin1(c.f3)) << c.value;
+        EXPECT_EQ(F4(c.value), QString::fromLatin1(c.f4)) << c.value;
+    }
+    for (auto [cm, points] : std::vector<std::pair<double, long long>>{{30, 850}, {10, 284}, {21.0, 595}, {29.6, 839}})
+        EXPECT_EQ(BoundingBoxValue(cm), points) << cm;
+}
+
+TEST(PsJob, TextBoxLines)
+{
+    struct Case
+    {
+        QString text;
+        TFPoint orig;
+        int typ, style;
+        std::vector<std::string> lines;
+    };
+    const std::vector<Case> cases = {
+        {QStringLiteral("a(b)c\\d"), {1, 2}, 1, 0,
+         {"StEnc enc", "/Helvetica 12 selfont", "1.0 cm 2.0 cm moveto", "(a\\(b\\)c\\\\d) show"}},
+        {QString(), {123.45, 3.04}, 0, 3,
+         {"StEnc enc", "/Times-BoldItalic 12 selfont", "123.5 cm 3.0 cm moveto", "() show"}},
+        {QStringLiteral("Maß für Öl"), {0, 0}, 3, 2,
+         {"StEnc enc", "/Symbol 12 selfont", "0.0 cm 0.0 cm moveto", "(Ma\xdf f\xfcr \xd6l) show"}},
+        {QStringLiteral("x"), {0, 0}, 2, 2, {"StEnc enc", "/Courier-Bold 12 selfont", "0.0 cm 0.0 cm moveto", "(x) show"}},
+    };
+    QTemporaryDir dir;
+    for (const Case &c : cases) {
+        const QString path = dir.filePath("t.ps");
+        {
+            TWriteFileStream out(path, fmShareCompat, 65536);
+            WriteTextBox(out, *TextBox(c.text, c.orig, c.typ, c.style, 12));
+        }
+        EXPECT_EQ(JobLines(ReadFile(path)), c.lines) << c.text.toStdString();
+    }
+}
+
+TEST(PsJob, EpsGeometryAndNames)
+{
+    QTemporaryDir dir;
+    QDir(dir.path()).mkpath("Grafik/sub");
+    QDir(dir.path()).mkpath("GrafikAlt");
+    QDir(dir.path()).mkpath("other");
+    const QString arb = dir.filePath("Grafik");
+    struct Case
+    {
+        QString file;
+        TFPoint orig, offs, size;
+        std::string translate, clip, name;
+    };
+    const std::vector<Case> cases = {
+        {arb + "/sub/a.eps", {2, 3}, {2, 3}, {1, 1}, "0.0 cm 0.0 cm translate",
+         "/clippath {newpath 2.0 cm 3.0 cm moveto 3.0 cm 3.0 cm lineto 3.0 cm 4.0 cm lineto closepath} def",
+         "sub/a.eps"},
+        {dir.filePath("GrafikAlt/b.eps"), {0.5, 5}, {2.0, 3.0}, {103.36, 1}, "-1.5 cm 2.0 cm translate",
+         "/clippath {newpath 2.0 cm 3.0 cm moveto 105.4 cm 3.0 cm lineto 105.4 cm 4.0 cm lineto closepath} def",
+         "../GrafikAlt/b.eps"},
+        {dir.filePath("other/c.eps"), {1.04, 1}, {1.0, 1.0}, {1, 1}, "0.0 cm 0.0 cm translate",
+         "/clippath {newpath 1.0 cm 1.0 cm moveto 2.0 cm 1.0 cm lineto 2.0 cm 2.0 cm lineto closepath} def",
+         dir.filePath("other/c.eps").toStdString()},
+    };
+    for (const Case &c : cases) {
+        WriteFile(c.file, "%!PS\r\n\r\n1 0 0 setrgbcolor\n\n");
+        TSheet sheet;
+        sheet.QuerFormat = false;
+        sheet.EPSList.Add(c.file, EpsBox(c.file, c.orig, c.offs, c.size));
+        const Job job = RunJob(dir.filePath("g.ps"), sheet, arb);
+        std::vector<std::string> lines = JobLines(job.bytes);
+        const std::vector<std::string> want = {"",
+                                               "save",
+                                               "/copypage {} bind def /showpage {} bind def /erasepage {} bind def "
+                                               "/setpagedevice {} bind def",
+                                               c.translate,
+                                               c.clip,
+                                               "%%BeginDocument: " + c.name,
+                                               "%!PS",
+                                               "1 0 0 setrgbcolor",
+                                               "%%EndDocument",
+                                               "restore",
+                                               "showpage end"};
+        lines.erase(lines.begin(), lines.begin() + static_cast<long>(Header("", "").size()));
+        EXPECT_EQ(lines, want) << c.file.toStdString();
+    }
+}
+
+TEST(PsJob, BadEpsFilesAreReported)
+{
+    QTemporaryDir dir;
+    const QString good = WriteFile(dir.filePath("good.eps"), "%!PS\ngood\n");
+    const QString unreadable = WriteFile(dir.filePath("secret.eps"), "%!PS\nsecret\n");
+    QFile::setPermissions(unreadable, QFileDevice::Permissions());
+    const bool asRoot = QFile(unreadable).open(QIODevice::ReadOnly);
+    const QString nul = WriteFile(dir.filePath("nul.eps"), QByteArray("%!PS\nab\0cd\n", 11));
+    const QByteArray longLine = "%!PS\n" + QByteArray(10 << 20, 'x');
+    const QString huge = WriteFile(dir.filePath("long.eps"), longLine);
+
+    struct Case
+    {
+        const char *name;
+        QString file;
+        bool complete;
+        const char *message; // expected start of the one message, or nullptr
+        std::vector<std::string> copied;
+    };
+    std::vector<Case> cases = {
+        {"missing", dir.filePath("none.eps"), false, "EPS-Datei: \n", {}},
+        {"a folder", dir.path(), false, "EPS-Datei: \n", {}},
+        {"NUL bytes end lines", nul, true, "EPS-Datei: \n", {"%!PS", "ab", "cd"}},
+        {"10 MB without line end", huge, true, nullptr, {"%!PS", std::string(10 << 20, 'x')}},
+    };
+    if (!asRoot)
+        cases.push_back({"unreadable", unreadable, false, "EPS-Datei: \n", {}});
+    for (const Case &c : cases) {
+        TSheet sheet;
+        sheet.QuerFormat = false;
+        sheet.EPSList.Add(c.file, EpsBox(c.file, {1, 1}, {0, 0}, {1, 1}));
+        sheet.EPSList.Add(good, EpsBox(good, {1, 1}, {0, 0}, {1, 1}));
+        const Job job = RunJob(dir.filePath("bad.ps"), sheet, dir.path());
+        EXPECT_EQ(job.result.Complete(), c.complete) << c.name;
+        if (c.message) {
+            ASSERT_EQ(job.messages.size(), 1) << c.name;
+            EXPECT_TRUE(job.messages.at(0).startsWith(QString::fromUtf8(c.message))) << c.name;
+        } else {
+            EXPECT_TRUE(job.messages.isEmpty()) << c.name;
+        }
+        const std::vector<std::string> lines = JobLines(job.bytes);
+        std::vector<std::string> copied;
+        bool inFirst = false;
+        int documents = 0;
+        for (const std::string &l : lines) {
+            if (l.rfind("%%BeginDocument: ", 0) == 0) {
+                inFirst = ++documents == 1 && c.copied.size() > 0;
+                continue;
+            }
+            if (l == "%%EndDocument")
+                inFirst = false;
+            else if (inFirst)
+                copied.push_back(l);
+        }
+        EXPECT_EQ(copied, c.copied) << c.name;
+        EXPECT_EQ(documents, c.copied.empty() ? 1 : 2) << c.name; // the good box is always there
+        EXPECT_EQ(lines.back(), "showpage end") << c.name;
+    }
+}
+
+TEST(PsJob, TargetFailuresAreReported)
+{
+    QTemporaryDir dir;
+    TSheet sheet;
+    sheet.PrintFoot = true;
+    struct Case
+    {
+        QString target;
+        const char *message;
+        bool opened;
+    };
+    std::vector<Case> cases = {{dir.filePath("nicht/da/job.ps"), "Fehler beim Öffnen von ", false}};
+    if (QFile::exists("/dev/full"))
+        cases.push_back({"/dev/full", "Fehler beim Schreiben von ", true});
+    for (const Case &c : cases) {
+        const Job job = RunJob(c.target, sheet, dir.path());
+        EXPECT_FALSE(job.result.Complete());
+        EXPECT_EQ(job.result.Opened, c.opened);
+        EXPECT_EQ(job.messages, QStringList{QString::fromUtf8(c.message) + c.target});
+    }
+}
