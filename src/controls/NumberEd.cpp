@@ -348,14 +348,10 @@ void TRangeEdit::focusOutEvent(QFocusEvent *Event)
 
 // ---------------------------------------------------------------- TFloatEdit
 
-namespace {
-
-QString conversionMessage(const QString &Text)
+QString FloatConversionMessage(const QString &Text)
 {
     return QStringLiteral("'%1' ist kein gültiger Gleitkommawert").arg(Text);
 }
-
-} // namespace
 
 TFloatEdit::TFloatEdit(QWidget *Parent) : TCustomNumEdit(Parent)
 {
@@ -382,7 +378,7 @@ double TFloatEdit::Value()
 {
     double x = 0.0;
     if (!TryValue(x))
-        throw EConvertError(conversionMessage(text()));
+        throw EConvertError(FloatConversionMessage(text()));
     return x;
 }
 
@@ -425,7 +421,7 @@ void TFloatEdit::keyReleaseEvent(QKeyEvent *Event)
     if (TryValue(x))
         FValue = x;
     else
-        ShowUserError(conversionMessage(text()));
+        ShowUserError(FloatConversionMessage(text()));
 }
 
 bool TFloatEdit::ReadForLeave()
@@ -434,7 +430,7 @@ bool TFloatEdit::ReadForLeave()
     if (!TryValue(x)) {
         FReadText = text();
         KeepFocus();
-        ShowUserError(conversionMessage(text()));
+        ShowUserError(FloatConversionMessage(text()));
         return false;
     }
     FValue = x;

@@ -13,6 +13,9 @@
 // (controls/UserErrors.h); the range fields keep the focus. Switching windows,
 // opening a menu or closing the dialog is not leaving the field.
 
+// "'Text' ist kein gültiger Gleitkommawert"
+QString FloatConversionMessage(const QString &Text);
+
 // Common base: alignment, the character filter and the step hook.
 class TCustomNumEdit : public QLineEdit
 {

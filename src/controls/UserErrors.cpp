@@ -28,14 +28,14 @@ TUserErrorHandler SetUserErrorHandler(TUserErrorHandler Handler)
     return std::exchange(errorHandler(), std::move(Handler));
 }
 
-void ShowUserError(const QString &Message)
+void ShowUserError(const QString &Message, const QPoint &Pos)
 {
     // Copy: the handler may install another one while it runs.
     const TUserErrorHandler handler = errorHandler();
     if (handler)
-        handler(Message);
+        handler(Message, Pos);
     else
-        ErrorDialog(Message);
+        ErrorDialog(Pos, Message);
 }
 
 TBeepHandler SetBeepHandler(TBeepHandler Handler)

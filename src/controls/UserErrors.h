@@ -1,5 +1,6 @@
 #pragma once
 #include <QByteArray>
+#include <QPoint>
 #include <QString>
 #include <exception>
 #include <functional>
@@ -28,14 +29,15 @@ public:
     using EUserError::EUserError;
 };
 
-using TUserErrorHandler = std::function<void(const QString &Message)>;
+// Pos: screen point for the box's top-left corner; negative = centred.
+using TUserErrorHandler = std::function<void(const QString &Message, const QPoint &Pos)>;
 
 // Installs the handler for the errors of the controls; an empty function brings
 // back the default error box. Returns the handler that was installed before.
 TUserErrorHandler SetUserErrorHandler(TUserErrorHandler Handler);
 
 // Hands the message to the installed handler.
-void ShowUserError(const QString &Message);
+void ShowUserError(const QString &Message, const QPoint &Pos = QPoint(-1, -1));
 inline void ShowUserError(const EUserError &E) { ShowUserError(E.Message()); }
 
 // The error beep of a refused key or an unreadable number (QApplication::beep);

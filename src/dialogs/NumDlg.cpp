@@ -1,0 +1,163 @@
+#include "dialogs/NumDlg.h"
+
+#include "controls/DialogUtils.h"
+#include "controls/NumUpDown.h"
+#include "controls/NumberEd.h"
+#include "controls/UserErrors.h"
+
+#include <QApplication>
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+#include <QStyle>
+
+qint32 AutoIncrement(TIncrMode Mode, qint64 V, qint32 Fixed)
+{
+    switch (Mode) {
+    case imDecAuto:
+        return V < 10 ? 1 : V < 100 ? 5 : V < 1000 ? 50 : V < 10000 ? 500 : 5000;
+    case imBinAuto:
+        return V < 8 ? 1 : V < 64 ? 8 : V < 512 ? 64 : V < 4096 ? 512 : 4096;
+    case imFixed:
+        break;
+    }
+    return Fixed;
+}
+
+TInputNumber::TInputNumber(QWidget *Parent) : QDialog(Parent)
+{
+    setObjectName(QStringLiteral("InputNumber"));
+    setWindowTitle(QStringLiteral("Dialog"));
+    setFixedSize(240, 130);
+    QPalette pal = palette();
+    pal.setColor(QPalette::WindowText, Qt::black);
+    setPalette(pal);
+
+    Rahmen = new QFrame(this);
+    Rahmen->setObjectName(QStringLiteral("Rahmen"));
+    Rahmen->setFrameShape(QFrame::Panel);
+    Rahmen->setFrameShadow(QFrame::Sunken);
+    Rahmen->setGeometry(10, 10, 221, 71);
+
+    auto makeLabel = [this](const char *name, int left) {
+        auto *label = new QLabel(QStringLiteral("Descriptor"), this);
+        label->setObjectName(QLatin1String(name));
+        label->setGeometry(left, 20, 100, 20);
+        return label;
+    };
+    auto makeEdit = [this](const char *name, int left) {
+        auto *edit = new TRangeEdit(this);
+        edit->setObjectName(QLatin1String(name));
+        edit->setGeometry(left, 45, 76, 21);
+        edit->SetAlignment(Qt::AlignRight);
+        edit->SetMinValue(0);
+        edit->SetMaxValue(100);
+        edit->SetValue(0);
+        return edit;
+    };
+    auto makeUpDown = [this](const char *name, TRangeEdit *edit) {
+        auto *upDown = new TNumUpDown(this);
+        upDown->setObjectName(QLatin1String(name));
+        upDown->SetAssociate(edit);
+        return upDown;
+    };
+    Descriptor1 = makeLabel("Descriptor1", 20);
+    reNum1 = makeEdit("reNum1", 20);
+    udNum1 = makeUpDown("udNum1", reNum1);
+    Descriptor2 = makeLabel("Descriptor2", 130);
+    reNum2 = makeEdit("reNum2", 130);
+    udNum2 = makeUpDown("udNum2", reNum2);
+    Descriptor1->setBuddy(reNum1);
+    Descriptor2->setBuddy(reNum2);
+    connect(reNum1, &QLineEdit::textChanged, this, &TInputNumber::NumFeld1Change);
+    connect(reNum2, &QLineEdit::textChanged, this, &TInputNumber::NumFeld2Change);
+
+    OKBtn = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), QStringLiteral("OK"), this);
+    OKBtn->setObjectName(QStringLiteral("OKBtn"));
+    OKBtn->setGeometry(41, 92, 86, 31);
+    OKBtn->setDefault(true);
+    CancelBtn = new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton), QStringLiteral("Abbrechen"), this);
+    CancelBtn->setObjectName(QStringLiteral("CancelBtn"));
+    CancelBtn->setGeometry(135, 92, 96, 31);
+    // A click on a button leaves the focus in the field: OK checks the fields itself.
+    OKBtn->setFocusPolicy(Qt::TabFocus);
+    CancelBtn->setFocusPolicy(Qt::TabFocus);
+    connect(OKBtn, &QPushButton::clicked, this, &QDialog::accept);
+    connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
+
+    TranslateForm(this, QStringLiteral("dialogs"));
+}
+
+void TInputNumber::NumFeld1Change()
+{
+    udNum1->SetIncrement(AutoIncrement(FIncMode1, reNum1->Value(), udNum1->Increment()));
+}
+
+void TInputNumber::NumFeld2Change()
+{
+    udNum2->SetIncrement(AutoIncrement(FIncMode2, reNum2->Value(), udNum2->Increment()));
+}
+
+bool TInputNumber::Execute(const QPoint &APos, const QString &Titel, const QString &Desc1, const QString &Desc2,
+                           int &AVal, int &BVal)
+{
+    PlaceFormAt(this, APos, false);
+    setWindowTitle(Titel);
+    reNum1->SetValue(AVal);
+    reNum1->SetAutoSelect(true);
+    const bool two = !Desc2.isEmpty();
+    reNum2->setVisible(two);
+    Descriptor2->setVisible(two);
+    udNum2->setVisible(two);
+    if (two) {
+        Descriptor2->setText(Desc2);
+        reNum2->SetValue(BVal);
+        reNum2->SetAutoSelect(true);
+    }
+    Descriptor1->setText(Desc1);
+    // The step follows the shown value even when setting it changed no text.
+    NumFeld1Change();
+    NumFeld2Change();
+    reNum1->setFocus();
+    if (exec() != QDialog::Accepted)
+        return false;
+    AVal = int(reNum1->Value());
+    if (two)
+        BVal = int(reNum2->Value());
+    return true;
+}
+
+void TInputNumber::accept()
+{
+    // Enter or a click on OK does not leave the field, so its range is checked here.
+    for (TRangeEdit *edit : {reNum1, reNum2}) {
+        if (!edit->isVisibleTo(this) || !edit->RangeCheck())
+            continue;
+        if (!edit->CheckRange(edit->Value())) {
+            ErrorBeep();
+            edit->setFocus();
+            edit->selectAll();
+            ShowUserError(edit->RangeErrorMessage());
+            return;
+        }
+    }
+    QDialog::accept();
+}
+
+bool InputInteger(const QPoint &APos, const QString &Title, const QString &Desc, int Min, int Max, int Incr,
+                  TIncrMode IncMode, int &Value)
+{
+    TInputNumber dialog(QApplication::activeWindow());
+    dialog.reNum1->SetMinValue(Min);
+    dialog.reNum1->SetMaxValue(Max);
+    dialog.udNum1->SetIncrement(Incr);
+    dialog.SetIncMode1(IncMode);
+    int second = Value;
+    return dialog.Execute(APos, Title, Desc, QString(), Value, second);
+}
+
+bool InputInteger(const QString &Title, const QString &Desc, int Min, int Max, int Incr, TIncrMode IncMode,
+                  int &Value)
+{
+    return InputInteger(DefaultPos, Title, Desc, Min, Max, Incr, IncMode, Value);
+}
