@@ -1,0 +1,12 @@
+#include "view/BoxHitTest.h"
+
+int HitBox(const TEPSList &List, double x, double y)
+{
+    for (int i = 0; i < List.Count(); ++i) {
+        const TEPSBox *b = List.Boxes(i);
+        if (b->Orig.X <= x && x <= b->Orig.X + b->Size.X && b->Orig.Y <= y
+            && y <= b->Orig.Y + b->Size.Y)
+            return i;
+    }
+    return -1;
+}

@@ -1,0 +1,507 @@
+#include "view/SheetView.h"
+
+#include <cmath>
+#include <cstdlib>
+
+#include <QCursor>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QPalette>
+#include <QScrollBar>
+
+#include "controls/NumberUtils.h"
+#include "controls/PathUtils.h"
+#include "sheet/PSFont.h"
+#include "view/BoxHitTest.h"
+#include "view/MoveFrame.h"
+#include "view/PositionText.h"
+#include "view/SheetGrid.h"
+#include "view/ViewMapping.h"
+
+namespace {
+
+int RoundLogical(double v) { return int(RoundHalfEven(v * 100.0)); }
+
+// Scroll position in per cent of the bar's range (the window's bars run 0..100).
+int ScrollPercent(const QScrollBar *Bar)
+{
+    if (!Bar)
+        return 0;
+    const int span = Bar->maximum() - Bar->minimum();
+    if (span <= 0)
+        return 0;
+    return int(std::lround(100.0 * (Bar->value() - Bar->minimum()) / span));
+}
+
+// Width or height a bar takes from the view area while it is shown.
+int BarExtent(const QScrollBar *Bar, bool Vertical)
+{
+    if (!Bar || Bar->isHidden())
+        return 0;
+    return Vertical ? Bar->width() : Bar->height();
+}
+
+} // namespace
+
+TSheetView::TSheetView(TSheet &ASheet, QScrollBar *AHorzScrollBar, QScrollBar *AVertScrollBar,
+                       QWidget *parent)
+    : QWidget(parent), Sheet(ASheet), Canvas(nullptr), GrPlot(&Canvas),
+      HorzScrollBar(AHorzScrollBar), VertScrollBar(AVertScrollBar)
+{
+    setObjectName(QStringLiteral("GrafikFeld"));
+    setMouseTracking(true);
+    setFocusPolicy(Qt::ClickFocus);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    Canvas.SetImage(&FImage);
+    for (QScrollBar *bar : {HorzScrollBar, VertScrollBar})
+        if (bar)
+            connect(bar, &QScrollBar::valueChanged, this, [this] { Invalidate(); });
+    InitPlotField();
+}
+
+TSheetView::~TSheetView() { Canvas.SetImage(nullptr); }
+
+int TSheetView::PaperLeft() const { return GrPlot.WindField.Left + PRand.Left; }
+int TSheetView::PaperRight() const { return GrPlot.WindField.Right - PRand.Right; }
+int TSheetView::PaperBottom() const { return GrPlot.WindField.Bottom + PRand.Bottom; }
+int TSheetView::PaperTop() const { return GrPlot.WindField.Top - PRand.Top; }
+
+void TSheetView::Invalidate()
+{
+    FDirty = true;
+    update();
+}
+
+void TSheetView::InitPlotField()
+{
+    const TFPoint shown = Sheet.ShownSize();
+    const TFRect &r = Sheet.URand;
+    const double w = shown.X + r.Left + r.Right;
+    const double h = shown.Y + r.Bottom + r.Top;
+    XYRatio = h > 0.0 ? w / h : 1.0;
+    SizeSet = true;
+    GrPlot.SetPlotField(TFPoint{w, h}, TFRect{0.0, 0.0, 0.0, 0.0});
+    MRaster = GridLogical(Sheet.GridWidth());
+    GrPlot.DefUserField(2, r.Left, r.Right, r.Bottom, r.Top);
+    PRand = TRect{RoundLogical(r.Left), RoundLogical(r.Top), RoundLogical(r.Right),
+                  RoundLogical(r.Bottom)};
+    SetSheetOrigin();
+    FormResize();
+}
+
+void TSheetView::SetSheetOrigin()
+{
+    // InitPlot without clearing draws nothing; it only puts the user field back into
+    // absolute coordinates before the origin moves to the paper's corner.
+    GrPlot.InitPlot(false, GrPlot.BackColor());
+    const TFRect uf = GrPlot.UserField;
+    GrPlot.CPlot(uf.Left, uf.Bottom, -3, 0);
+    GrPlot.DefUserScale(1, stLin | stHor, 0.0, GrPlot.UserField.Right - GrPlot.UserField.Left);
+    GrPlot.DefUserScale(5, stLin | stVert, 0.0, GrPlot.UserField.Top - GrPlot.UserField.Bottom);
+}
+
+void TSheetView::FormResize()
+{
+    if (!SizeSet)
+        return;
+    // The area includes the shown scroll bars, so that showing or hiding one does not
+    // change the fitting (its small change of aspect goes into the mapping).
+    const int w = width() + BarExtent(VertScrollBar, true);
+    const int h = height() + BarExtent(HorzScrollBar, false);
+    GrSize = TPoint{qMax(w, MinViewSize), qMax(h, MinViewSize)};
+    GScale = FitFactors(w, h, XYRatio);
+    UpdateScrollBars(ViewZoom(GScale, ScaleFak));
+    Invalidate();
+}
+
+void TSheetView::UpdateScrollBars(const TFPoint &Zoom)
+{
+    if (HorzScrollBar) {
+        const bool show = ScrollBarNeeded(Zoom.X);
+        if (show == HorzScrollBar->isHidden())
+            HorzScrollBar->setVisible(show);
+    }
+    if (VertScrollBar) {
+        const bool show = ScrollBarNeeded(Zoom.Y);
+        if (show == VertScrollBar->isHidden()) {
+            VertScrollBar->setVisible(show);
+            // Arrow and page keys then scroll the sheet.
+            if (show)
+                VertScrollBar->setFocus();
+        }
+    }
+}
+
+void TSheetView::SetViewMapping()
+{
+    const TFPoint zoom = ViewZoom(GScale, ScaleFak);
+    UpdateScrollBars(zoom);
+    GrSize = TPoint{width(), height()};
+    GrPlot.SetScreenWindowEx(GrSize, TPoint{ScrollPercent(HorzScrollBar), ScrollPercent(VertScrollBar)},
+                             zoom);
+}
+
+void TSheetView::LargerItemClick()
+{
+    const double v = ZoomInScaleFak(ScaleFak);
+    if (v == ScaleFak)
+        return;
+    ScaleFak = v;
+    UpdateScrollBars(ViewZoom(GScale, ScaleFak));
+    Invalidate();
+}
+
+void TSheetView::SmallerItemClick()
+{
+    const double v = ZoomOutScaleFak(ScaleFak);
+    if (v == ScaleFak)
+        return;
+    ScaleFak = v;
+    UpdateScrollBars(ViewZoom(GScale, ScaleFak));
+    Invalidate();
+}
+
+void TSheetView::FitItemClick()
+{
+    ScaleFak = FitScaleFak;
+    UpdateScrollBars(ViewZoom(GScale, ScaleFak));
+    Invalidate();
+}
+
+void TSheetView::GrafikFeldPaint()
+{
+    FDirty = false;
+    if (FImage.size() != size())
+        FImage = QImage(size().expandedTo(QSize(1, 1)), QImage::Format_RGB32);
+    SetViewMapping();
+
+    Canvas.BeginPaint();
+    GrPlot.InitPlot(true, FromQColor(palette().color(QPalette::Button)));
+    const TFRect uf = GrPlot.UserField;
+    GrPlot.PlotRect(uf.Left, uf.Bottom, uf.Right, uf.Top, clWhite);
+    GrPlot.CPlot(uf.Left, uf.Bottom, -3, 0);
+    GrPlot.DefUserScale(1, stLin | stHor, 0.0, GrPlot.UserField.Right - GrPlot.UserField.Left);
+    GrPlot.DefUserScale(5, stLin | stVert, 0.0, GrPlot.UserField.Top - GrPlot.UserField.Bottom);
+
+    const TLineal &l = Sheet.Lineal;
+    const double step = Sheet.GridWidth();
+    GrPlot.SetAxisProp(0, l.Schrift, 0.02, l.Abstand, l.Grob, l.Fein);
+    GrPlot.Axis(1, 0.0, step, 10, asBottom, 0);
+    GrPlot.Axis(5, 0.0, step, 10, asLeft, 0);
+    GrPlot.WriteBackColor(clWhite);
+    GrPlot.SetTransparent(true);
+    Canvas.EndPaint();
+
+    // Single pixels go straight into the image, without a painter.
+    DrawGridDots();
+
+    Canvas.BeginPaint();
+    const int count = Sheet.EPSList.Count();
+    for (int i = 0; i < count; ++i) {
+        if (i == MNr)
+            continue;
+        DrawBox(*Sheet.EPSList.Boxes(i), (pn >= 0 && i == pn) ? -2 : -4);
+    }
+    if (Sheet.PrintFoot)
+        DrawBox(Sheet.FootBox, 0);
+    const bool moving = MNr >= 0 && MNr < count;
+    if (moving)
+        DrawMoveFrame(FramePos, pmXor);
+    Canvas.EndPaint();
+
+    const Qt::CursorShape shape = moving ? Qt::SizeAllCursor : Qt::ArrowCursor;
+    if (cursor().shape() != shape)
+        setCursor(shape);
+}
+
+void TSheetView::DrawGridDots()
+{
+    if (FImage.isNull())
+        return;
+    const TPoint d0 = Canvas.LPtoDP(TPoint{0, 0});
+    const TPoint d1 = Canvas.LPtoDP(TPoint{MRaster, 0});
+    const int n = GridDotStep(MRaster, std::abs(d1.X - d0.X));
+
+    const int L = PaperLeft(), R = PaperRight(), B = PaperBottom(), T = PaperTop();
+    // Only the dots that fall into the image: the rest would be clipped anyway, and at
+    // a high zoom there are millions of them.
+    const TPoint a = Canvas.DPtoLP(TPoint{-1, FImage.height()});
+    const TPoint b = Canvas.DPtoLP(TPoint{FImage.width(), -1});
+    auto firstFrom = [n](int edge, int lo) {
+        int v = edge + n;
+        if (v < lo)
+            v += (lo - v + n - 1) / n * n;
+        return v;
+    };
+    const int x0 = firstFrom(L, qMin(a.X, b.X)), xEnd = qMin(R, qMax(a.X, b.X) + 1);
+    const int y0 = firstFrom(B, qMin(a.Y, b.Y)), yEnd = qMin(T, qMax(a.Y, b.Y) + 1);
+    for (int y = y0; y < yEnd; y += n)
+        for (int x = x0; x < xEnd; x += n)
+            Canvas.SetPixel(x, y, clBlack);
+}
+
+void TSheetView::DrawBox(const TEPSBox &Box, int Index)
+{
+    const double x1 = GrPlot.UserScale(1, Box.Orig.X);
+    const double y1 = GrPlot.UserScale(5, Box.Orig.Y);
+    if (Box.BoxTyp != btBoundingBox) {
+        GrPlot.SetTextHeight(Box.BFont.PSSize / PointsPerCm);
+        GrPlot.SetTextStyle(Box.BFont.PSStyle);
+        GrPlot.SetTextDir(Box.BFont.PSAngle);
+        const TColor colour = Index < 0 ? TColor(Box.BFont.PSColor) : PlotColor(std::uint16_t(Index));
+        GrPlot.PlotFontStr(x1, y1, Box.PSBoxName, Box.BoxTyp == btText, 1, colour,
+                           ScreenFontName(Box.BFont));
+        return;
+    }
+
+    const std::uint16_t nr = std::uint16_t(std::abs(Index));
+    Canvas.PenColor = PlotColor(nr);
+    Canvas.PenStyle = psDash;
+    Canvas.PenMode = pmCopy;
+    const double x2 = GrPlot.UserScale(1, Box.Orig.X + Box.Size.X);
+    const double y2 = GrPlot.UserScale(5, Box.Orig.Y + Box.Size.Y);
+    GrPlot.CPlot(x1, y2, 3, 0);
+    GrPlot.CPlot(x2, y2, 2, 0);
+    GrPlot.CPlot(x2, y1, 2, 0);
+    GrPlot.CPlot(x1, y1, 2, 0);
+    GrPlot.CPlot(x1, y2, 2, 0);
+
+    const TLineal &l = Sheet.Lineal;
+    GrPlot.SetTextHeight(l.Schrift);
+    GrPlot.SetTextFont(QStringLiteral("Arial"));
+    GrPlot.SetTextStyle(0);
+    // A rotated text drawn before must not turn the labels.
+    GrPlot.SetTextDir(0.0);
+    GrPlot.PlotStr(Box.Orig.X + l.Grob, Box.Orig.Y + Box.Size.Y - l.Fein, ShortenPath(Box.PSBoxName, 20),
+                   false, 3, nr);
+    GrPlot.PlotStr(Box.Orig.X + l.Grob, Box.Orig.Y + l.Fein, BoxSizeText(Box.Size), false, 1, nr);
+}
+
+void TSheetView::DrawMoveFrame(TRect &Rect, TPenMode Mode)
+{
+    ClampFrame(Rect, TPaperEdges{PaperLeft(), PaperRight(), PaperBottom(), PaperTop()});
+    // One pixel wide at every zoom, and the same pixels each time, so that xor removes it.
+    const int width = Canvas.PenWidth;
+    Canvas.PenWidth = 0;
+    GrPlot.PlotFrame(FrameCorners(Rect), clYellow, psSolid, Mode);
+    Canvas.PenWidth = width;
+}
+
+QRegion TSheetView::FrameRegion(const TRect &Frame) const
+{
+    const TRect c = FrameCorners(Frame);
+    const TPoint a = Canvas.LPtoDP(TPoint{c.Left, c.Top});
+    const TPoint b = Canvas.LPtoDP(TPoint{c.Right, c.Bottom});
+    const int l = qMin(a.X, b.X) - 2, r = qMax(a.X, b.X) + 2;
+    const int t = qMin(a.Y, b.Y) - 2, bo = qMax(a.Y, b.Y) + 2;
+    QRegion region;
+    region += QRect(QPoint(l, t), QPoint(r, t + 4));
+    region += QRect(QPoint(l, bo - 4), QPoint(r, bo));
+    region += QRect(QPoint(l, t), QPoint(l + 4, bo));
+    region += QRect(QPoint(r - 4, t), QPoint(r, bo));
+    return region & rect();
+}
+
+void TSheetView::EnsurePainted()
+{
+    if (FDirty || FImage.size() != size())
+        GrafikFeldPaint();
+}
+
+void TSheetView::ScreenToSheet(QPoint Pt, double &x, double &y)
+{
+    SetViewMapping();
+    TPoint p{Pt.x(), Pt.y()};
+    GrPlot.ViewToWindow(p);
+    GrPlot.InvCScale(p.X, p.Y, x, y);
+}
+
+void TSheetView::SheetToScreen(QPoint &Pt, double x, double y)
+{
+    TPoint p;
+    GrPlot.CScale(x, y, p.X, p.Y);
+    SetViewMapping();
+    GrPlot.WindowToView(p);
+    Pt = QPoint(p.X, p.Y);
+}
+
+void TSheetView::ShowPosition(int ix, int iy)
+{
+    double x = 0.0, y = 0.0;
+    GrPlot.InvCScale(ix, iy, x, y);
+    const TFRect &uf = GrPlot.UserField;
+    x = qBound(uf.Left, x, uf.Right);
+    y = qBound(uf.Bottom, y, uf.Top);
+    emit positionText(PositionText(x, y));
+}
+
+void TSheetView::GrafikFeldMouseMove(Qt::KeyboardModifiers, int X, int Y)
+{
+    MPos = TPoint{X, Y};
+    SetViewMapping();
+    GrPlot.ViewToWindow(MPos);
+    if (Usegrid)
+        MPos = SnapToGrid(MPos, PRand, MRaster);
+    if (MNr < 0 || MNr >= Sheet.EPSList.Count()) {
+        ShowPosition(MPos.X, MPos.Y);
+        return;
+    }
+    if (FDirty || FImage.size() != size()) {
+        // The whole sheet is painted before the next blit, the frame with it.
+        FramePos.Left = MPos.X;
+        FramePos.Bottom = MPos.Y;
+        ClampFrame(FramePos, TPaperEdges{PaperLeft(), PaperRight(), PaperBottom(), PaperTop()});
+    } else {
+        QRegion region = FrameRegion(FramePos);
+        Canvas.BeginPaint();
+        DrawMoveFrame(FramePos, pmXor);
+        FramePos.Left = MPos.X;
+        FramePos.Bottom = MPos.Y;
+        DrawMoveFrame(FramePos, pmXor);
+        Canvas.EndPaint();
+        region += FrameRegion(FramePos);
+        update(region);
+    }
+    ShowPosition(FramePos.Left, FramePos.Bottom);
+    FrameOn = true;
+}
+
+void TSheetView::EndMove()
+{
+    MNr = -1;
+    Sheet.chg = true;
+    NewBox = false;
+    FrameOn = false;
+    Invalidate();
+    emit sheetChanged();
+}
+
+void TSheetView::GrafikFeldMouseDown(Qt::MouseButton Button, Qt::KeyboardModifiers, int X, int Y)
+{
+    if (MNr >= Sheet.EPSList.Count())
+        MNr = -1;
+    if (MNr >= 0) {
+        TEPSBox *box = Sheet.EPSList.Boxes(MNr);
+        if (Button == Qt::LeftButton) {
+            // The box goes where the frame is, and the frame stays on the paper.
+            SetViewMapping();
+            ClampFrame(FramePos, TPaperEdges{PaperLeft(), PaperRight(), PaperBottom(), PaperTop()});
+            GrPlot.InvCScale(FramePos.Left, FramePos.Bottom, box->Orig.X, box->Orig.Y);
+        } else if (TextCopy || NewBox) {
+            Sheet.EPSList.Delete(MNr);
+            TextCopy = false;
+        } else {
+            box->Orig = OldOrg;
+        }
+        EndMove();
+        return;
+    }
+
+    double x = 0.0, y = 0.0;
+    ScreenToSheet(QPoint(X, Y), x, y);
+    WPos = mapToGlobal(QPoint(X, Y));
+    const int i = HitBox(Sheet.EPSList, x, y);
+    if (i >= 0) {
+        const TEPSBox &box = *Sheet.EPSList.Boxes(i);
+        GrPlot.CScale(box.Orig.X, box.Orig.Y, FramePos.Left, FramePos.Bottom);
+        GrPlot.RawScale(box.Size.X, box.Size.Y, FramePos.Right, FramePos.Top);
+        if (Button == Qt::LeftButton) {
+            QPoint p;
+            SheetToScreen(p, box.Orig.X, box.Orig.Y);
+            QCursor::setPos(mapToGlobal(p));
+            MNr = i;
+            OldOrg = box.Orig;
+        } else if (Button == Qt::RightButton) {
+            // Shown green at once, while the context menu is open.
+            EnsurePainted();
+            Canvas.BeginPaint();
+            DrawBox(box, 2);
+            Canvas.EndPaint();
+            repaint();
+            pn = i;
+            emit contextMenuRequested(i, WPos);
+        }
+    }
+    Invalidate();
+}
+
+bool TSheetView::FormKeyDown(int Key, Qt::KeyboardModifiers)
+{
+    if (MNr < 0 || MNr >= Sheet.EPSList.Count())
+        return false;
+    TEPSBox *box = Sheet.EPSList.Boxes(MNr);
+    if (Key == Qt::Key_Return || Key == Qt::Key_Enter) {
+        double x = 0.0, y = 0.0;
+        GrPlot.InvCScale(MPos.X, MPos.Y, x, y);
+        box->Orig = TFPoint{x - box->Size.X / 2.0, y - box->Size.Y / 2.0};
+    } else if (Key == Qt::Key_Escape) {
+        if (TextCopy || NewBox) {
+            Sheet.EPSList.Delete(MNr);
+            TextCopy = false;
+        } else {
+            box->Orig = OldOrg;
+        }
+    }
+    EndMove();
+    return true;
+}
+
+void TSheetView::StartMove(int Index, const TFPoint &Start, bool ANewBox, bool ATextCopy)
+{
+    if (Index < 0 || Index >= Sheet.EPSList.Count())
+        return;
+    const TEPSBox &box = *Sheet.EPSList.Boxes(Index);
+    MNr = Index;
+    GrPlot.CScale(Start.X, Start.Y, FramePos.Left, FramePos.Bottom);
+    GrPlot.RawScale(box.Size.X, box.Size.Y, FramePos.Right, FramePos.Top);
+    MPos = TPoint{FramePos.Left, FramePos.Bottom};
+    OldOrg = box.Orig;
+    NewBox = ANewBox;
+    TextCopy = ATextCopy;
+    Sheet.chg = true;
+    QPoint p;
+    SheetToScreen(p, Start.X, Start.Y);
+    QCursor::setPos(mapToGlobal(p));
+    Invalidate();
+    emit sheetChanged();
+}
+
+void TSheetView::paintEvent(QPaintEvent *event)
+{
+    EnsurePainted();
+    QPainter p(this);
+    for (const QRect &r : event->region())
+        p.drawImage(r, FImage, r);
+}
+
+void TSheetView::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    if (!size().isEmpty())
+        FImage = QImage(size(), QImage::Format_RGB32);
+    FormResize();
+    Invalidate();
+}
+
+void TSheetView::mousePressEvent(QMouseEvent *event)
+{
+    const QPoint p = event->position().toPoint();
+    GrafikFeldMouseDown(event->button(), event->modifiers(), p.x(), p.y());
+}
+
+void TSheetView::mouseMoveEvent(QMouseEvent *event)
+{
+    const QPoint p = event->position().toPoint();
+    GrafikFeldMouseMove(event->modifiers(), p.x(), p.y());
+}
+
+void TSheetView::keyPressEvent(QKeyEvent *event)
+{
+    if (FormKeyDown(event->key(), event->modifiers()))
+        event->accept();
+    else
+        event->ignore();
+}

@@ -1,0 +1,122 @@
+#pragma once
+// The paint area of the main window: shows the sheet through the plot engine, lets the
+// user pick and move boxes with the pointer, zooms and scrolls.
+//
+// The plot engine draws on an image that this widget owns; paintEvent only copies the
+// image to the screen. The image is painted again by GrafikFeldPaint when the sheet or
+// the view has changed (Invalidate), and the move frame is drawn into it in xor mode, so
+// that a pointer move only touches the few pixels of the old and the new frame.
+
+#include <QImage>
+#include <QPoint>
+#include <QRegion>
+#include <QString>
+#include <QWidget>
+
+#include "plot/Viviroz.h"
+#include "sheet/Sheet.h"
+
+class QScrollBar;
+
+class TSheetView : public QWidget
+{
+    Q_OBJECT
+public:
+    // The scroll bars belong to the window (range 0..100); the view shows, hides and
+    // reads them. Either may be null.
+    TSheetView(TSheet &Sheet, QScrollBar *HorzScrollBar, QScrollBar *VertScrollBar,
+               QWidget *parent = nullptr);
+    ~TSheetView() override;
+
+    TSheet &Sheet;
+    TPlotCanvas Canvas;
+    TPlot GrPlot;
+
+    bool Usegrid = true;       // snap the pointer to the grid
+    double ScaleFak = 64.0;    // zoom divisor: 64 = whole field
+    TFPoint GScale{1.0, 1.0};  // fitting factors per direction
+    TPoint GrSize;             // paint area in pixels
+    double XYRatio = 1.0;      // width / height of the plot field
+    bool SizeSet = false;      // the plot field has been set up
+    int MRaster = 20;          // grid width, logical units
+    TRect PRand;               // view margins, logical units
+    int MNr = -1;              // box being moved; -1 when idle
+    int pn = -1;               // box drawn highlighted (context menu); -1 when none
+    TRect FramePos;            // move frame: Left/Bottom position, Right/Top width/height
+    bool FrameOn = false;      // the frame has been drawn by a pointer move
+    TPoint MPos;               // last pointer position, logical units (snapped)
+    QPoint WPos;               // screen position of the last button press
+    TFPoint OldOrg;            // origin of the moved box before the move
+    bool NewBox = false;       // the moved box was just inserted
+    bool TextCopy = false;     // the moved box was just made by copying a text
+
+    // Plot field from paper size, orientation and margins; also fits the view.
+    void InitPlotField();
+    // Fitting factors from the size of the view area (scroll bars included).
+    void FormResize();
+    // Zoom, scroll bar visibility and the screen mapping of the engine.
+    void SetViewMapping();
+    // Paints the whole sheet into the image.
+    void GrafikFeldPaint();
+    // Index: -2 highlighted, -4 normal (own text colour), >= 0 that colour number.
+    void DrawBox(const TEPSBox &Box, int Index);
+    // Clamps Rect into the paper (written back) and draws it in yellow.
+    void DrawMoveFrame(TRect &Rect, TPenMode Mode);
+
+    void ScreenToSheet(QPoint Pt, double &x, double &y);
+    void SheetToScreen(QPoint &Pt, double x, double y);
+    void ShowPosition(int ix, int iy);
+
+    void LargerItemClick();
+    void SmallerItemClick();
+    void FitItemClick();
+
+    // Pointer handling; X, Y in pixels of this widget.
+    void GrafikFeldMouseDown(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y);
+    void GrafikFeldMouseMove(Qt::KeyboardModifiers Shift, int X, int Y);
+    // Ends a move (Enter centres the box on the pointer, Esc cancels, any other key
+    // leaves it). Returns false when no move was in progress and the key is not used.
+    bool FormKeyDown(int Key, Qt::KeyboardModifiers Shift);
+
+    // Puts box Index (already in the list) into the moving state with the frame at Start
+    // (sheet cm) and the pointer moved there: for inserted and copied boxes.
+    void StartMove(int Index, const TFPoint &Start, bool ANewBox = true, bool ATextCopy = false);
+
+    // Repaints the sheet into the image before the next blit.
+    void Invalidate();
+
+    const QImage &Image() const { return FImage; }
+    // Paper edges in logical units.
+    int PaperLeft() const;
+    int PaperRight() const;
+    int PaperBottom() const;
+    int PaperTop() const;
+
+signals:
+    void positionText(const QString &Text);
+    void contextMenuRequested(int Index, QPoint WPos);
+    void sheetChanged();
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    void UpdateScrollBars(const TFPoint &Zoom);
+    // Puts the user origin on the paper's corner and the identity scales 1 and 5, as the
+    // paint leaves them, so that conversions work before the first paint.
+    void SetSheetOrigin();
+    void DrawGridDots();
+    void EndMove();
+    // Device pixels that the move frame at Frame covers.
+    QRegion FrameRegion(const TRect &Frame) const;
+    void EnsurePainted();
+
+    QScrollBar *HorzScrollBar = nullptr;
+    QScrollBar *VertScrollBar = nullptr;
+    QImage FImage;
+    bool FDirty = true;
+};
