@@ -8,6 +8,7 @@
 
 // Text is decoded and validated with Qt before it reaches SimpleIni.
 #define SI_NO_CONVERSION
+#define SI_IMPLEMENTATION   // this header build keeps its template bodies behind this switch
 #include <SimpleIni.h>
 
 #include <string>
