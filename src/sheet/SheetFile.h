@@ -1,0 +1,35 @@
+#pragma once
+#include "sheet/PSFont.h"
+#include "sheet/SheetTypes.h"
+#include <QString>
+#include <functional>
+
+class TPlot;
+class TSheet;
+
+// Width and height (cm) of a text in the screen font that stands for its
+// PostScript font.
+using TTextMeasure = std::function<TFPoint(const QString &text, const TPSFont &font)>;
+
+// Measurement through the plot engine (also one without a canvas).
+TTextMeasure PlotTextMeasure(TPlot &plot);
+
+// The window's state beyond the sheet that a sheet file carries or needs.
+struct TSheetFileContext
+{
+    QString PrtPfad;  // "PrintDir": the output folder, empty for the EPS folder
+    TPSFont TextFont; // defaults of the font keys
+};
+
+// Replaces the sheet by the file's contents: BName, paper, orientation,
+// footnote, grid, output folder and the boxes; text sizes are measured anew.
+// An unreadable file reads as an empty one. Sets chg := false.
+void LoadSheet(const QString &FileName, TSheet &sheet, TSheetFileContext &context, const TTextMeasure &measure);
+
+// Writes the sheet into the file; sections it does not rewrite stay. Returns
+// false (with a German message in error) when the file could not be written;
+// then chg stays as it was.
+bool SaveSheet(const QString &FileName, TSheet &sheet, const TSheetFileContext &context, QString &error);
+
+// "Frame01" ... "Frame99", "Frame100".
+QString FrameSection(int n);

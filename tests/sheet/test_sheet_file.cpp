@@ -1,0 +1,269 @@
+#include "plot/Viviroz.h"
+#include "sheet/SheetFile.h"
+#include "sheet/Sheet.h"
+#include <QFile>
+#include <QLocale>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+// Stand-in for the plot engine: 0.1 cm per character, the height from the size.
+TFPoint FakeMeasure(const QString &text, const TPSFont &font)
+{
+    return TFPoint{0.1 * text.size(), font.PSSize / 28.35};
+}
+
+QByteArray ReadFile(const QString &path)
+{
+    QFile f(path);
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+    return f.readAll();
+}
+
+void WriteFile(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(bytes);
+}
+
+std::unique_ptr<TEPSBox> Box(const QString &name, TBoxTyp typ, TFPoint orig, TFPoint offs, TFPoint size)
+{
+    auto box = std::make_unique<TEPSBox>(TFPoint{10, 10});
+    box->PSBoxName = name;
+    box->BoxTyp = typ;
+    box->Orig = orig;
+    box->Offs = offs;
+    box->Size = size;
+    return box;
+}
+
+struct Loaded
+{
+    TSheet sheet;
+    TSheetFileContext context;
+};
+
+std::unique_ptr<Loaded> Load(const QString &path)
+{
+    auto l = std::make_unique<Loaded>();
+    l->context.TextFont.PSFontTyp = 2;
+    l->context.TextFont.PSSize = 14;
+    LoadSheet(path, l->sheet, l->context, FakeMeasure);
+    return l;
+}
+
+class LocaleGuard
+{
+public:
+    explicit LocaleGuard(const QLocale &l) : FOld(QLocale()) { QLocale::setDefault(l); }
+    ~LocaleGuard() { QLocale::setDefault(FOld); }
+
+private:
+    QLocale FOld;
+};
+
+} // namespace
+
+TEST(SheetFile, RoundTripKeepsBoxesAndTexts)
+{
+    for (const QLocale &writeLocale : {QLocale::c(), QLocale(QLocale::German, QLocale::Germany)}) {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("blatt.mzb");
+        TSheet sheet;
+        sheet.SetPaperFormat(piA3);
+        sheet.QuerFormat = false;
+        sheet.PrintFoot = true;
+        sheet.FootBox.Orig = {3.25, 1.5};
+        sheet.Raster = 5;
+        const QStringList texts = {QStringLiteral("  Rand  "), QStringLiteral("\"zitiert\""), QStringLiteral("Maß (ä)")};
+        sheet.EPSList.Add("/x/kurve.eps", Box("/x/kurve.eps", btBoundingBox, {3.04, 4.56}, {2.01, 2.99}, {9.98, 9.97}));
+        for (int i = 0; i < texts.size(); ++i) {
+            auto t = Box(texts[i], btText, {1.0 + i, 15.0}, {0, 0}, {1, 1});
+            t->BFont.PSFontTyp = static_cast<uint16_t>(i);
+            t->BFont.PSStyle = 3;
+            t->BFont.PSSize = static_cast<uint16_t>(20 + i);
+            t->BFont.PSColor = 0x0000FF;
+            sheet.EPSList.Add(texts[i], std::move(t));
+        }
+        sheet.EPSList.Add("/x/plain.eps", Box("/x/plain.eps", btDefault, {1, 1}, {0, 0}, {5, 5}));
+        TSheetFileContext context;
+        context.PrtPfad = QStringLiteral("/tmp/aus gabe");
+        sheet.chg = true;
+        QString error;
+        {
+            LocaleGuard guard(writeLocale);
+            ASSERT_TRUE(SaveSheet(path, sheet, context, error)) << error.toStdString();
+        }
+        EXPECT_FALSE(sheet.chg);
+        EXPECT_EQ(sheet.BName, path);
+        const QByteArray text = ReadFile(path);
+        EXPECT_TRUE(text.contains(writeLocale == QLocale::c() ? "XOrigin=3.0" : "XOrigin=3,0")) << text.toStdString();
+
+        const auto l = Load(path); // read under the C locale
+        const TSheet &s = l->sheet;
+        EXPECT_EQ(s.PaperFormat, piA3);
+        EXPECT_FALSE(s.QuerFormat);
+        EXPECT_TRUE(s.PrintFoot);
+        EXPECT_DOUBLE_EQ(s.FootBox.Orig.X, 3.25);
+        EXPECT_DOUBLE_EQ(s.FootBox.Orig.Y, 1.5);
+        EXPECT_EQ(s.Raster, 5);
+        EXPECT_EQ(l->context.PrtPfad, QStringLiteral("/tmp/aus gabe"));
+        ASSERT_EQ(s.EPSList.Count(), 5);
+        const TEPSBox &eps = *s.EPSList.Boxes(0);
+        EXPECT_EQ(eps.PSBoxName, QStringLiteral("/x/kurve.eps"));
+        EXPECT_EQ(eps.BoxTyp, btBoundingBox);
+        EXPECT_DOUBLE_EQ(eps.Orig.X, 3.0);
+        EXPECT_DOUBLE_EQ(eps.Orig.Y, 4.6);
+        EXPECT_DOUBLE_EQ(eps.Offs.X, 2.0);
+        EXPECT_DOUBLE_EQ(eps.Size.X, 10.0);
+        EXPECT_EQ(eps.BFont, TPSFont{}); // no font keys for EPS boxes with a bounding box
+        for (int i = 0; i < texts.size(); ++i) {
+            const TEPSBox &t = *s.EPSList.Boxes(i + 1);
+            EXPECT_EQ(t.PSBoxName, texts[i]);
+            EXPECT_EQ(s.EPSList.Keys(i + 1), texts[i]);
+            EXPECT_EQ(t.BoxTyp, btText);
+            EXPECT_EQ(t.BFont.PSFontTyp, i);
+            EXPECT_EQ(t.BFont.PSStyle, 3);
+            EXPECT_EQ(t.BFont.PSSize, 20 + i);
+            EXPECT_EQ(t.BFont.PSColor, 0x0000FFu);
+            EXPECT_DOUBLE_EQ(t.Size.X, 0.1 * texts[i].size()); // measured again
+        }
+        const TEPSBox &plain = *s.EPSList.Boxes(4);
+        EXPECT_EQ(plain.BoxTyp, btDefault);
+        EXPECT_EQ(plain.BFont.PSFontTyp, 1); // written for btDefault as well
+        EXPECT_DOUBLE_EQ(plain.Size.X, 0.1 * plain.PSBoxName.size());
+        EXPECT_FALSE(s.chg);
+    }
+}
+
+TEST(SheetFile, ExampleFileReads)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("beispiel.mzb");
+    WriteFile(path, "[Global]\r\nCount=2\r\nLandscape=1\r\nPaperSize=1\r\nPaperHeight=29.6\r\nPaperWidth=21.0\r\n"
+                    "FootLine=1\r\nFootPosition=2.00|0.50\r\nGridWidth=2\r\nPrintDir=\r\n[Frame01]\r\n"
+                    "Name=C:\\Daten\\EPS\\kurve.eps\r\nBBox=1\r\nXOrigin=3.0\r\nYOrigin=4.5\r\nXOffset=2.0\r\n"
+                    "YOffset=3.0\r\nXSize=10.0\r\nYSize=10.0\r\n[Frame02]\r\nName=Messung 7\r\nBBox=2\r\n"
+                    "XOrigin=3.0\r\nYOrigin=15.0\r\nXOffset=0.0\r\nYOffset=0.0\r\nXSize=3.4\r\nYSize=0.7\r\n"
+                    "FontType=1\r\nFontSize=18\r\nFontStyle=0\r\nFontColor=0\r\n");
+    const auto l = Load(path);
+    EXPECT_TRUE(l->sheet.QuerFormat);
+    EXPECT_EQ(l->sheet.PaperFormat, piA4);
+    EXPECT_EQ(l->sheet.PapSize, (TFPoint{21.0, 29.6}));
+    ASSERT_EQ(l->sheet.EPSList.Count(), 2);
+    EXPECT_EQ(l->sheet.EPSList.Boxes(0)->PSBoxName, QStringLiteral("C:\\Daten\\EPS\\kurve.eps"));
+    EXPECT_EQ(l->sheet.EPSList.Boxes(0)->Offs, (TFPoint{2.0, 3.0}));
+    EXPECT_EQ(l->sheet.EPSList.Boxes(1)->Orig, (TFPoint{3.0, 15.0}));
+    EXPECT_DOUBLE_EQ(l->sheet.EPSList.Boxes(1)->Size.Y, 18 / 28.35);
+}
+
+TEST(SheetFile, CountAndSections)
+{
+    struct Case
+    {
+        const char *name;
+        QByteArray file;
+        QStringList names;
+    };
+    const QByteArray frames = "[Frame01]\nName=a\n[Frame02]\nBBox=1\n[Frame03]\nName=c\n[Frame3]\nName=x\n";
+    const std::vector<Case> cases = {
+        {"one section without a name", "[Global]\nCount=3\n" + frames, {"a", "c"}},
+        {"count below the sections", "[Global]\nCount=1\n" + frames, {"a"}},
+        {"negative count", "[Global]\nCount=-5\n" + frames, {}},
+        {"huge count", "[Global]\nCount=2147483647\n" + frames, {"a", "c"}},
+        {"no count", frames, {}},
+        {"duplicate sections", "[Global]\nCount=2\n[Frame01]\nName=a\n[Frame02]\nName=b\n[Frame01]\nXOrigin=1\n",
+         {"a", "b"}},
+        {"byte-order mark and CRLF", "\xef\xbb\xbf[Global]\r\nCount=1\r\n[Frame01]\r\nName=bom\r\n", {"bom"}},
+        {"invalid UTF-8", "[Global]\nCount=1\n[Frame01]\nName=Gr\xf6\xdf" "e\n", {QStringLiteral("Größe")}},
+        {"garbage", QByteArray("\x00\xff\xfe[[[\n=\n\x01\x02]]\n", 14) + "[Global\nCount=abc\n", {}},
+    };
+    for (const Case &c : cases) {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("s.mzb");
+        WriteFile(path, c.file);
+        const auto l = Load(path);
+        QStringList got;
+        for (int i = 0; i < l->sheet.EPSList.Count(); ++i)
+            got << l->sheet.EPSList.Boxes(i)->PSBoxName;
+        EXPECT_EQ(got, c.names) << c.name;
+    }
+}
+
+TEST(SheetFile, SavingRewritesOnlyItsSections)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("s.mzb");
+    TSheet sheet;
+    TSheetFileContext context;
+    QString error;
+    for (int i = 1; i <= 6; ++i)
+        sheet.EPSList.Add(QString::number(i), Box(QStringLiteral("/e/%1.eps").arg(i), btBoundingBox, {}, {}, {1, 1}));
+    ASSERT_TRUE(SaveSheet(path, sheet, context, error));
+    sheet.EPSList.Delete(5);
+    sheet.EPSList.Delete(4);
+    ASSERT_TRUE(SaveSheet(path, sheet, context, error));
+    QByteArray text = ReadFile(path);
+    EXPECT_TRUE(text.contains("Count=4"));
+    EXPECT_TRUE(text.contains("[Frame06]")); // stale sections stay
+    EXPECT_EQ(Load(path)->sheet.EPSList.Count(), 4);
+
+    sheet.EPSList.Clear(); // an emptied sheet no longer brings its boxes back
+    ASSERT_TRUE(SaveSheet(path, sheet, context, error));
+    EXPECT_TRUE(ReadFile(path).contains("Count=0"));
+    EXPECT_EQ(Load(path)->sheet.EPSList.Count(), 0);
+
+    for (int i = 1; i <= 100; ++i)
+        sheet.EPSList.Add(QString::number(i), Box(QStringLiteral("t%1").arg(i), btText, {}, {}, {1, 1}));
+    ASSERT_TRUE(SaveSheet(path, sheet, context, error));
+    text = ReadFile(path);
+    EXPECT_TRUE(text.contains("[Frame09]") && text.contains("[Frame99]") && text.contains("[Frame100]"));
+    EXPECT_EQ(Load(path)->sheet.EPSList.Boxes(99)->PSBoxName, QStringLiteral("t100"));
+    EXPECT_EQ(FrameSection(1), QStringLiteral("Frame01"));
+
+    sheet.chg = true;
+    EXPECT_FALSE(SaveSheet(dir.filePath("fehlt/s.mzb"), sheet, context, error));
+    EXPECT_TRUE(error.startsWith(QStringLiteral("Fehler beim Schreiben von "))) << error.toStdString();
+    EXPECT_TRUE(sheet.chg);
+}
+
+TEST(SheetFile, DefaultsFromTheCurrentSheet)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("s.mzb");
+    WriteFile(path, "[Global]\nCount=1\nPaperSize=9\nPaperHeight=50.5\nFootPosition=x|1\n"
+                    "[Frame01]\nName=Text\nXOrigin=1,5\n");
+    auto l = std::make_unique<Loaded>();
+    l->sheet.SetPaperFormat(piA3);
+    l->sheet.FootNote = true;
+    l->context.TextFont.PSFontTyp = 2;
+    l->context.TextFont.PSSize = 14;
+    LoadSheet(path, l->sheet, l->context, FakeMeasure);
+    const TSheet &s = l->sheet;
+    EXPECT_EQ(s.PapSize, (TFPoint{29.6, 50.5})); // user size: width from the format before
+    EXPECT_FALSE(s.QuerFormat);
+    EXPECT_TRUE(s.PrintFoot); // the settings' footnote flag
+    EXPECT_EQ(s.FootBox.Orig, (TFPoint{2.0, 1.0}));
+    ASSERT_EQ(s.EPSList.Count(), 1);
+    const TEPSBox &b = *s.EPSList.Boxes(0);
+    EXPECT_EQ(b.BoxTyp, btDefault);
+    EXPECT_DOUBLE_EQ(b.Orig.X, 1.5);
+    EXPECT_EQ(b.BFont.PSFontTyp, 2);
+    EXPECT_EQ(b.BFont.PSSize, 14);
+}
+
+TEST(SheetFile, PlotEngineMeasuresTexts)
+{
+    TPlot plot;
+    const TTextMeasure measure = PlotTextMeasure(plot);
+    TPSFont font;
+    font.PSSize = 18;
+    const TFPoint one = measure(QStringLiteral("Messung 7"), font);
+    const TFPoint two = measure(QStringLiteral("Messung 7 Messung 7"), font);
+    EXPECT_GT(one.X, 0.5);
+    EXPECT_GT(two.X, 1.8 * one.X);
+    EXPECT_GT(one.Y, 0.3);
+    EXPECT_LT(one.Y, 1.5);
+}
