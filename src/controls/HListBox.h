@@ -1,6 +1,7 @@
 #pragma once
 #include <QComboBox>
 #include <QList>
+#include <QMenu>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -10,7 +11,6 @@
 
 class QAction;
 class QActionGroup;
-class QMenu;
 
 // A most-recently-used list of strings, most recent first. It mirrors itself as
 // numbered items ("1 entry", "2 entry" ... in hexadecimal) into a menu, and

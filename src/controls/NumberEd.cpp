@@ -126,7 +126,9 @@ qint64 TNumberEdit::GetValue()
 {
     const QString t = text().trimmed();
     FConvertError = false;
-    if (t.isEmpty() || t == QLatin1String("+") || t == QLatin1String("-"))
+    // A lone sign, or a lone prefix just typed, is a number not yet begun.
+    if (t.isEmpty() || t == QLatin1String("+") || t == QLatin1String("-")
+        || (FPrefix && t.size() == 1 && modeOfPrefix(t.at(0)) != nmDecimal))
         return 0;
     const TNumMode base = FPrefix ? modeOfPrefix(t.at(0)) : FInpNumMd;
     quint64 value = 0; // wraps instead of overflowing
