@@ -1,0 +1,113 @@
+#include "dialogs/PsPrintDlg.h"
+#include "controls/DialogUtils.h"
+#include "controls/HListBox.h"
+#include "controls/PathUtils.h"
+#include <QCheckBox>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+TPsPrintDialog::TPsPrintDialog(QWidget *parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("PsPrintDialog"));
+    setWindowTitle(QStringLiteral("Postscript-Ausgabe"));
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+
+    auto *panel = new QFrame(this);
+    panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    rbtPrinter = new QRadioButton(QStringLiteral("auf Drucker"), panel);
+    rbtFile = new QRadioButton(QStringLiteral("in Datei:"), panel);
+    edtFilename = new THistoryCombo(panel);
+    edtFilename->setObjectName(QStringLiteral("edtFilename"));
+    edtFilename->SetMaxItems(MaxFileNames);
+    edtFilename->setMinimumContentsLength(20);
+    lblPath = new QLabel(panel);
+    cbPsView = new QCheckBox(QStringLiteral("Sofort anzeigen"), panel);
+    rbtPrinter->setChecked(true);
+
+    auto *grid = new QGridLayout(panel);
+    grid->addWidget(rbtPrinter, 0, 0, 1, 2);
+    grid->addWidget(rbtFile, 1, 0);
+    grid->addWidget(edtFilename, 1, 1);
+    grid->addWidget(lblPath, 2, 1);
+    grid->addWidget(cbPsView, 3, 1);
+    grid->setColumnStretch(1, 1);
+
+    OKBtn = new QPushButton(QStringLiteral("OK"), this);
+    OKBtn->setDefault(true);
+    CancelBtn = new QPushButton(QStringLiteral("Abbrechen"), this);
+    CancelBtn->setAutoDefault(false);
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(OKBtn);
+    buttons->addWidget(CancelBtn);
+
+    auto *top = new QVBoxLayout(this);
+    top->addWidget(panel);
+    top->addLayout(buttons);
+    // The designed client area; wider when the fonts of the desktop need it.
+    resize(QSize(306, 171).expandedTo(sizeHint()));
+
+    connect(OKBtn, &QPushButton::clicked, this, &QDialog::accept);
+    connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
+    connect(rbtPrinter, &QRadioButton::clicked, this, [this] { EnableFileControls(false); });
+    connect(rbtFile, &QRadioButton::clicked, this, [this] { EnableFileControls(true); });
+    TranslateForm(this, QStringLiteral("dialogs"));
+}
+
+void TPsPrintDialog::EnableFileControls(bool on)
+{
+    edtFilename->setEnabled(on);
+    cbPsView->setEnabled(on);
+}
+
+void TPsPrintDialog::LoadFromIni(const QString &AIniName, const QString &AIniSection)
+{
+    edtFilename->LoadFromIni(AIniName, AIniSection);
+}
+
+void TPsPrintDialog::Load(const QString &PrName, const QString &PrPfad, const QString &Filename, TPrintMode Mode)
+{
+    edtFilename->setEditText(Filename);
+    rbtPrinter->setText(QStringLiteral("auf Drucker ") + PrName);
+    lblPath->setText(PrPfad.isEmpty() ? QString() : QStringLiteral("in ") + ShortenPath(PrPfad, 40));
+    if (Mode != pmPrinter) {
+        rbtFile->setChecked(true);
+        EnableFileControls(true);
+        cbPsView->setChecked(Mode == pmView);
+    } else {
+        rbtPrinter->setChecked(true);
+        EnableFileControls(false); // the check box keeps its last state
+    }
+}
+
+void TPsPrintDialog::Take(QString &Filename, TPrintMode &Mode)
+{
+    if (rbtPrinter->isChecked()) {
+        Mode = pmPrinter;
+        return;
+    }
+    Mode = cbPsView->isChecked() ? pmView : pmFile;
+    Filename = edtFilename->currentText();
+    // Confirming with Enter does not leave the field, so the history would miss it.
+    if (!Filename.isEmpty() && edtFilename->HistoryList()->IndexOf(Filename) != 0)
+        edtFilename->AddItem(Filename);
+}
+
+bool TPsPrintDialog::Execute(const QString &PrName, const QString &PrPfad, QString &Filename, TPrintMode &Mode)
+{
+    Load(PrName, PrPfad, Filename, Mode);
+    if (rbtFile->isChecked())
+        edtFilename->setFocus();
+    else
+        OKBtn->setFocus();
+    if (exec() != QDialog::Accepted)
+        return false;
+    Take(Filename, Mode);
+    return true;
+}
