@@ -1,16 +1,324 @@
 #include "app/MosaMain.h"
+#include "app/RunDialogs.h"
+#include "controls/DialogUtils.h"
+#include "controls/PathUtils.h"
+#include "dialogs/PSFontDlg.h"
+#include "dialogs/PlotTextDlg.h"
+#include "psout/OutputNames.h"
+#include "sheet/EpsProbe.h"
+#include "sheet/SheetFile.h"
+#include "view/SheetView.h"
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QStringList>
 
 // Box commands: insert, update, replace and delete EPS boxes; insert, edit,
 // copy and delete texts and change their font.
 
-void TMosaForm::InsertBtnClick() {}
-void TMosaForm::UpdateBtnClick() {}
-void TMosaForm::InsertTextItemClick() {}
-void TMosaForm::PSFontItemClick() {}
-void TMosaForm::EpsReplItemClick() {}
-void TMosaForm::EpsUpdateItemClick() {}
-void TMosaForm::EpsDelItemClick() {}
-void TMosaForm::EditTextItemClick() {}
-void TMosaForm::CopyTextItemClick() {}
-void TMosaForm::DelTextItemClick() {}
-void TMosaForm::TextFontItemClick() {}
+// ---------------------------------------------------------------- rules
+
+QString TMosaForm::QtFileFilter(const QString &EpsFilter)
+{
+    const QStringList fields = EpsFilter.split(QLatin1Char('|'));
+    QStringList filters;
+    for (int i = 0; i + 1 < fields.size() || (i < fields.size() && !fields.at(i).isEmpty()); i += 2) {
+        const QString desc = fields.at(i).trimmed();
+        QStringList masks;
+        for (const QString &m : fields.value(i + 1).split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+            const QString mask = m.trimmed();
+            // Names without a dot are files too.
+            masks << (mask == QLatin1String("*.*") ? QStringLiteral("*") : mask);
+        }
+        if (masks.isEmpty())
+            masks << QStringLiteral("*");
+        filters << (desc.isEmpty() ? masks.join(QLatin1Char(' '))
+                                   : desc + QStringLiteral(" (") + masks.join(QLatin1Char(' ')) + QLatin1Char(')'));
+    }
+    return filters.join(QStringLiteral(";;"));
+}
+
+QString TMosaForm::EpsNameProposal(const QString &EpsFilter, const QString &FName)
+{
+    if (FName.isEmpty())
+        return QString();
+    const QString wanted = QStringLiteral("*.") + GetExt(FName);
+    const QStringList fields = EpsFilter.split(QLatin1Char('|'));
+    for (int i = 1; i < fields.size(); i += 2) {
+        const QString &patterns = fields.at(i);
+        if (!patterns.contains(wanted, Qt::CaseInsensitive))
+            continue;
+        if (patterns.contains(QLatin1Char(';')))
+            return DelExt(QFileInfo(FName).fileName()) + QStringLiteral(".*");
+        return QString();
+    }
+    return QString();
+}
+
+// ---------------------------------------------------------------- helpers
+
+TSheetView *TMosaForm::CommandView() const
+{
+    return findChild<TSheetView *>();
+}
+
+int &TMosaForm::ContextBox()
+{
+    TSheetView *view = CommandView();
+    return view ? view->pn : pn;
+}
+
+QPoint TMosaForm::ContextPos() const
+{
+    const TSheetView *view = CommandView();
+    return view ? view->WPos : WPos;
+}
+
+void TMosaForm::RepaintSheet()
+{
+    if (TSheetView *view = CommandView())
+        view->Invalidate();
+    GrafikFeld->update();
+}
+
+void TMosaForm::MeasureText(TEPSBox &Box) const
+{
+    TPlot plot; // without a canvas: the same size at every zoom
+    Box.Size = PlotTextMeasure(plot)(Box.PSBoxName, Box.BFont);
+}
+
+bool TMosaForm::ProbeBox(TEPSBox &Box)
+{
+    QString message;
+    const bool ok = ProbeEpsFile(Box.PSBoxName, Box.BoxTyp, Box.Offs, Box.Size, message);
+    if (!message.isEmpty())
+        ErrorDialog(message);
+    return ok;
+}
+
+TFPoint TMosaForm::MoveStartPoint() const
+{
+    // A quarter of the plot field (paper and margins) from its lower-left
+    // corner, in sheet centimetres.
+    const TFPoint shown = Sheet.ShownSize();
+    const TFRect &r = Sheet.URand;
+    return TFPoint{(shown.X + r.Left + r.Right) / 4.0 - r.Left, (shown.Y + r.Bottom + r.Top) / 4.0 - r.Bottom};
+}
+
+void TMosaForm::StartBoxMove(std::unique_ptr<TEPSBox> Box, const QString &Key, bool ANewBox, bool ATextCopy)
+{
+    TEPSBox *box = Box.get();
+    const int index = Sheet.EPSList.Add(Key, std::move(Box));
+    Sheet.chg = true;
+    if (TSheetView *view = CommandView()) {
+        view->StartMove(index, MoveStartPoint(), ANewBox, ATextCopy);
+    } else {
+        // Nothing to follow the pointer: the box stays at the start point.
+        box->Orig = MoveStartPoint();
+    }
+    RepaintSheet();
+}
+
+// A move still in progress is cancelled before a command changes the list,
+// so the view never holds the index of a box that has gone.
+void TMosaForm::CancelPendingMove()
+{
+    TSheetView *view = CommandView();
+    if (view && view->MNr >= 0)
+        view->FormKeyDown(Qt::Key_Escape, Qt::NoModifier);
+    MNr = -1;
+}
+
+QString TMosaForm::AskFileName(bool Save, const QString &Title, const QString &Dir, const QString &Name,
+                               const QString &Filter, const QString &DefExt)
+{
+    QFileDialog dialog(this, Title, Dir, Filter);
+    dialog.setObjectName(Save ? QStringLiteral("SaveDialog") : QStringLiteral("OpenDialog"));
+    dialog.setAcceptMode(Save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(Save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    dialog.setDefaultSuffix(DefExt);
+    if (!Name.isEmpty())
+        dialog.selectFile(Name);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return QString();
+    return dialog.selectedFiles().constFirst();
+}
+
+// ---------------------------------------------------------------- inserting
+
+void TMosaForm::InsertBtnClick()
+{
+    CancelPendingMove();
+    const QString dir = FName.isEmpty() ? Cfg.ArbPfad : QFileInfo(FName).absolutePath();
+    const QString path = AskFileName(false, QStringLiteral("EPS-Datei auswählen"), dir,
+                                     EpsNameProposal(Cfg.EpsFilter, FName), QtFileFilter(Cfg.EpsFilter),
+                                     QStringLiteral("eps"));
+    if (path.isEmpty())
+        return;
+    FName = path;
+    if (Sheet.BName.isEmpty())
+        PrtFile = DerivedPrtFile(FName, Cfg.Suffix);
+
+    auto box = std::make_unique<TEPSBox>(Sheet.BoxSize);
+    box->PSBoxName = FName;
+    if (ProbeBox(*box))
+        StartBoxMove(std::move(box), FName, true, false);
+    ShowOutputTarget();
+}
+
+void TMosaForm::UpdateBtnClick()
+{
+    CancelPendingMove();
+    for (int i = Sheet.EPSList.Count() - 1; i >= 0; --i) {
+        TEPSBox &box = *Sheet.EPSList.Boxes(i);
+        if (box.BoxTyp == btBoundingBox && !ProbeBox(box))
+            Sheet.EPSList.Delete(i);
+    }
+    ContextBox() = -1;
+    RepaintSheet();
+}
+
+void TMosaForm::InsertTextItemClick()
+{
+    CancelPendingMove();
+    QString text = Textline;
+    if (!InputPlotText(CursorPos(), QStringLiteral("Text einfügen"), QStringLiteral("Text:"), false, text,
+                       ScreenFontName(Cfg.TextFont), true))
+        return;
+    Textline = text;
+    // An empty text could neither be seen nor picked, and a sheet file drops it.
+    if (Textline.isEmpty())
+        return;
+    auto box = std::make_unique<TEPSBox>(Sheet.BoxSize);
+    box->BFont = Cfg.TextFont;
+    box->BFont.PSAngle = 0;
+    box->PSBoxName = Textline;
+    box->BoxTyp = btText;
+    MeasureText(*box);
+    StartBoxMove(std::move(box), FName, true, false);
+}
+
+void TMosaForm::PSFontItemClick()
+{
+    if (RunDialogs.PSFontDialog)
+        RunDialogs.PSFontDialog->Execute(CursorPos(), Cfg.TextFont);
+}
+
+// ---------------------------------------------------------------- context menus
+
+namespace {
+// The box a context menu was opened on, or null when there is none.
+TEPSBox *ContextTarget(TSheet &sheet, int index)
+{
+    return index >= 0 && index < sheet.EPSList.Count() ? sheet.EPSList.Boxes(index) : nullptr;
+}
+} // namespace
+
+void TMosaForm::EpsDelItemClick()
+{
+    int &p = ContextBox();
+    if (ContextTarget(Sheet, p) && ConfirmDialog(ContextPos(), QStringLiteral("Box löschen?"), mbYes)) {
+        Sheet.EPSList.Delete(p);
+        Sheet.chg = true;
+    }
+    p = -1;
+    RepaintSheet();
+}
+
+void TMosaForm::EpsUpdateItemClick()
+{
+    int &p = ContextBox();
+    if (TEPSBox *box = ContextTarget(Sheet, p)) {
+        if (!ProbeBox(*box))
+            Sheet.EPSList.Delete(p);
+    }
+    p = -1;
+    RepaintSheet();
+}
+
+void TMosaForm::EpsReplItemClick()
+{
+    int &p = ContextBox();
+    if (TEPSBox *box = ContextTarget(Sheet, p)) {
+        const QFileInfo old(box->PSBoxName);
+        const QString path = AskFileName(false, QStringLiteral("EPS-Datei auswählen"), old.absolutePath(),
+                                         DelExt(old.fileName()) + QStringLiteral(".*"), QtFileFilter(Cfg.EpsFilter),
+                                         QStringLiteral("eps"));
+        if (!path.isEmpty()) {
+            // A file that is not PostScript would end up inside the job: the box
+            // keeps its old file then.
+            TEPSBox probe = *box;
+            probe.PSBoxName = path;
+            if (ProbeBox(probe)) {
+                *box = probe;
+                Sheet.chg = true;
+            }
+        }
+    }
+    p = -1;
+    RepaintSheet();
+}
+
+void TMosaForm::DelTextItemClick()
+{
+    int &p = ContextBox();
+    if (ContextTarget(Sheet, p) && ConfirmDialog(ContextPos(), QStringLiteral("Text löschen?"), mbYes)) {
+        Sheet.EPSList.Delete(p);
+        Sheet.chg = true;
+    }
+    p = -1;
+    RepaintSheet();
+}
+
+void TMosaForm::EditTextItemClick()
+{
+    int &p = ContextBox();
+    if (TEPSBox *box = ContextTarget(Sheet, p)) {
+        QString text = box->PSBoxName;
+        if (InputPlotText(CursorPos(QPoint(-20, -50)), QStringLiteral("Text ändern"), QStringLiteral("Text:"), false,
+                          text, ScreenFontName(box->BFont), true)
+            && !text.isEmpty()) {
+            box->PSBoxName = text;
+            MeasureText(*box);
+            Sheet.chg = true;
+        }
+    }
+    p = -1;
+    RepaintSheet();
+}
+
+void TMosaForm::TextFontItemClick()
+{
+    int &p = ContextBox();
+    if (TEPSBox *box = ContextTarget(Sheet, p)) {
+        if (RunDialogs.PSFontDialog && RunDialogs.PSFontDialog->Execute(CursorPos(), box->BFont)) {
+            MeasureText(*box);
+            Sheet.chg = true;
+        }
+    }
+    p = -1;
+    RepaintSheet();
+}
+
+void TMosaForm::CopyTextItemClick()
+{
+    int &p = ContextBox();
+    const int source = p;
+    p = -1;
+    TEPSBox *box = ContextTarget(Sheet, source);
+    if (!box)
+        return;
+    auto copy = std::make_unique<TEPSBox>(TFPoint{10.0, 10.0});
+    copy->Assign(*box);
+    const TFPoint orig = copy->Orig;
+    const int index = Sheet.EPSList.Add(Sheet.EPSList.Keys(source), std::move(copy));
+    // The copy lies on the original until the pointer moves it.
+    if (TSheetView *view = CommandView()) {
+        view->MNr = index;
+        view->OldOrg = orig;
+        view->TextCopy = true;
+        view->NewBox = false;
+    }
+    MNr = index;
+    OldOrg = orig;
+    TextCopy = true;
+}

@@ -160,4 +160,44 @@ private:
     QBoxLayout *MainLayout = nullptr;
     bool FActivated = false;
     bool FDestroyed = false;
+
+    // commands
+public:
+    // Opens a finished job in the desktop's viewer; tests put their own here.
+    std::function<void(const QString &FileName)> OpenViewer;
+    // Where a context menu opened and a moved box came from, while no view is attached.
+    QPoint WPos;
+    TFPoint OldOrg;
+
+    // Filter list "Desc|mask;mask|Desc|mask" in the form of Qt's file dialogs.
+    static QString QtFileFilter(const QString &EpsFilter);
+    // File name the EPS dialog proposes for the last chosen file FName, or empty.
+    static QString EpsNameProposal(const QString &EpsFilter, const QString &FName);
+    // Printer port PrtNr from the settings section "Ports": a device path, or the
+    // CUPS queue that receives the job (then Device is empty).
+    struct TPortTarget
+    {
+        QString Device;
+        QString Queue;
+    };
+    static TPortTarget PrinterPortTarget(const QString &IniName, int PrtNr);
+
+private:
+    TSheetView *CommandView() const;
+    int &ContextBox();
+    QPoint ContextPos() const;
+    void RepaintSheet();
+    void MeasureText(TEPSBox &Box) const;
+    bool ProbeBox(TEPSBox &Box);
+    TFPoint MoveStartPoint() const;
+    void StartBoxMove(std::unique_ptr<TEPSBox> Box, const QString &Key, bool ANewBox, bool ATextCopy);
+    QString AskFileName(bool Save, const QString &Title, const QString &Dir, const QString &Name,
+                        const QString &Filter, const QString &DefExt);
+    void CancelPendingMove();
+    bool AskSaveFirst();
+    bool WriteSheet(const QString &FileName);
+    void ReadSheet(const QString &FileName);
+    void ShowSheetName(const QString &FileName);
+    bool SendToQueue(const QString &Queue, const QString &PortName);
+    bool FPrintFilesLoaded = false;
 };
