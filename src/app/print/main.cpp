@@ -1,0 +1,236 @@
+// montavo-print: prints a sheet file as one PostScript job without a window,
+// with the same loading and job code as the window program.
+#include "controls/IniFile.h"
+#include "controls/NumberUtils.h"
+#include "controls/PathUtils.h"
+#include "plot/Viviroz.h"
+#include "psout/ExtStreams.h"
+#include "psout/OutputNames.h"
+#include "psout/PsJob.h"
+#include "sheet/PaperFormat.h"
+#include "sheet/Sheet.h"
+#include "sheet/SheetFile.h"
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QStandardPaths>
+#include <cstdio>
+#include <memory>
+#include <unistd.h>
+
+namespace {
+
+constexpr int ExitComplete = 0;
+constexpr int ExitIncomplete = 1;
+constexpr int ExitUsage = 2;
+
+const char *const Usage =
+    "Aufruf: montavo-print [-o DATEI|-] [--eps-dir VERZEICHNIS] BLATT\n"
+    "\n"
+    "Schreibt das Blatt BLATT (eine mzb-Datei) als einen PostScript-Auftrag.\n"
+    "\n"
+    "  -o DATEI               Auftrag in DATEI schreiben; \"-\" schreibt ihn auf die\n"
+    "                         Standardausgabe. Ohne -o geht er in die Datei, die auch\n"
+    "                         das Fenster wählen würde: Ausgabeverzeichnis des Blatts\n"
+    "                         oder EPS-Verzeichnis, Name des Blatts mit Suffix und \".ps\".\n"
+    "  --eps-dir VERZEICHNIS  EPS-Verzeichnis statt \"WorkDir\" der Einstellungen.\n"
+    "  -h, --help             Diese Hilfe.\n"
+    "\n"
+    "Die Einstellungen (~/.config/montavo.ini) werden nur gelesen: EPS-Verzeichnis,\n"
+    "Suffix, Schrift für Texte, Papierformat und Position der Fußnote.\n"
+    "Meldungen gehen auf die Standardfehlerausgabe.\n"
+    "Rückgabewert: 0 Auftrag vollständig, 1 unvollständig oder nicht geschrieben,\n"
+    "2 falscher Aufruf.\n";
+
+void Say(const QString &message)
+{
+    // Message boxes break lines; here one message is one line.
+    QString text = message;
+    text.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    text.replace(QStringLiteral("  "), QStringLiteral(" "));
+    const QByteArray bytes = (QStringLiteral("montavo-print: ") + text + QLatin1Char('\n')).toLocal8Bit();
+    std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), stderr);
+}
+
+int UsageError(const QString &message)
+{
+    Say(message);
+    std::fputs("Aufruf: montavo-print [-o DATEI|-] [--eps-dir VERZEICHNIS] BLATT (--help erklärt es)\n", stderr);
+    return ExitUsage;
+}
+
+struct TOptions
+{
+    QString Output; // empty: the window's file-job target
+    QString EpsDir;
+    QString Sheet;
+    bool Help = false;
+};
+
+// Returns an empty text when the arguments are usable, else what is wrong.
+QString ParseArguments(int argc, char **argv, TOptions &opt)
+{
+    bool optionsDone = false;
+    bool haveOutput = false, haveEpsDir = false;
+    for (int i = 1; i < argc; ++i) {
+        const QString arg = QString::fromLocal8Bit(argv[i]);
+        if (!optionsDone && (arg == QLatin1String("-h") || arg == QLatin1String("--help"))) {
+            opt.Help = true;
+        } else if (!optionsDone && (arg == QLatin1String("-o") || arg == QLatin1String("--eps-dir"))) {
+            const bool output = arg == QLatin1String("-o");
+            if ((output && haveOutput) || (!output && haveEpsDir))
+                return QStringLiteral("Option %1 ist mehrfach angegeben.").arg(arg);
+            if (i + 1 >= argc || argv[i + 1][0] == '\0')
+                return QStringLiteral("Option %1 verlangt einen Wert.").arg(arg);
+            const QString value = QString::fromLocal8Bit(argv[++i]);
+            (output ? opt.Output : opt.EpsDir) = value;
+            (output ? haveOutput : haveEpsDir) = true;
+        } else if (!optionsDone && arg == QLatin1String("--")) {
+            optionsDone = true;
+        } else if (!optionsDone && arg.startsWith(QLatin1Char('-')) && arg != QLatin1String("-")) {
+            return QStringLiteral("Unbekannte Option: %1").arg(arg);
+        } else {
+            if (!opt.Sheet.isEmpty())
+                return QStringLiteral("Nur ein Blatt kann gedruckt werden.");
+            opt.Sheet = arg;
+        }
+    }
+    if (!opt.Help && opt.Sheet.isEmpty())
+        return QStringLiteral("Kein Blatt angegeben.");
+    return {};
+}
+
+// The settings the print path needs, read from the window program's settings file.
+struct TPrintSettings
+{
+    QString ArbPfad;
+    QString Suffix;
+    TSheetFileContext Context;
+};
+
+uint16_t ReadU16(const TIniFile &ini, const char *key, uint16_t Default)
+{
+    const int v = ini.ReadInteger(QStringLiteral("Font"), QString::fromLatin1(key), Default);
+    return v >= 0 && v <= 0xFFFF ? static_cast<uint16_t>(v) : Default;
+}
+
+void ReadSettings(TPrintSettings &cfg, TSheet &sheet)
+{
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    const TIniFile ini(folder + QStringLiteral("/montavo.ini")); // read only, never written back
+    const QString config = QStringLiteral("Config");
+    QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (documents.isEmpty())
+        documents = QDir::homePath();
+    cfg.ArbPfad = ini.ReadString(config, QStringLiteral("WorkDir"), documents);
+    cfg.Suffix = ini.ReadString(config, QStringLiteral("Suffix"), QString());
+
+    sheet.QuerFormat = ini.ReadBool(config, QStringLiteral("Landscape"), true);
+    sheet.UserSize.Y = ini.ReadFloat(config, QStringLiteral("PaperHeight"), 29.6);
+    sheet.UserSize.X = ini.ReadFloat(config, QStringLiteral("PaperWidth"), 21.0);
+    sheet.FootNote = ini.ReadBool(config, QStringLiteral("FootLine"), false);
+    QString foot = ini.ReadString(config, QStringLiteral("FootPosition"), QString());
+    foot.replace(QLatin1Char(','), QLatin1Char('.'));
+    bool err = false;
+    sheet.FootPosX = NextFloatField(foot, QLatin1Char('|'), err, 2.0, QLatin1Char('.'));
+    sheet.FootPosY = NextFloatField(foot, QLatin1Char('|'), err, 0.5, QLatin1Char('.'));
+    sheet.SetPaperFormat(ToPaperFormat(ini.ReadInteger(config, QStringLiteral("PaperSize"), 1)));
+    sheet.InitSheetGeometry(sheet.PapSize);
+
+    TPSFont &font = cfg.Context.TextFont;
+    font.PSFontTyp = ReadU16(ini, "FontType", 1);
+    font.PSSize = ReadU16(ini, "FontSize", 18);
+    font.PSStyle = ReadU16(ini, "FontStyle", 0);
+    font.PSColor = static_cast<uint32_t>(ini.ReadInteger(QStringLiteral("Font"), QStringLiteral("FontColor"), 0));
+}
+
+// Texts are measured in screen fonts, which need the GUI layer; it is started
+// only when a sheet holds texts, and without a display.
+class TLazyMeasure
+{
+public:
+    TLazyMeasure(int &argc, char **argv) : FArgc(argc), FArgv(argv) {}
+
+    TFPoint operator()(const QString &text, const TPSFont &font)
+    {
+        if (!FPlot) {
+            if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+                qputenv("QT_QPA_PLATFORM", "offscreen");
+            FApp = std::make_unique<QGuiApplication>(FArgc, FArgv);
+            FPlot = std::make_unique<TPlot>();
+        }
+        return PlotTextMeasure(*FPlot)(text, font);
+    }
+
+private:
+    int &FArgc;
+    char **FArgv;
+    std::unique_ptr<QGuiApplication> FApp;
+    std::unique_ptr<TPlot> FPlot;
+};
+
+// Qt's own notes (a missing runtime folder for the offscreen platform and
+// the like) are not the program's messages; only serious ones pass.
+void QuietQtMessages(QtMsgType type, const QMessageLogContext &, const QString &message)
+{
+    if (type == QtCriticalMsg || type == QtFatalMsg)
+        Say(message);
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qInstallMessageHandler(QuietQtMessages);
+    TOptions opt;
+    const QString problem = ParseArguments(argc, argv, opt);
+    if (opt.Help) {
+        std::fputs(Usage, stdout);
+        return ExitComplete;
+    }
+    if (!problem.isEmpty())
+        return UsageError(problem);
+
+    const QFileInfo sheetInfo(opt.Sheet);
+    if (!sheetInfo.exists()) {
+        Say(QStringLiteral("Datei:") + opt.Sheet + QStringLiteral(" nicht gefunden!"));
+        return ExitIncomplete;
+    }
+    if (!sheetInfo.isFile() || !sheetInfo.isReadable()) {
+        Say(QStringLiteral("Blattdatei kann nicht gelesen werden: ") + opt.Sheet);
+        return ExitIncomplete;
+    }
+
+    auto sheet = std::make_unique<TSheet>();
+    TPrintSettings cfg;
+    ReadSettings(cfg, *sheet);
+    if (!opt.EpsDir.isEmpty())
+        cfg.ArbPfad = opt.EpsDir;
+
+    // As the window does after loading a sheet.
+    const QString sheetPath = sheetInfo.absoluteFilePath();
+    TLazyMeasure measure(argc, argv);
+    LoadSheet(sheetPath, *sheet, cfg.Context, std::ref(measure));
+    sheet->FootBox.PSBoxName = ShortenPath(sheetPath, 60);
+    const QString prtFile = DerivedPrtFile(sheetPath, cfg.Suffix);
+
+    TJobSettings job;
+    job.ArbPfad = cfg.ArbPfad;
+    job.Created = QDateTime::currentDateTime();
+    TJobResult result;
+    if (opt.Output == QLatin1String("-")) {
+        job.Title = prtFile;
+        try {
+            auto out = TWriteFileStream::FromHandle(STDOUT_FILENO, QStringLiteral("Standardausgabe"), 65536);
+            result = PrintSheetJob(*out, *sheet, job, Say);
+        } catch (const EStreamError &) {
+            Say(QStringLiteral("Fehler beim Öffnen von Standardausgabe"));
+            return ExitIncomplete;
+        }
+    } else {
+        const QString target = opt.Output.isEmpty() ? FileJobTarget(cfg.ArbPfad, cfg.Context.PrtPfad, prtFile)
+                                                    : opt.Output;
+        result = PrintSheetJob(target, *sheet, job, Say);
+    }
+    return result.Complete() ? ExitComplete : ExitIncomplete;
+}

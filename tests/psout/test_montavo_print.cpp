@@ -1,0 +1,329 @@
+// The batch printer as a user runs it, and Ghostscript on the jobs it writes.
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <cmath>
+#include <vector>
+
+namespace {
+
+const double PtPerCm = 28.35;
+
+QString PrintProgram() { return QStringLiteral(KARTAVO_BINARY_DIR "/src/app/montavo-print"); }
+
+void WriteFile(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate)) << path.toStdString();
+    f.write(bytes);
+}
+
+QByteArray ReadFile(const QString &path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    return f.readAll();
+}
+
+struct PrintRun
+{
+    int exitCode = -1;
+    QByteArray out, err;
+};
+
+// Runs montavo-print with its own settings folder: the user's are never touched.
+PrintRun RunPrint(const QTemporaryDir &home, const QStringList &args)
+{
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("HOME", home.path());
+    env.insert("XDG_CONFIG_HOME", home.filePath("config"));
+    env.remove("DISPLAY");
+    env.remove("QT_QPA_PLATFORM");
+    env.insert("LC_ALL", "C.UTF-8");
+    p.setProcessEnvironment(env);
+    p.start(PrintProgram(), args);
+    PrintRun r;
+    if (!p.waitForFinished(60000))
+        return r;
+    r.exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -2;
+    r.out = p.readAllStandardOutput();
+    r.err = p.readAllStandardError();
+    return r;
+}
+
+struct Ghost
+{
+    int exitCode = -1;
+    QByteArray output;
+    bool hasBox = false;
+    double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+};
+
+// Ghostscript's bounding box device on a job, on a page of the given size in points.
+Ghost GhostBox(const QString &job, int width, int height)
+{
+    QProcess p;
+    p.setProcessChannelMode(QProcess::MergedChannels);
+    p.start("gs", {"-q", "-dBATCH", "-dNOPAUSE", "-dSAFER", "-sDEVICE=bbox", "-dFIXEDMEDIA",
+                   QStringLiteral("-dDEVICEWIDTHPOINTS=%1").arg(width),
+                   QStringLiteral("-dDEVICEHEIGHTPOINTS=%1").arg(height), job});
+    Ghost g;
+    if (!p.waitForFinished(60000))
+        return g;
+    g.exitCode = p.exitCode();
+    g.output = p.readAll();
+    static const QRegularExpression hires("%%HiResBoundingBox: ([-\\d.]+) ([-\\d.]+) ([-\\d.]+) ([-\\d.]+)");
+    const auto m = hires.match(QString::fromLatin1(g.output));
+    if (m.hasMatch()) {
+        g.x0 = m.captured(1).toDouble();
+        g.y0 = m.captured(2).toDouble();
+        g.x1 = m.captured(3).toDouble();
+        g.y1 = m.captured(4).toDouble();
+        g.hasBox = g.x1 > g.x0 && g.y1 > g.y0;
+    }
+    return g;
+}
+
+QByteArray Settings(const QString &workDir)
+{
+    return "[Config]\nWorkDir=" + workDir.toUtf8() + "\nSuffix=\nPaperSize=1\nLandscape=1\n[Font]\nFontType=1\n";
+}
+
+// An EPS that fills exactly its own bounding box.
+QByteArray FilledEps(int llx, int lly, int urx, int ury)
+{
+    return QStringLiteral("%!PS-Adobe-3.0 EPSF-3.0\n%%BoundingBox: %1 %2 %3 %4\n\n0.2 setgray\n"
+                          "%1 %2 %5 %6 rectfill\nshowpage\n%%EOF\n")
+        .arg(llx)
+        .arg(lly)
+        .arg(urx)
+        .arg(ury)
+        .arg(urx - llx)
+        .arg(ury - lly)
+        .toLatin1();
+}
+
+struct EpsBox
+{
+    QString file;
+    double origX, origY;
+    int llx, lly, urx, ury;
+};
+
+QByteArray SheetFile(bool landscape, int paper, const std::vector<EpsBox> &boxes, const QStringList &texts,
+                     bool foot)
+{
+    QByteArray s = "[Global]\nCount=" + QByteArray::number(static_cast<int>(boxes.size()) + texts.size())
+        + "\nLandscape=" + (landscape ? "1" : "0") + "\nPaperSize=" + QByteArray::number(paper)
+        + "\nFootLine=" + (foot ? "1" : "0") + "\nFootPosition=2.00|0.50\n";
+    int n = 0;
+    for (const EpsBox &b : boxes) {
+        ++n;
+        s += QStringLiteral("[Frame%1]\nName=%2\nBBox=1\nXOrigin=%3\nYOrigin=%4\nXOffset=%5\nYOffset=%6\n"
+                            "XSize=%7\nYSize=%8\n")
+                 .arg(n, 2, 10, QLatin1Char('0'))
+                 .arg(b.file)
+                 .arg(b.origX)
+                 .arg(b.origY)
+                 .arg(b.llx / PtPerCm, 0, 'f', 4)
+                 .arg(b.lly / PtPerCm, 0, 'f', 4)
+                 .arg((b.urx - b.llx) / PtPerCm, 0, 'f', 4)
+                 .arg((b.ury - b.lly) / PtPerCm, 0, 'f', 4)
+                 .toUtf8();
+    }
+    for (const QString &t : texts) {
+        ++n;
+        s += QStringLiteral("[Frame%1]\nName=%2\nBBox=2\nXOrigin=3.0\nYOrigin=%3.0\nFontType=%4\nFontSize=14\n"
+                            "FontStyle=%5\n")
+                 .arg(n, 2, 10, QLatin1Char('0'))
+                 .arg(t)
+                 .arg(5 + n)
+                 .arg(n % 3)
+                 .arg(n % 4)
+                 .toUtf8();
+    }
+    return s;
+}
+
+class MontavoPrint : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(QFile::exists(PrintProgram())) << "build the target montavo-print first";
+        QDir(home.path()).mkpath("config");
+        QDir(home.path()).mkpath("eps/sub");
+        eps = home.filePath("eps");
+        WriteFile(home.filePath("config/montavo.ini"), Settings(eps));
+    }
+    QTemporaryDir home;
+    QString eps;
+};
+
+} // namespace
+
+TEST_F(MontavoPrint, MarksLandWhereTheJobPutsThem)
+{
+    const std::vector<EpsBox> boxes = {
+        {eps + "/a.eps", 4.0, 10.0, 57, 85, 340, 368},
+        {eps + "/sub/b.eps", 15.3, 2.2, -30, 10, 70, 60},
+        {eps + "/c.eps", 1.0, 1.0, 0, 0, 100, 20},
+    };
+    for (const EpsBox &b : boxes)
+        WriteFile(b.file, FilledEps(b.llx, b.lly, b.urx, b.ury));
+    const int pageW = 595, pageH = 839; // A4 portrait in points
+
+    for (bool landscape : {false, true}) {
+        for (const EpsBox &b : boxes) {
+            const QString sheet = home.filePath("one.mzb");
+            WriteFile(sheet, SheetFile(landscape, 1, {b}, {}, false));
+            const QString job = home.filePath("one.ps");
+            const PrintRun r = RunPrint(home, {"-o", job, sheet});
+            ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+            const QByteArray text = ReadFile(job);
+            static const QRegularExpression tr("\r\n([-\\d.]+) cm ([-\\d.]+) cm translate\r\n");
+            const auto m = tr.match(QString::fromLatin1(text));
+            ASSERT_TRUE(m.hasMatch());
+            // Where the job's translation puts the file's bounding box on the sheet.
+            const double sx0 = m.captured(1).toDouble() * PtPerCm + b.llx;
+            const double sy0 = m.captured(2).toDouble() * PtPerCm + b.lly;
+            const double sx1 = sx0 + (b.urx - b.llx), sy1 = sy0 + (b.ury - b.lly);
+            EXPECT_NEAR(sx0 / PtPerCm, b.origX, 0.05 + 1e-9);
+            EXPECT_NEAR(sy0 / PtPerCm, b.origY, 0.05 + 1e-9);
+            // The page: landscape turns the sheet by 90 degrees about the lower right corner.
+            const double w = 21.0 * PtPerCm;
+            const double px0 = landscape ? w - sy1 : sx0, px1 = landscape ? w - sy0 : sx1;
+            const double py0 = landscape ? sx0 : sy0, py1 = landscape ? sx1 : sy1;
+
+            const Ghost g = GhostBox(job, pageW, pageH);
+            ASSERT_EQ(g.exitCode, 0) << g.output.toStdString();
+            ASSERT_TRUE(g.hasBox) << g.output.toStdString();
+            const std::string where = b.file.toStdString() + (landscape ? " landscape" : " portrait");
+            EXPECT_NEAR(g.x0, px0, 0.5) << where;
+            EXPECT_NEAR(g.y0, py0, 0.5) << where;
+            EXPECT_NEAR(g.x1, px1, 0.5) << where;
+            EXPECT_NEAR(g.y1, py1, 0.5) << where;
+            EXPECT_TRUE(text.contains(b.file.startsWith(eps + "/sub") ? "%%BeginDocument: sub/b.eps\r\n"
+                                                                      : "%%BeginDocument: "))
+                << where;
+        }
+    }
+}
+
+TEST_F(MontavoPrint, FullJobRendersWithoutErrors)
+{
+    const std::vector<EpsBox> boxes = {
+        {eps + "/a.eps", 2.0, 3.0, 0, 0, 100, 100},
+        {eps + "/b.eps", 12.0, 3.0, 10, 10, 60, 90},
+    };
+    for (const EpsBox &b : boxes)
+        WriteFile(b.file, FilledEps(b.llx, b.lly, b.urx, b.ury));
+    const QStringList texts = {QStringLiteral("Größe äöü ÄÖÜ ß"), QStringLiteral("Klammern (a) \\ b"),
+                               QStringLiteral("€ und Œ")};
+    for (bool landscape : {false, true}) {
+        const QString sheet = home.filePath("Übersicht.mzb");
+        WriteFile(sheet, SheetFile(landscape, 1, boxes, texts, true));
+        const PrintRun r = RunPrint(home, {sheet}); // default target: EPS folder, sheet name, .ps
+        ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+        EXPECT_TRUE(r.err.isEmpty()) << r.err.toStdString();
+        const QString job = eps + QStringLiteral("/Übersicht.ps");
+        const QByteArray text = ReadFile(job);
+        ASSERT_FALSE(text.isEmpty());
+        EXPECT_TRUE(text.contains("(Gr\xf6\xdf" "e \xe4\xf6\xfc \xc4\xd6\xdc \xdf) show\r\n"));
+        EXPECT_TRUE(text.contains("(Klammern \\(a\\) \\\\ b) show\r\n"));
+        EXPECT_TRUE(text.contains("/Helvetica 10 selfont\r\n2.0 cm 0.5 cm moveto\r\n("));
+        EXPECT_TRUE(text.endsWith(") show\r\nshowpage end\r\n"));
+        const Ghost g = GhostBox(job, 595, 839);
+        EXPECT_EQ(g.exitCode, 0) << g.output.toStdString();
+        EXPECT_FALSE(g.output.contains("Error")) << g.output.toStdString();
+        ASSERT_TRUE(g.hasBox);
+        EXPECT_GE(g.x0, 0.0);
+        EXPECT_GE(g.y0, 0.0);
+        EXPECT_LE(g.x1, 595.0);
+        EXPECT_LE(g.y1, 839.0);
+        QFile::remove(job);
+    }
+}
+
+TEST_F(MontavoPrint, StandardOutputAndUsage)
+{
+    WriteFile(eps + "/a.eps", FilledEps(0, 0, 10, 10));
+    const QString sheet = home.filePath("s.mzb");
+    WriteFile(sheet, SheetFile(false, 1, {{eps + "/a.eps", 1, 1, 0, 0, 10, 10}}, {}, false));
+    const PrintRun r = RunPrint(home, {"-o", "-", sheet});
+    EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
+    EXPECT_TRUE(r.out.startsWith("%!PS-Adobe-3.0 EPSF-3.0\r\n%%Title: s.ps\r\n"));
+    EXPECT_TRUE(r.out.endsWith("showpage end\r\n"));
+
+    struct Case
+    {
+        QStringList args;
+        int exitCode;
+        const char *text;
+    };
+    const std::vector<Case> cases = {
+        {{"--help"}, 0, nullptr},
+        {{}, 2, "Kein Blatt angegeben."},
+        {{"--farbe", sheet}, 2, "Unbekannte Option: --farbe"},
+        {{sheet, sheet}, 2, "Nur ein Blatt"},
+        {{sheet, "-o"}, 2, "Option -o verlangt einen Wert."},
+        {{home.filePath("fehlt.mzb")}, 1, "nicht gefunden!"},
+        {{home.path()}, 1, "Blattdatei kann nicht gelesen werden"},
+    };
+    for (const Case &c : cases) {
+        const PrintRun u = RunPrint(home, c.args);
+        EXPECT_EQ(u.exitCode, c.exitCode) << c.args.join(' ').toStdString();
+        if (c.text)
+            EXPECT_TRUE(QString::fromUtf8(u.err).contains(QString::fromUtf8(c.text))) << u.err.toStdString();
+        else
+            EXPECT_TRUE(u.out.contains("Aufruf: montavo-print")) << u.out.toStdString();
+    }
+}
+
+TEST_F(MontavoPrint, BadInputIsReportedNotHidden)
+{
+    WriteFile(eps + "/good.eps", FilledEps(0, 0, 10, 10));
+    const QByteArray good = eps.toUtf8() + "/good.eps";
+    struct Case
+    {
+        const char *name;
+        QByteArray sheet;
+        QStringList target;
+        int exitCode;
+        const char *message; // nullptr: nothing on standard error
+    };
+    auto sheetWith = [&](const QString &file) { return SheetFile(false, 1, {{file, 1, 1, 0, 0, 10, 10}}, {}, false); };
+    const std::vector<Case> cases = {
+        {"missing EPS", sheetWith(eps + "/fehlt.eps"), {"-o", home.filePath("x.ps")}, 1, "nicht gefunden!"},
+        {"EPS is a folder", sheetWith(eps + "/sub"), {"-o", home.filePath("x.ps")}, 1, "nicht gefunden!"},
+        {"target folder missing", sheetWith(good), {"-o", home.filePath("nein/x.ps")}, 1, "Fehler beim Öffnen von "},
+        {"full device", sheetWith(good), {"-o", "/dev/full"}, 1, "Fehler beim Schreiben von /dev/full"},
+        {"garbage sheet", QByteArray("\x00\x01\xff\xfe[\n\x80\x81=\x82\n", 12), {"-o", home.filePath("x.ps")}, 0,
+         nullptr},
+        {"huge count", "[Global]\nCount=2147483647\n[Frame01]\nName=" + good + "\nBBox=1\n",
+         {"-o", home.filePath("x.ps")}, 0, nullptr},
+        {"negative count", "[Global]\nCount=-1\n[Frame01]\nName=" + good + "\nBBox=1\n",
+         {"-o", home.filePath("x.ps")}, 0, nullptr},
+    };
+    for (const Case &c : cases) {
+        const QString sheet = home.filePath("bad.mzb");
+        WriteFile(sheet, c.sheet);
+        const PrintRun r = RunPrint(home, c.target + QStringList{sheet});
+        EXPECT_EQ(r.exitCode, c.exitCode) << c.name << ": " << r.err.toStdString();
+        if (c.message)
+            EXPECT_TRUE(QString::fromUtf8(r.err).contains(QString::fromUtf8(c.message)))
+                << c.name << ": " << r.err.toStdString();
+        else
+            EXPECT_TRUE(r.err.isEmpty()) << c.name << ": " << r.err.toStdString();
+        if (c.target.at(1) != "/dev/full" && QFile::exists(c.target.at(1))) {
+            const Ghost g = GhostBox(c.target.at(1), 595, 839);
+            EXPECT_EQ(g.exitCode, 0) << c.name << ": " << g.output.toStdString();
+            QFile::remove(c.target.at(1));
+        }
+    }
+}
