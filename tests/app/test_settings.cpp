@@ -1,7 +1,9 @@
 // libs: kartavo_app
+#include "app/FormatPanel.h"
 #include "app/MosaMain.h"
 #include "app/MosaSettings.h"
 #include "controls/IniFile.h"
+#include "controls/PathUtils.h"
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -53,8 +55,8 @@ TEST_F(SettingsTest, FirstStartGivesEveryDefault)
     EXPECT_EQ(form.Cfg.PrtNr, 3);
     EXPECT_TRUE(form.LptItems[2]->isChecked());
     EXPECT_EQ(form.Cfg.PrintMode, 0);
-    const QString docs = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    EXPECT_TRUE(form.Cfg.ArbPfad.startsWith(docs.isEmpty() ? QDir::homePath() : docs)) << form.Cfg.ArbPfad.toStdString();
+    EXPECT_EQ(form.Cfg.ArbPfad, GetKnownFolder(5));
+    EXPECT_FALSE(form.Cfg.ArbPfad.isEmpty());
     EXPECT_EQ(form.Cfg.EpsFilter, "EPS-Dateien|*.eps|alle|*.*");
     EXPECT_FALSE(form.Sheet.FootNote);
     EXPECT_FALSE(form.PrintFootItem->isChecked());
