@@ -7,11 +7,16 @@
 #include <QAbstractItemView>
 #include <QAction>
 #include <QActionGroup>
+#include <QApplication>
+#include <QCompleter>
 #include <QFile>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
+#include <QProxyStyle>
+#include <QResizeEvent>
+#include <QStyleOptionFrame>
 #include <QWheelEvent>
 
 namespace {
@@ -314,10 +319,62 @@ void THistoryList::MenuItemClick(QAction *Item)
 
 // ---------------------------------------------------------------- THistoryCombo
 
+namespace {
+
+// Draws a history combo without entries as a plain edit field: no arrow button.
+class TPlainComboStyle : public QProxyStyle
+{
+public:
+    QRect subControlRect(ComplexControl Control, const QStyleOptionComplex *Option, SubControl Sub,
+                         const QWidget *Widget) const override
+    {
+        if (Control == CC_ComboBox && isPlain(Widget)) {
+            if (Sub == SC_ComboBoxArrow)
+                return QRect();
+            if (Sub == SC_ComboBoxEditField) {
+                const int frame = pixelMetric(PM_DefaultFrameWidth, Option, Widget);
+                return Option->rect.adjusted(frame + 1, frame, -frame - 1, -frame);
+            }
+        }
+        return QProxyStyle::subControlRect(Control, Option, Sub, Widget);
+    }
+
+    void drawComplexControl(ComplexControl Control, const QStyleOptionComplex *Option, QPainter *Painter,
+                            const QWidget *Widget) const override
+    {
+        if (Control == CC_ComboBox && isPlain(Widget)) {
+            QStyleOptionFrame frame;
+            frame.QStyleOption::operator=(*Option);
+            frame.lineWidth = pixelMetric(PM_DefaultFrameWidth, Option, Widget);
+            frame.midLineWidth = 0;
+            frame.state |= State_Sunken;
+            drawPrimitive(PE_PanelLineEdit, &frame, Painter, Widget);
+            return;
+        }
+        QProxyStyle::drawComplexControl(Control, Option, Painter, Widget);
+    }
+
+private:
+    static bool isPlain(const QWidget *Widget)
+    {
+        const auto *combo = qobject_cast<const THistoryCombo *>(Widget);
+        return combo && !combo->HasDropDown();
+    }
+};
+
+} // namespace
+
 THistoryCombo::THistoryCombo(QWidget *Parent) : QComboBox(Parent), FHistoryList(new THistoryList(this))
 {
+    auto *plainStyle = new TPlainComboStyle;
+    plainStyle->setParent(this);
+    setStyle(plainStyle);
     setEditable(true);
     setInsertPolicy(QComboBox::NoInsert);
+    // File names differ in letter case; completion must not change what was typed.
+    if (completer())
+        completer()->setCaseSensitivity(Qt::CaseSensitive);
+    FDropDown = true;
     UpdateList();
 }
 
@@ -407,13 +464,13 @@ void THistoryCombo::SetReadOnly(bool Value)
 
 void THistoryCombo::setDropDown(bool Value)
 {
+    if (Value == FDropDown)
+        return;
     FDropDown = Value;
-    // Without a list the combo looks like a plain edit field: no arrow button.
-    const QString sheet = Value ? QString()
-                                : QStringLiteral("QComboBox::drop-down { width: 0px; border: none; }"
-                                                 " QComboBox::down-arrow { image: none; width: 0px; }");
-    if (styleSheet() != sheet)
-        setStyleSheet(sheet);
+    // The edit field takes the arrow's place, or gives it back.
+    QResizeEvent relayout(size(), size());
+    QApplication::sendEvent(this, &relayout);
+    update();
 }
 
 void THistoryCombo::showPopup()
@@ -424,18 +481,27 @@ void THistoryCombo::showPopup()
 
 void THistoryCombo::focusInEvent(QFocusEvent *Event)
 {
-    // Opening the own list or switching windows is not entering the field.
-    if (Event->reason() != Qt::PopupFocusReason && Event->reason() != Qt::ActiveWindowFocusReason
-        && !FModified)
-        FSaveText = currentText();
+    if (!FEntered) {
+        FEntered = true;
+        if (!FModified)
+            FSaveText = currentText();
+    }
     QComboBox::focusInEvent(Event);
 }
 
 void THistoryCombo::focusOutEvent(QFocusEvent *Event)
 {
     QComboBox::focusOutEvent(Event);
-    if (Event->reason() == Qt::PopupFocusReason || Event->reason() == Qt::ActiveWindowFocusReason)
+    // Opening the own list, a menu or another window is not leaving the field.
+    switch (Event->reason()) {
+    case Qt::PopupFocusReason:
+    case Qt::ActiveWindowFocusReason:
+    case Qt::MenuBarFocusReason:
         return;
+    default:
+        break;
+    }
+    FEntered = false;
     FModified = currentText().compare(FSaveText, Qt::CaseInsensitive) != 0;
     if (FAutoUpdate) {
         FHistoryList->AddString(currentText());

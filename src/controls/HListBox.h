@@ -128,6 +128,7 @@ public:
     void SetEraseSection(bool Value) { FEraseSection = Value; }
     THistoryList *HistoryList() const { return FHistoryList; }
     bool Modified() const { return FModified; }
+    void SetModified(bool Value) { FModified = Value; }
     bool ReadOnly() const { return FReadOnly; }
     void SetReadOnly(bool Value);
     // True while the combo offers its list (history not empty, not read-only).
@@ -153,4 +154,5 @@ private:
     THistoryList *FHistoryList;
     bool FEraseSection = false;
     bool FDropDown = true;
+    bool FEntered = false; // between entering and leaving the field
 };

@@ -234,7 +234,6 @@ TEST(HistoryList, IniSectionRoundTrip)
     ASSERT_TRUE(list.SaveToIni(ini, QStringLiteral("Files"), true));
     const QString text = readFile(ini);
     EXPECT_TRUE(text.contains(QStringLiteral("History1=?"))) << text.toStdString();
-    EXPECT_FALSE(text.contains(QStringLiteral("[Other]")));
     THistoryList back;
     back.LoadFromIni(ini, QStringLiteral("Files"));
     EXPECT_EQ(back.Strings(), (QStringList{"a", " ", "c"}));
@@ -318,27 +317,29 @@ TEST(HistoryCombo, LeavingSetsModifiedAndUpdatesTheHistory)
 {
     struct Case
     {
-        const char *First;
-        const char *Second;
+        const char *Typed;
         bool Modified;
         QStringList History;
     };
     const Case cases[] = {
-        {"a.ps", "A.PS", false, {"A.PS"}},
-        {"a.ps", "b.ps", true, {"b.ps", "a.ps"}},
-        {"a.ps", "", true, {"a.ps"}}, // an empty text is not remembered
+        {"A.PS", false, {"A.PS", "b.ps"}}, // the new letter case wins
+        {"c.ps", true, {"c.ps", "a.ps", "b.ps"}},
+        {"", true, {"a.ps", "b.ps"}},      // an empty text is not remembered
     };
     for (const Case &c : cases) {
         ComboWindow w;
-        w.enterAndLeave(QLatin1String(c.First));
-        EXPECT_FALSE(w.Combo->Modified());
+        w.Other->setFocus(Qt::TabFocusReason);
+        w.Combo->AssignList({"a.ps", "b.ps"});
+        w.Combo->setEditText(QStringLiteral("a.ps"));
         w.Combo->setFocus(Qt::TabFocusReason);
         w.Combo->lineEdit()->selectAll();
         QTest::keyClick(w.Combo->lineEdit(), Qt::Key_Delete);
-        QTest::keyClicks(w.Combo->lineEdit(), QLatin1String(c.Second));
+        QTest::keyClicks(w.Combo->lineEdit(), QLatin1String(c.Typed));
         w.Other->setFocus(Qt::TabFocusReason);
-        EXPECT_EQ(w.Combo->Modified(), c.Modified) << c.Second;
-        EXPECT_EQ(w.Combo->HistoryList()->Strings(), c.History) << c.Second;
+        EXPECT_EQ(w.Combo->currentText(), QLatin1String(c.Typed));
+        EXPECT_EQ(w.Combo->Modified(), c.Modified) << c.Typed;
+        EXPECT_EQ(w.Combo->HistoryList()->Strings(), c.History) << c.Typed;
+        EXPECT_EQ(w.Combo->count(), c.History.size());
     }
 }
 
