@@ -1,0 +1,151 @@
+// libs: kartavo_dialogs kartavo_controls
+#include "controls/IniFile.h"
+#include "dialogs/PsPrintDlg.h"
+#include "controls/HListBox.h"
+#include <QApplication>
+#include <QCheckBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct TDialogCase
+{
+    const char *Name;
+    TPrintMode ModeIn;
+    std::function<void(TPsPrintDialog &)> User; // what the user does before OK
+    TPrintMode ModeOut;
+    const char *FileOut;
+};
+
+void PrintTo(const TDialogCase &c, std::ostream *os) { *os << c.Name; }
+
+void Type(TPsPrintDialog &d, const QString &text) { d.edtFilename->setEditText(text); }
+
+class PsPrintDialogCase : public ::testing::TestWithParam<TDialogCase>
+{
+};
+
+TEST_P(PsPrintDialogCase, ConfirmedChoice)
+{
+    const TDialogCase &c = GetParam();
+    TPsPrintDialog d;
+    d.Load(QStringLiteral("LPT2"), QString(), QStringLiteral("Mosa.ps"), c.ModeIn);
+    EXPECT_EQ(d.rbtPrinter->text(), "auf Drucker LPT2");
+    EXPECT_EQ(d.rbtFile->isChecked(), c.ModeIn != pmPrinter);
+    EXPECT_EQ(d.edtFilename->isEnabled(), c.ModeIn != pmPrinter);
+    EXPECT_EQ(d.cbPsView->isEnabled(), c.ModeIn != pmPrinter);
+    if (c.ModeIn != pmPrinter) {
+        EXPECT_EQ(d.cbPsView->isChecked(), c.ModeIn == pmView);
+    }
+    EXPECT_EQ(d.edtFilename->currentText(), "Mosa.ps");
+    if (c.User)
+        c.User(d);
+    QString file = QStringLiteral("Mosa.ps");
+    TPrintMode mode = c.ModeIn;
+    d.Take(file, mode);
+    EXPECT_EQ(mode, c.ModeOut);
+    EXPECT_EQ(file, c.FileOut);
+}
+
+const TDialogCase DialogCases[] = {
+    {"PrinterStaysPrinter", pmPrinter, nullptr, pmPrinter, "Mosa.ps"},
+    {"FileNameTakenAsTyped", pmFile, [](TPsPrintDialog &d) { Type(d, QStringLiteral(" bericht")); }, pmFile,
+     " bericht"},
+    {"ViewModeChecksTheBox", pmView, nullptr, pmView, "Mosa.ps"},
+    {"PrinterToFileAndView", pmPrinter,
+     [](TPsPrintDialog &d) {
+         d.rbtFile->click();
+         EXPECT_TRUE(d.edtFilename->isEnabled());
+         EXPECT_TRUE(d.cbPsView->isEnabled());
+         Type(d, QStringLiteral("x.ps"));
+         d.cbPsView->click();
+     },
+     pmView, "x.ps"},
+    {"BackToPrinterKeepsName", pmFile,
+     [](TPsPrintDialog &d) {
+         Type(d, QStringLiteral("junk.ps"));
+         d.rbtPrinter->click();
+         EXPECT_FALSE(d.edtFilename->isEnabled());
+         EXPECT_FALSE(d.cbPsView->isEnabled());
+     },
+     pmPrinter, "Mosa.ps"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Modes, PsPrintDialogCase, ::testing::ValuesIn(DialogCases),
+                         [](const ::testing::TestParamInfo<TDialogCase> &info) { return std::string(info.param.Name); });
+
+TEST(PsPrintDialog, CaptionFolderLabelAndViewBoxMemory)
+{
+    TPsPrintDialog d;
+    EXPECT_EQ(d.windowTitle(), "Postscript-Ausgabe");
+    EXPECT_EQ(d.cbPsView->text(), "Sofort anzeigen");
+    d.Load(QStringLiteral("LPT1"), QString(), QStringLiteral("a.ps"), pmView);
+    EXPECT_EQ(d.lblPath->text(), "");
+    // Printer mode disables the check box but keeps its state for next time.
+    const QString folder = QStringLiteral("/home/anwender/Dokumente/Projekte/2024/Plakate/Ausgabe");
+    d.Load(QStringLiteral("LPT1"), folder, QStringLiteral("a.ps"), pmPrinter);
+    EXPECT_TRUE(d.cbPsView->isChecked());
+    EXPECT_FALSE(d.cbPsView->isEnabled());
+    EXPECT_TRUE(d.lblPath->text().startsWith("in "));
+    EXPECT_LE(d.lblPath->text().size(), 3 + 40);
+    EXPECT_TRUE(d.lblPath->text().endsWith("Ausgabe"));
+}
+
+TEST(PsPrintDialog, CancelChangesNothing)
+{
+    TPsPrintDialog d;
+    QString file = QStringLiteral("Mosa.ps");
+    TPrintMode mode = pmFile;
+    QTimer::singleShot(0, &d, [&d] {
+        d.edtFilename->setEditText(QStringLiteral("anders.ps"));
+        d.rbtPrinter->click();
+        d.CancelBtn->click();
+    });
+    EXPECT_FALSE(d.Execute(QStringLiteral("LPT3"), QString(), file, mode));
+    EXPECT_EQ(file, "Mosa.ps");
+    EXPECT_EQ(mode, pmFile);
+
+    QTimer::singleShot(0, &d, [&d] {
+        d.edtFilename->setEditText(QStringLiteral("neu.ps"));
+        d.OKBtn->click();
+    });
+    EXPECT_TRUE(d.Execute(QStringLiteral("LPT3"), QString(), file, mode));
+    EXPECT_EQ(file, "neu.ps");
+    EXPECT_EQ(mode, pmFile);
+}
+
+TEST(PsPrintDialog, FileNameHistoryComesBackAndKeepsTheSection)
+{
+    QTemporaryDir dir;
+    const QString ini = dir.filePath(QStringLiteral("montavo.ini"));
+    {
+        QFile f(ini);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("[PrintFiles]\nHistory0=alt.ps\nExtra=bleibt\n");
+    }
+    {
+        TPsPrintDialog d;
+        d.LoadFromIni(ini, QStringLiteral("PrintFiles"));
+        EXPECT_EQ(d.edtFilename->count(), 1);
+        EXPECT_TRUE(d.edtFilename->HasDropDown());
+        QString file = QStringLiteral("alt.ps");
+        TPrintMode mode = pmFile;
+        d.Load(QStringLiteral("LPT1"), QString(), file, mode);
+        d.edtFilename->setEditText(QStringLiteral("neu.ps"));
+        d.Take(file, mode);
+    }
+    const TIniFile read(ini);
+    EXPECT_EQ(read.ReadString(QStringLiteral("PrintFiles"), QStringLiteral("History0"), QString()), "neu.ps");
+    EXPECT_EQ(read.ReadString(QStringLiteral("PrintFiles"), QStringLiteral("History1"), QString()), "alt.ps");
+    EXPECT_EQ(read.ReadString(QStringLiteral("PrintFiles"), QStringLiteral("Extra"), QString()), "bleibt");
+}
+
+} // namespace
