@@ -126,9 +126,10 @@ void AddHistory(QStringList &List, const QString &Text, int MaxCount,
 void AddHistory(QComboBox *Combo, const QString &Text);
 
 // ---- Formatting that never fails ----
-// Placeholders: %[index:][-][width][.prec]type with type s d u x e f g n m p, and "%%".
-// A missing argument, an argument of the wrong type or a bad placeholder gives
-// "Format-Fehler: " + Format instead.
+// Placeholders: %[index:][-][width][.prec]type and "%%"; width and prec may be "*".
+// d u x p take an integer, e f g n m a number (locale's separator), s a text (prec = most
+// characters). A missing argument, an argument of the wrong type or a bad placeholder
+// gives "Format-Fehler: " + Format instead. Extra arguments are ignored.
 QString SafeFormat(const QString &Format, const QVariantList &Args);
 QString SafeFormat(const QString &Format);
 
