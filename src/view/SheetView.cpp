@@ -305,6 +305,12 @@ QRegion TSheetView::FrameRegion(const TRect &Frame) const
     return region & rect();
 }
 
+const QImage &TSheetView::Image()
+{
+    EnsurePainted();
+    return FImage;
+}
+
 void TSheetView::EnsurePainted()
 {
     if (FDirty || FImage.size() != size())

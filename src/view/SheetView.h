@@ -85,7 +85,8 @@ public:
     // Repaints the sheet into the image before the next blit.
     void Invalidate();
 
-    const QImage &Image() const { return FImage; }
+    // The image as the next blit shows it (painted first when out of date).
+    const QImage &Image();
     // Paper edges in logical units.
     int PaperLeft() const;
     int PaperRight() const;

@@ -1,0 +1,482 @@
+// The sheet view as the user meets it: pointer and keys through QTest events on the
+// widget, and the painted image looked at pixel by pixel.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCursor>
+#include <QGridLayout>
+#include <QLocale>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QTest>
+#include <memory>
+
+#include "view/SheetView.h"
+
+namespace {
+
+// The view with its two scroll bars laid out as in the main window.
+struct ViewHost
+{
+    TSheet Sheet;
+    QWidget Host;
+    QScrollBar *Horz = nullptr;
+    QScrollBar *Vert = nullptr;
+    TSheetView *View = nullptr;
+
+    explicit ViewHost(QSize area = QSize(617, 463), bool landscape = false)
+    {
+        Sheet.QuerFormat = landscape;
+        auto *grid = new QGridLayout(&Host);
+        grid->setContentsMargins(0, 0, 0, 0);
+        grid->setSpacing(0);
+        Vert = new QScrollBar(Qt::Vertical, &Host);
+        Vert->setFixedWidth(16);
+        Vert->setRange(0, 100);
+        Vert->setPageStep(10);
+        Vert->setValue(15);
+        Horz = new QScrollBar(Qt::Horizontal, &Host);
+        Horz->setFixedHeight(16);
+        Horz->setRange(0, 100);
+        Horz->setPageStep(10);
+        Vert->hide();
+        Horz->hide();
+        View = new TSheetView(Sheet, Horz, Vert, &Host);
+        grid->addWidget(View, 0, 0);
+        grid->addWidget(Vert, 0, 1);
+        grid->addWidget(Horz, 1, 0);
+        Host.resize(area);
+        Host.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&Host));
+        Settle();
+    }
+
+    // Lets the layout follow shown or hidden scroll bars.
+    void Settle()
+    {
+        for (int i = 0; i < 3; ++i)
+            QApplication::processEvents();
+    }
+
+    int AddBox(TBoxTyp typ, TFPoint orig, TFPoint size, const QString &name = QStringLiteral("/data/plan.eps"))
+    {
+        auto box = std::make_unique<TEPSBox>(size);
+        box->BoxTyp = typ;
+        box->Orig = orig;
+        box->PSBoxName = name;
+        return Sheet.EPSList.Add(name, std::move(box));
+    }
+
+    TEPSBox &Box(int i) { return *Sheet.EPSList.Boxes(i); }
+
+    QPoint Pixel(double x, double y)
+    {
+        QPoint p;
+        View->SheetToScreen(p, x, y);
+        return p;
+    }
+
+    QColor Colour(double x, double y) { return View->Image().pixelColor(Pixel(x, y)); }
+
+    // Zoom in by n steps and show the paper's lower-left corner.
+    void ZoomToCorner(int n)
+    {
+        for (int i = 0; i < n; ++i)
+            View->LargerItemClick();
+        Horz->setValue(0);
+        Vert->setValue(100);
+        Settle();
+        View->GrafikFeldPaint();
+    }
+
+    // The pixel column/row whose logical unit is exactly lx / ly, or -1.
+    int PixelX(int lx)
+    {
+        View->SetViewMapping();
+        for (int x = 0; x < View->width(); ++x) {
+            TPoint p{x, 0};
+            View->GrPlot.ViewToWindow(p);
+            if (p.X == lx)
+                return x;
+        }
+        return -1;
+    }
+    int PixelY(int ly)
+    {
+        View->SetViewMapping();
+        for (int y = 0; y < View->height(); ++y) {
+            TPoint p{0, y};
+            View->GrPlot.ViewToWindow(p);
+            if (p.Y == ly)
+                return y;
+        }
+        return -1;
+    }
+};
+
+// With KARTAVO_VIEW_SHOTS set to a folder, painted images are kept there to be looked at.
+void KeepShot(const QImage &img, const char *name)
+{
+    const QString dir = qEnvironmentVariable("KARTAVO_VIEW_SHOTS");
+    if (!dir.isEmpty())
+        img.save(dir + QLatin1Char('/') + QLatin1String(name) + QStringLiteral(".png"));
+}
+
+bool IsDark(const QColor &c) { return c.red() < 100 && c.green() < 100 && c.blue() < 100; }
+
+int CountPixels(const QImage &img, const QRect &area, bool (*pred)(const QColor &))
+{
+    int n = 0;
+    const QRect r = area.normalized() & img.rect();
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x)
+            n += pred(img.pixelColor(x, y)) ? 1 : 0;
+    return n;
+}
+
+} // namespace
+
+TEST(SheetView, ScrollBarsAppearAtTheFirstAndSecondZoomStep)
+{
+    ViewHost h;
+    ASSERT_EQ(h.View->size(), QSize(617, 463));
+    EXPECT_NEAR(h.View->GScale.X, 0.539, 0.001);
+    EXPECT_DOUBLE_EQ(h.View->GScale.Y, 1.0);
+    EXPECT_TRUE(h.Vert->isHidden());
+    EXPECT_TRUE(h.Horz->isHidden());
+
+    h.View->LargerItemClick();
+    h.Settle();
+    EXPECT_NEAR(h.View->ScaleFak, 45.25, 0.01);
+    EXPECT_FALSE(h.Vert->isHidden());
+    EXPECT_TRUE(h.Horz->isHidden());
+    // The shown bar takes its width from the view but not from the fitting.
+    EXPECT_EQ(h.View->width(), 601);
+    EXPECT_NEAR(h.View->GScale.X, 0.539, 0.001);
+
+    h.View->LargerItemClick();
+    h.Settle();
+    EXPECT_FALSE(h.Horz->isHidden());
+
+    h.View->FitItemClick();
+    h.Settle();
+    EXPECT_EQ(h.View->ScaleFak, 64.0);
+    EXPECT_TRUE(h.Vert->isHidden());
+    EXPECT_TRUE(h.Horz->isHidden());
+    EXPECT_EQ(h.View->size(), QSize(617, 463));
+}
+
+TEST(SheetView, ZoomStopsAfterTwelveStepsEachWay)
+{
+    ViewHost h;
+    for (int i = 0; i < 13; ++i)
+        h.View->LargerItemClick();
+    EXPECT_EQ(h.View->ScaleFak, 1.0);
+    h.View->FitItemClick();
+    for (int i = 0; i < 13; ++i)
+        h.View->SmallerItemClick();
+    EXPECT_EQ(h.View->ScaleFak, 4096.0);
+    // The whole field fits the tighter direction at the fitting scale.
+    h.View->FitItemClick();
+    h.Settle();
+    h.View->GrafikFeldPaint();
+    const QPoint top = h.Pixel(0.0, 29.6 + 0.2467);
+    const QPoint bottom = h.Pixel(0.0, -0.74);
+    EXPECT_LE(std::abs(top.y()), 1);
+    EXPECT_GE(bottom.y(), 461);
+}
+
+TEST(SheetView, APointerOnTheGridSnapsByTruncation)
+{
+    struct Case { int offset; double expected; }; // logical units from the paper's corner
+    const Case cases[] = {{39, 0.2}, {40, 0.4}, {59, 0.4}, {61, 0.6}};
+    for (const Case &c : cases) {
+        ViewHost h;
+        const int i = h.AddBox(btBoundingBox, TFPoint{5.0, 5.0}, TFPoint{3.0, 2.0});
+        h.ZoomToCorner(6); // more than one pixel per logical unit
+        const int px = h.PixelX(h.View->PaperLeft() + c.offset);
+        const int py = h.PixelY(h.View->PaperBottom() + c.offset);
+        ASSERT_GE(px, 0);
+        ASSERT_GE(py, 0);
+        h.View->StartMove(i, TFPoint{1.0, 1.0});
+        QTest::mouseMove(h.View, QPoint(px, py));
+        QTest::mouseClick(h.View, Qt::LeftButton, {}, QPoint(px, py));
+        EXPECT_EQ(h.View->MNr, -1);
+        EXPECT_NEAR(h.Box(i).Orig.X, c.expected, 1e-9) << c.offset;
+        EXPECT_NEAR(h.Box(i).Orig.Y, c.expected, 1e-9) << c.offset;
+    }
+}
+
+TEST(SheetView, StartMovePutsThePointerOnTheStartPoint)
+{
+    ViewHost h;
+    const int i = h.AddBox(btBoundingBox, TFPoint{0.0, 0.0}, TFPoint{4.0, 3.0});
+    h.Sheet.chg = false;
+    h.View->StartMove(i, TFPoint{5.25, 7.4});
+    EXPECT_EQ(h.View->MNr, i);
+    EXPECT_TRUE(h.View->NewBox);
+    EXPECT_TRUE(h.Sheet.chg);
+    EXPECT_EQ(QCursor::pos(), h.View->mapToGlobal(h.Pixel(5.25, 7.4)));
+    EXPECT_EQ(h.View->FramePos.Right, 400);
+    EXPECT_EQ(h.View->FramePos.Top, 300);
+}
+
+TEST(SheetView, EscapeAndRightClickCancelAMove)
+{
+    // A just inserted box goes again; an existing one returns to where it was.
+    struct Case { bool newBox; bool byKey; };
+    const Case cases[] = {{true, true}, {true, false}, {false, true}, {false, false}};
+    for (const Case &c : cases) {
+        ViewHost h;
+        h.AddBox(btBoundingBox, TFPoint{2.0, 2.0}, TFPoint{3.0, 3.0});
+        const int i = h.AddBox(btBoundingBox, TFPoint{10.0, 12.0}, TFPoint{4.0, 4.0});
+        h.View->GrafikFeldPaint();
+        if (c.newBox) {
+            h.View->StartMove(i, TFPoint{5.0, 7.0});
+        } else {
+            QTest::mouseClick(h.View, Qt::LeftButton, {}, h.Pixel(12.0, 14.0));
+            ASSERT_EQ(h.View->MNr, i);
+        }
+        QTest::mouseMove(h.View, h.Pixel(15.0, 20.0));
+        h.Sheet.chg = false;
+        if (c.byKey)
+            QTest::keyClick(h.View, Qt::Key_Escape);
+        else
+            QTest::mouseClick(h.View, Qt::RightButton, {}, h.Pixel(15.0, 20.0));
+        EXPECT_EQ(h.View->MNr, -1);
+        EXPECT_FALSE(h.View->NewBox);
+        EXPECT_TRUE(h.Sheet.chg);
+        if (c.newBox) {
+            EXPECT_EQ(h.Sheet.EPSList.Count(), 1);
+        } else {
+            ASSERT_EQ(h.Sheet.EPSList.Count(), 2);
+            EXPECT_EQ(h.Box(i).Orig, (TFPoint{10.0, 12.0}));
+        }
+    }
+}
+
+TEST(SheetView, EnterCentresOnThePointerAndOtherKeysEndTheMove)
+{
+    ViewHost h;
+    const int i = h.AddBox(btBoundingBox, TFPoint{10.0, 12.0}, TFPoint{4.0, 6.0});
+    h.View->GrafikFeldPaint();
+    QTest::mouseClick(h.View, Qt::LeftButton, {}, h.Pixel(11.0, 13.0));
+    ASSERT_EQ(h.View->MNr, i);
+    QTest::mouseMove(h.View, h.Pixel(5.0, 6.0));
+    QTest::keyClick(h.View, Qt::Key_Return);
+    EXPECT_EQ(h.View->MNr, -1);
+    const double cx = h.Box(i).Orig.X + 2.0, cy = h.Box(i).Orig.Y + 3.0;
+    // The centre is the snapped pointer: on the 2 mm grid, within a grid step of it.
+    EXPECT_NEAR(cx, 5.0, 0.2 + 0.07);
+    EXPECT_NEAR(cy, 6.0, 0.2 + 0.07);
+    EXPECT_NEAR(cx * 5.0, std::round(cx * 5.0), 1e-9);
+    EXPECT_NEAR(cy * 5.0, std::round(cy * 5.0), 1e-9);
+
+    // Shift: the move ends with the box where it was, and the sheet counts as changed.
+    const TFPoint before = h.Box(i).Orig;
+    QTest::mouseClick(h.View, Qt::LeftButton, {}, h.Pixel(cx, cy));
+    ASSERT_EQ(h.View->MNr, i);
+    QTest::mouseMove(h.View, h.Pixel(15.0, 20.0));
+    h.Sheet.chg = false;
+    QSignalSpy changed(h.View, &TSheetView::sheetChanged);
+    QTest::keyClick(h.View, Qt::Key_Shift);
+    EXPECT_EQ(h.View->MNr, -1);
+    EXPECT_EQ(h.Box(i).Orig, before);
+    EXPECT_TRUE(h.Sheet.chg);
+    EXPECT_EQ(changed.count(), 1);
+
+    // Idle: keys are left to the window.
+    EXPECT_FALSE(h.View->FormKeyDown(Qt::Key_Return, {}));
+}
+
+TEST(SheetView, ClicksPickTheEarlierBoxAndEdgesHit)
+{
+    ViewHost h;
+    h.View->GrafikFeldPaint();
+    // A box whose right and top edge lie exactly on the sheet point of one pixel.
+    const QPoint edge(300, 200);
+    double ex = 0, ey = 0;
+    h.View->ScreenToSheet(edge, ex, ey);
+    h.AddBox(btBoundingBox, TFPoint{0.0, 0.0}, TFPoint{ex, ey});
+    h.AddBox(btBoundingBox, TFPoint{ex / 2, ey / 2}, TFPoint{10.0, 10.0});
+    struct Case { QPoint at; int picked; };
+    const Case cases[] = {
+        {edge, 0},                                  // the corner on both edges
+        {edge + QPoint(1, 0), 1},                   // just right of it: the later box only
+        {h.Pixel(ex * 0.75, ey * 0.75), 0},         // overlap: the earlier box
+        {h.Pixel(ex / 2 + 9.9, ey / 2 + 9.9), 1},
+        {h.Pixel(19.0, 28.0), -1},
+    };
+    for (const Case &c : cases) {
+        QTest::mouseClick(h.View, Qt::LeftButton, {}, c.at);
+        EXPECT_EQ(h.View->MNr, c.picked) << c.at.x() << "," << c.at.y();
+        if (h.View->MNr >= 0)
+            QTest::keyClick(h.View, Qt::Key_Escape);
+    }
+}
+
+TEST(SheetView, RightClickAsksForTheMenuOfTheBoxAndShowsItGreen)
+{
+    ViewHost h;
+    const int eps = h.AddBox(btBoundingBox, TFPoint{2.0, 2.0}, TFPoint{8.0, 6.0});
+    const int text = h.AddBox(btText, TFPoint{3.0, 20.0}, TFPoint{6.0, 1.0}, QStringLiteral("Größe"));
+    h.View->GrafikFeldPaint();
+    QSignalSpy menu(h.View, &TSheetView::contextMenuRequested);
+    int greenOnTop = 0;
+    QObject::connect(h.View, &TSheetView::contextMenuRequested, h.View, [&](int, QPoint) {
+        // While the menu is open, the EPS frame's top edge is drawn green.
+        const QPoint a = h.Pixel(2.0, 8.0), b = h.Pixel(10.0, 8.0);
+        greenOnTop = CountPixels(h.View->Image(), QRect(a, b).adjusted(0, -1, 0, 1),
+                                 [](const QColor &c) { return c == QColor(0, 178, 0); });
+    });
+    struct Case { QPoint at; int index; TBoxTyp typ; };
+    const Case cases[] = {{h.Pixel(6.0, 4.0), eps, btBoundingBox}, {h.Pixel(4.0, 20.5), text, btText}};
+    for (const Case &c : cases) {
+        menu.clear();
+        QTest::mouseClick(h.View, Qt::RightButton, {}, c.at);
+        ASSERT_EQ(menu.count(), 1);
+        EXPECT_EQ(menu.at(0).at(0).toInt(), c.index);
+        EXPECT_EQ(h.Box(c.index).BoxTyp, c.typ);
+        EXPECT_EQ(menu.at(0).at(1).toPoint(), h.View->mapToGlobal(c.at));
+        EXPECT_EQ(h.View->pn, c.index);
+        EXPECT_EQ(h.View->MNr, -1);
+        if (c.typ == btBoundingBox) {
+            EXPECT_GT(greenOnTop, 20);
+        }
+    }
+    // Nothing hit: no menu.
+    menu.clear();
+    QTest::mouseClick(h.View, Qt::RightButton, {}, h.Pixel(18.0, 28.0));
+    EXPECT_EQ(menu.count(), 0);
+}
+
+TEST(SheetView, A4RulerAndGridDots)
+{
+    ViewHost h;
+    h.ZoomToCorner(4); // 2 mm are about 12 pixels
+    const QImage &img = h.View->Image();
+    const QColor paper = h.Colour(1.1, 1.1);
+    EXPECT_EQ(paper, QColor(Qt::white));
+    // Dots every 2 mm on the paper, none between them and none on the edges.
+    struct Dot { double x, y; bool dark; };
+    const Dot dots[] = {{0.2, 0.2, true},  {0.4, 0.2, true},  {2.0, 3.0, true}, {1.0, 1.2, true},
+                        {0.3, 0.2, false}, {0.2, 0.3, false}, {0.5, 0.5, false}};
+    for (const Dot &d : dots)
+        EXPECT_EQ(IsDark(h.Colour(d.x, d.y)), d.dark) << d.x << "/" << d.y;
+    KeepShot(img, "a4_corner");
+
+    // Bottom ruler: a long tick at every 2 cm, short ticks every 2 mm.
+    const double grob = h.Sheet.Lineal.Grob, fein = h.Sheet.Lineal.Fein;
+    EXPECT_TRUE(IsDark(h.Colour(2.0, -grob * 0.8)));
+    EXPECT_TRUE(IsDark(h.Colour(4.0, -grob * 0.8)));
+    EXPECT_TRUE(IsDark(h.Colour(2.2, -fein * 0.5)));
+    EXPECT_FALSE(IsDark(h.Colour(2.2, -grob * 0.8)));
+    EXPECT_FALSE(IsDark(h.Colour(2.1, -fein * 0.5)));
+    // Labels hang below the long ticks: "2" under 2 cm, nothing under 3 cm.
+    const double labelTop = -h.Sheet.Lineal.Abstand, labelBottom = labelTop - h.Sheet.Lineal.Schrift;
+    const QRect under2(h.Pixel(1.8, labelTop), h.Pixel(2.2, labelBottom));
+    const QRect under3(h.Pixel(2.8, labelTop), h.Pixel(3.2, labelBottom));
+    EXPECT_GT(CountPixels(img, under2, IsDark), 10);
+    EXPECT_EQ(CountPixels(img, under3, IsDark), 0);
+    // Left ruler: long tick at 2 cm height, label left of it.
+    EXPECT_TRUE(IsDark(h.Colour(-grob * 0.8, 2.0)));
+    const QRect left2(h.Pixel(-h.Sheet.Lineal.Abstand - 0.5, 2.2), h.Pixel(-h.Sheet.Lineal.Abstand, 1.8));
+    EXPECT_GT(CountPixels(img, left2, IsDark), 10);
+}
+
+TEST(SheetView, GridDotsWidenWhenTwoMillimetresAreFewPixels)
+{
+    ViewHost h;
+    h.View->GrafikFeldPaint(); // 2 mm are 3 pixels here: dots every 1 cm
+    EXPECT_TRUE(IsDark(h.Colour(1.0, 1.0)));
+    EXPECT_TRUE(IsDark(h.Colour(5.0, 7.0)));
+    EXPECT_FALSE(IsDark(h.Colour(1.4, 1.0)));
+    EXPECT_FALSE(IsDark(h.Colour(5.0, 7.4)));
+}
+
+TEST(SheetView, BoxesFramesTextsAndTheFootnote)
+{
+    ViewHost h;
+    h.View->LargerItemClick();
+    h.View->LargerItemClick();
+    h.Horz->setValue(0);
+    h.Vert->setValue(100);
+    h.Settle();
+    const int eps = h.AddBox(btBoundingBox, TFPoint{1.0, 1.0}, TFPoint{6.0, 4.0});
+    const int def = h.AddBox(btDefault, TFPoint{1.0, 8.0}, TFPoint{10.0, 10.0}, QStringLiteral("/data/ohne.eps"));
+    h.Sheet.PrintFoot = false;
+    h.View->GrafikFeldPaint();
+    const QImage &img = h.View->Image();
+    auto isRed = [](const QColor &c) { return c == QColor(255, 0, 0); };
+    auto isReddish = [](const QColor &c) { return c.red() > 150 && c.green() < 120 && c.blue() < 120; };
+    // The frame is dashed red; its labels are red too.
+    EXPECT_GT(CountPixels(img, QRect(h.Pixel(1.0, 5.0), h.Pixel(7.0, 5.0)).adjusted(0, -1, 0, 1), isRed), 30);
+    EXPECT_GT(CountPixels(img, QRect(h.Pixel(1.1, 1.1), h.Pixel(6.0, 1.5)), isReddish), 20);
+    EXPECT_GT(CountPixels(img, QRect(h.Pixel(1.1, 4.9), h.Pixel(6.0, 4.5)), isReddish), 20);
+    // The box without a bounding box is its path in black text, without a frame.
+    const QRect pathText(h.Pixel(1.0, 8.6), h.Pixel(6.0, 8.0));
+    EXPECT_GT(CountPixels(img, pathText, IsDark), 50);
+    EXPECT_EQ(CountPixels(img, QRect(h.Pixel(1.0, 18.0), h.Pixel(11.0, 8.0)), isRed), 0);
+    (void)eps;
+    (void)def;
+
+    // The footnote appears only while "drucken" is ticked.
+    const TFPoint f = h.Sheet.FootBox.Orig;
+    const QRect foot(h.Pixel(f.X, f.Y + 0.35), h.Pixel(f.X + 1.0, f.Y));
+    const int without = CountPixels(img, foot, IsDark); // grid dots only
+    KeepShot(img, "boxes");
+    h.Sheet.PrintFoot = true;
+    h.View->GrafikFeldPaint();
+    EXPECT_GT(CountPixels(h.View->Image(), foot, IsDark), without + 20);
+}
+
+TEST(SheetView, TheMoveFrameStaysOnThePaperAndXorLeavesNoTrace)
+{
+    ViewHost h;
+    const int i = h.AddBox(btBoundingBox, TFPoint{3.0, 3.0}, TFPoint{5.0, 4.0});
+    h.View->GrafikFeldPaint();
+    QTest::mouseClick(h.View, Qt::LeftButton, {}, h.Pixel(4.0, 4.0));
+    ASSERT_EQ(h.View->MNr, i);
+    h.View->GrafikFeldPaint();
+    QTest::mouseMove(h.View, h.Pixel(10.0, 10.0));
+    const QImage at10 = h.View->Image().copy();
+
+    // Pushed beyond the right edge: the frame's right edge lies on the paper's edge.
+    QTest::mouseMove(h.View, h.Pixel(20.5, 10.0));
+    EXPECT_EQ(h.View->FramePos.Left + h.View->FramePos.Right, h.View->PaperRight());
+    auto isXorYellow = [](const QColor &c) { return c.blue() > 200 && c.red() < 60 && c.green() < 60; };
+    const QPoint edge = h.Pixel(21.0, 12.0);
+    const QImage &img = h.View->Image();
+    EXPECT_GT(CountPixels(img, QRect(edge.x() - 1, edge.y(), 3, 1), isXorYellow), 0);
+    EXPECT_EQ(CountPixels(img, QRect(edge.x() + 3, edge.y(), 3, 1), isXorYellow), 0);
+    // The box itself is not drawn while it moves.
+    auto isRed = [](const QColor &c) { return c == QColor(255, 0, 0); };
+    EXPECT_EQ(CountPixels(img, img.rect(), isRed), 0);
+    KeepShot(img, "moving");
+
+    // Back to the same place: the image is as it was, so nothing of the old frame remains.
+    QTest::mouseMove(h.View, h.Pixel(10.0, 10.0));
+    EXPECT_EQ(h.View->Image(), at10);
+
+    QTest::mouseMove(h.View, h.Pixel(20.5, 10.0));
+    QTest::mouseClick(h.View, Qt::LeftButton, {}, h.Pixel(20.5, 10.0));
+    EXPECT_NEAR(h.Box(i).Orig.X + 5.0, 21.0, 1e-9);
+}
+
+TEST(SheetView, PositionDisplayClampsToThePaper)
+{
+    const QLocale saved;
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    ViewHost h;
+    h.View->GrafikFeldPaint();
+    QSignalSpy pos(h.View, &TSheetView::positionText);
+    h.View->Usegrid = false;
+    QTest::mouseMove(h.View, h.Pixel(-0.5, 10.0));
+    ASSERT_GE(pos.count(), 1);
+    const QString text = pos.last().at(0).toString();
+    EXPECT_TRUE(text.startsWith(QStringLiteral(" 0,0 cm / ")) && text.endsWith(QStringLiteral(" cm")))
+        << text.toStdString();
+    QTest::mouseMove(h.View, h.Pixel(25.0, 40.0));
+    EXPECT_EQ(pos.last().at(0).toString(), QStringLiteral(" 21,0 cm / 29,6 cm"));
+    QLocale::setDefault(saved);
+}
