@@ -6,6 +6,7 @@
 #include "controls/IniFile.h"
 #include "controls/PathUtils.h"
 #include "sheet/PaperFormat.h"
+#include "view/SheetView.h"
 #include <QActionGroup>
 #include <QApplication>
 #include <QBoxLayout>
@@ -13,7 +14,9 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QGridLayout>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QMenuBar>
 #include <QScrollBar>
 #include <QStatusBar>
@@ -107,10 +110,6 @@ void TMosaForm::CreateGraphicArea()
     grid->setContentsMargins(0, 0, 0, 0);
     grid->setSpacing(0);
 
-    GrafikFeld = new QWidget(GrafikPanel);
-    GrafikFeld->setObjectName(QStringLiteral("GrafikFeld"));
-    GrafikFeld->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-
     VertScrollBar = new QScrollBar(Qt::Vertical, GrafikPanel);
     VertScrollBar->setFixedWidth(16);
     VertScrollBar->setRange(0, 100);
@@ -124,8 +123,12 @@ void TMosaForm::CreateGraphicArea()
     // Shown only while the zoomed sheet is larger than the view.
     VertScrollBar->hide();
     HorzScrollBar->hide();
-    connect(VertScrollBar, &QScrollBar::valueChanged, GrafikFeld, qOverload<>(&QWidget::update));
-    connect(HorzScrollBar, &QScrollBar::valueChanged, GrafikFeld, qOverload<>(&QWidget::update));
+
+    View = new TSheetView(Sheet, HorzScrollBar, VertScrollBar, GrafikPanel);
+    View->setObjectName(QStringLiteral("GrafikFeld"));
+    GrafikFeld = View;
+    connect(View, &TSheetView::positionText, this, [this](const QString &text) { PosPanel->setText(text); });
+    connect(View, &TSheetView::contextMenuRequested, this, &TMosaForm::ShowBoxMenu);
 
     grid->addWidget(GrafikFeld, 0, 0);
     grid->addWidget(VertScrollBar, 0, 1);
@@ -322,17 +325,18 @@ void TMosaForm::FormCreate()
     FileList->SetMenu(DateiListe);
     FileList->SetOnAutoItemClick([this](QObject *, const QString &name) { LoadDataListClick(name); });
 
-    SizeSet = false;
-    MNr = -1;
-    FrameOn = false;
+    View->SizeSet = false;
+    View->MNr = -1;
+    View->FrameOn = false;
     FName.clear();
     Sheet.BoxSize = TFPoint{10.0, 10.0};
-    ScaleFak = 64.0;
+    View->ScaleFak = 64.0;
+    View->Usegrid = Cfg.Usegrid;
     Sheet.EPSList.Clear();
     Sheet.chg = false;
-    TextCopy = false;
-    NewBox = false;
-    pn = -1;
+    View->TextCopy = false;
+    View->NewBox = false;
+    View->pn = -1;
     PreviewBtn->setEnabled(false);
 }
 
@@ -413,6 +417,22 @@ void TMosaForm::closeEvent(QCloseEvent *event)
     event->accept();
 }
 
+void TMosaForm::keyPressEvent(QKeyEvent *event)
+{
+    if (View->FormKeyDown(event->key(), event->modifiers()))
+        event->accept();
+    else
+        QMainWindow::keyPressEvent(event);
+}
+
+void TMosaForm::ShowBoxMenu(int Index, QPoint WPos)
+{
+    if (Index < 0 || Index >= Sheet.EPSList.Count())
+        return;
+    QMenu *menu = Sheet.EPSList.Boxes(Index)->BoxTyp == btText ? TextPopup : EpsPopup;
+    menu->popup(WPos);
+}
+
 // ---------------------------------------------------------------- layout
 
 void TMosaForm::ArrangeToolbar(bool Left)
@@ -471,7 +491,7 @@ void TMosaForm::RelayoutSheet()
     Sheet.MarkChangedIfBoxes();
     InitPlotField();
     FormResize();
-    GrafikFeld->update();
+    View->Invalidate();
 }
 
 void TMosaForm::SelectPaperFormat(TPaperFormat Format)
@@ -509,7 +529,7 @@ void TMosaForm::PrintFootItemClick()
     Sheet.PrintFoot = PrintFootItem->isChecked();
     Sheet.FootNote = Sheet.PrintFoot;
     Sheet.MarkChangedIfBoxes();
-    GrafikFeld->update();
+    View->Invalidate();
 }
 
 // ---------------------------------------------------------------- grid
@@ -518,18 +538,20 @@ void TMosaForm::UpdateGridControls()
 {
     RasterBtn->setChecked(Cfg.Usegrid);
     RasterOn->setChecked(Cfg.Usegrid);
+    View->Usegrid = Cfg.Usegrid;
 }
 
 void TMosaForm::RasterBtnClick()
 {
     Cfg.Usegrid = RasterBtn->isChecked();
-    RasterOn->setChecked(Cfg.Usegrid);
+    UpdateGridControls();
 }
 
 void TMosaForm::RasterOnClick()
 {
+    // The item has toggled its own check mark.
     Cfg.Usegrid = RasterOn->isChecked();
-    RasterBtn->setChecked(Cfg.Usegrid);
+    UpdateGridControls();
 }
 
 // ---------------------------------------------------------------- output
@@ -561,11 +583,11 @@ void TMosaForm::EndBtnClick()
 
 // ---------------------------------------------------------------- view
 
-void TMosaForm::InitPlotField() {}
-void TMosaForm::FormResize() {}
-void TMosaForm::FitItemClick() {}
-void TMosaForm::LargerItemClick() {}
-void TMosaForm::SmallerItemClick() {}
+void TMosaForm::InitPlotField() { View->InitPlotField(); }
+void TMosaForm::FormResize() { View->FormResize(); }
+void TMosaForm::FitItemClick() { View->FitItemClick(); }
+void TMosaForm::LargerItemClick() { View->LargerItemClick(); }
+void TMosaForm::SmallerItemClick() { View->SmallerItemClick(); }
 
 // ---------------------------------------------------------------- settings dialogs
 

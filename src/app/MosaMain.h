@@ -38,19 +38,14 @@ public:
     TSheet Sheet;
     THistoryList *FileList = nullptr; // recent sheet files, menu "L&iste"
 
-    // View and editing state.
-    bool SizeSet = false;
-    int MNr = -1;
-    bool FrameOn = false;
-    double ScaleFak = 64.0;
-    bool TextCopy = false;
-    bool NewBox = false;
-    int pn = -1;
+    // The sheet view holds the view and move state (ScaleFak, MNr, pn, NewBox, ...).
+    TSheetView *View = nullptr;
 
     // Controls the tests and the later commands reach.
     QWidget *ToolPanel = nullptr;
     QWidget *GrafikPanel = nullptr;
-    QWidget *GrafikFeld = nullptr;
+    QWidget *GrafikFeld = nullptr; // the view
+
     QScrollBar *VertScrollBar = nullptr;
     QScrollBar *HorzScrollBar = nullptr;
     std::array<QToolButton *, 15> ToolButtons{};
@@ -133,6 +128,7 @@ protected:
     void showEvent(QShowEvent *event) override;
     void changeEvent(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void FormCreate();
@@ -150,6 +146,7 @@ private:
     void InitPlotField();
     void FormResize();
     void UpdateGridControls();
+    void ShowBoxMenu(int Index, QPoint WPos);
 
     void CreateMenus();
     void CreateToolbar();
