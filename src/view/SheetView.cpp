@@ -178,8 +178,12 @@ void TSheetView::GrafikFeldPaint()
         FImage = QImage(size().expandedTo(QSize(1, 1)), QImage::Format_RGB32);
     SetViewMapping();
 
+    // Beside a field that is narrower than the area the window's colour shows, as it
+    // does inside the margins.
+    const QColor face = palette().color(QPalette::Button);
+    FImage.fill(face);
     Canvas.BeginPaint();
-    GrPlot.InitPlot(true, FromQColor(palette().color(QPalette::Button)));
+    GrPlot.InitPlot(true, FromQColor(face));
     const TFRect uf = GrPlot.UserField;
     GrPlot.PlotRect(uf.Left, uf.Bottom, uf.Right, uf.Top, clWhite);
     GrPlot.CPlot(uf.Left, uf.Bottom, -3, 0);

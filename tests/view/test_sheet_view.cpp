@@ -392,6 +392,17 @@ TEST(SheetView, GridDotsWidenWhenTwoMillimetresAreFewPixels)
     EXPECT_TRUE(IsDark(h.Colour(5.0, 7.0)));
     EXPECT_FALSE(IsDark(h.Colour(1.4, 1.0)));
     EXPECT_FALSE(IsDark(h.Colour(5.0, 7.4)));
+    // Right of the field, where the area is wider than the sheet: the window's colour.
+    const QImage &img = h.View->Image();
+    const QColor face = h.View->palette().color(QPalette::Button);
+    const QRect beside(QPoint(h.Pixel(21.987, 0.0).x() + 2, 0), QPoint(img.width() - 1, img.height() - 1));
+    ASSERT_GT(beside.width(), 100);
+    int other = 0;
+    for (int y = beside.top(); y <= beside.bottom(); ++y)
+        for (int x = beside.left(); x <= beside.right(); ++x)
+            other += img.pixelColor(x, y) != face ? 1 : 0;
+    EXPECT_EQ(other, 0);
+    KeepShot(img, "a4_fit");
 }
 
 TEST(SheetView, BoxesFramesTextsAndTheFootnote)
