@@ -47,14 +47,15 @@ TEpsBoxResult WriteEpsBox(TWriteFileStream &out, const TEPSBox &box, const QStri
                                 .arg(F4(f.X), F4(f.Y), F4(f.X + s.X), F4(f.Y), F4(f.X + s.X), F4(f.Y + s.Y)));
     out.WriteAnsiStringLine(QStringLiteral("%%BeginDocument: ") + EpsDocumentName(box.PSBoxName, ArbPfad));
 
-    // Lines go out piece by piece, so a file without line ends costs no memory.
-    QByteArray part;
+    // Lines go from the reader's buffer straight to the job's: a file
+    // without line ends costs no memory.
     bool lineHasText = false;
     while (!in->Eof()) {
-        part.clear();
-        const bool ended = in->ReadLinePart(part, 65536);
-        if (!part.isEmpty()) {
-            out.WriteAnsiString(part);
+        const char *data = nullptr;
+        qsizetype count = 0;
+        const bool ended = in->ReadLineChunk(data, count, 1 << 30);
+        if (count > 0) {
+            out.WriteBytes(data, count);
             lineHasText = true;
         }
         if (ended && lineHasText) {
@@ -62,6 +63,8 @@ TEpsBoxResult WriteEpsBox(TWriteFileStream &out, const TEPSBox &box, const QStri
             lineHasText = false;
         }
     }
+    if (lineHasText) // the last line ended with the data
+        out.WriteNewline();
     const bool readFailed = in->ReadError();
     const bool hadNul = in->NulBytes() > 0;
     in.reset();

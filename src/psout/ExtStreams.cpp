@@ -189,61 +189,81 @@ bool TReadFileStream::TakeByte(uint8_t &b)
     return true;
 }
 
+bool TReadFileStream::ReadLineChunk(const char *&data, qsizetype &count, qsizetype limit)
+{
+    data = nullptr;
+    count = 0;
+    if (Eof()) {
+        FDelim = 0;
+        return true;
+    }
+    if (limit <= 0)
+        return false;
+    if (FDelim == 13 || !Available()) {
+        // One byte the slow way: the LFs after a CR line end, or a refill.
+        const bool skipLf = FDelim == 13;
+        uint8_t b = 0;
+        bool got = TakeByte(b);
+        while (got && b == 10 && skipLf)
+            got = TakeByte(b);
+        FDelim = 0;
+        if (IsLineEnd(b)) {
+            if (got && b == 0)
+                ++FNulBytes; // a NUL byte, not the end of the data
+            FDelim = b;
+            return true;
+        }
+        if (b >= 32 || b == 9) {
+            // The byte is still in the buffer: the next refill comes with the next call.
+            data = reinterpret_cast<const char *>(FBuffer.data()) + (FBufPos < 0 ? FBufRead : FBufPos) - 1;
+            count = 1;
+        } else {
+            ++FControlBytes;
+        }
+        return false;
+    }
+    // The run of plain bytes, straight from the buffer.
+    const uint8_t *p = FBuffer.data() + FBufPos;
+    const uint8_t *end = FBuffer.data() + FBufRead;
+    const uint8_t *stop = end - p > limit ? p + limit : end;
+    const size_t run = FindControlByte(p, stop);
+    data = reinterpret_cast<const char *>(p);
+    count = static_cast<qsizetype>(run);
+    Advance(static_cast<uint32_t>(run));
+    if (p + run < stop) {
+        const uint8_t b = p[run];
+        Advance(1);
+        if (IsLineEnd(b)) {
+            if (b == 0)
+                ++FNulBytes;
+            FDelim = b;
+            return true;
+        }
+        ++FControlBytes; // dropped control byte
+    }
+    return false;
+}
+
 bool TReadFileStream::ReadLinePart(QByteArray &line, qsizetype limit)
 {
     qsizetype taken = 0;
-    bool atStart = FDelim == 13; // LFs right after a CR line end are skipped
     for (;;) {
-        if (Eof()) {
-            FDelim = 0;
-            return true;
-        }
-        if (taken >= limit)
+        if (taken >= limit) {
+            if (Eof()) {
+                FDelim = 0;
+                return true;
+            }
             return false;
-        if (atStart || !Available()) {
-            // One byte the slow way: the LFs after a CR, or a refill.
-            uint8_t b = 0;
-            bool got = TakeByte(b);
-            while (got && b == 10 && atStart)
-                got = TakeByte(b);
-            atStart = false;
-            FDelim = 0;
-            if (IsLineEnd(b)) {
-                if (got && b == 0)
-                    ++FNulBytes; // a NUL byte, not the end of the data
-                FDelim = b;
-                return true;
-            }
-            if (b >= 32 || b == 9) {
-                line.append(static_cast<char>(b));
-                ++taken;
-            } else {
-                ++FControlBytes;
-            }
-            continue;
         }
-        // Copy the run of plain bytes straight from the buffer.
-        const uint8_t *p = FBuffer.data() + FBufPos;
-        const uint8_t *end = FBuffer.data() + FBufRead;
-        const size_t room = static_cast<size_t>(limit - taken);
-        const uint8_t *stop = end - p > static_cast<ptrdiff_t>(room) ? p + room : end;
-        const size_t run = FindControlByte(p, stop);
-        if (run > 0) {
-            line.append(reinterpret_cast<const char *>(p), static_cast<qsizetype>(run));
-            taken += static_cast<qsizetype>(run);
-            Advance(static_cast<uint32_t>(run));
+        const char *data = nullptr;
+        qsizetype count = 0;
+        const bool ended = ReadLineChunk(data, count, limit - taken);
+        if (count > 0) {
+            line.append(data, count);
+            taken += count;
         }
-        if (p + run < stop) {
-            const uint8_t b = p[run];
-            Advance(1);
-            if (IsLineEnd(b)) {
-                if (b == 0)
-                    ++FNulBytes;
-                FDelim = b;
-                return true;
-            }
-            ++FControlBytes; // dropped control byte
-        }
+        if (ended)
+            return true;
     }
 }
 
@@ -411,7 +431,10 @@ bool TWriteFileStream::Close()
 {
     if (FHandle < 0)
         return !FFailed;
-    Flush();
+    // No device sync here: close reports what failed, and a sync would cost a
+    // large job more time than writing it.
+    if (FBufPos >= 0)
+        WriteBuffer();
     if (!CloseHandle())
         FFailed = true;
     return !FFailed;

@@ -73,6 +73,10 @@ public:
     // skipped; control bytes other than TAB are dropped.
     bool ReadLinePart(QByteArray &line, qsizetype limit);
 
+    // The same without copying: data points into the stream's buffer and stays
+    // valid until the next read. A piece may be empty (a dropped control byte).
+    bool ReadLineChunk(const char *&data, qsizetype &count, qsizetype limit);
+
     bool Eof() const
     {
         return FBufRead < FBufSize && FBufPos >= 0 && static_cast<uint32_t>(FBufPos) == FBufRead;
@@ -140,7 +144,8 @@ public:
     // Back to the start of the file; unwritten buffered bytes are dropped.
     void Reset() { SetNewPosition(0); }
 
-    // Flush and close; true when every byte written so far reached the file.
+    // Writes the buffered bytes and closes; true when every byte written so far
+    // reached the file. The destructor does the same.
     bool Close();
     bool Failed() const { return FFailed; }
 
