@@ -25,7 +25,8 @@ TInputTextDialog::TInputTextDialog(QWidget *parent) : QDialog(parent)
     TextFeld->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     TextFeld->setMinimumContentsLength(10);
     TextFeld->completer()->setCompletionMode(QCompleter::InlineCompletion);
-    TextFeld->completer()->setCaseSensitivity(Qt::CaseInsensitive);
+    // Case-sensitive: otherwise the combo replaces a typed "B" by a listed "b".
+    TextFeld->completer()->setCaseSensitivity(Qt::CaseSensitive);
     TextFeld->lineEdit()->installEventFilter(this);
     Descriptor->setBuddy(TextFeld);
     CharTabBtn = new QPushButton(QStringLiteral("Zeichentabelle"), this);

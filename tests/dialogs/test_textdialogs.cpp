@@ -88,7 +88,8 @@ TEST(InputTextDialog, ListKeepsFifteenEntriesNewestFirst)
     const std::vector<Case> cases = {
         {{"a", "b", "c"}, false, "d", {"d", "a", "b", "c"}},
         {{"a", "b", "c"}, false, "c", {"c", "a", "b"}},
-        {{"a", "b", "c"}, false, "A", {"A", "b", "c"}},
+        // Letter case is ignored when the list is searched; the typed text is returned.
+        {{"a", "b", "c"}, false, "B", {"b", "a", "c"}},
         {{"a", "b", "c"}, false, "", {"a", "b", "c"}},
         {fifteen, false, "neu", pushed},
         {{"b", "c"}, true, "a", {"a", "b", "c"}},

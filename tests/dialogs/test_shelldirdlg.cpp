@@ -1,0 +1,297 @@
+#include <QApplication>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QInputDialog>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include "controls/HListBox.h"
+#include "controls/PathUtils.h"
+#include "dialogs/SelectDlg.h"
+#include "dialogs/ShellDirDlg.h"
+
+QT_BEGIN_NAMESPACE
+inline void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString() << '"'; }
+QT_END_NAMESPACE
+
+namespace {
+
+// Runs Act on the first visible top-level widget of type W once the modal loop runs.
+template <class W, class F> void WhenShown(F Act)
+{
+    auto *timer = new QTimer;
+    timer->setInterval(5);
+    QObject::connect(timer, &QTimer::timeout, [timer, Act] {
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (auto *d = qobject_cast<W *>(w); d && d->isVisible()) {
+                timer->stop();
+                timer->deleteLater();
+                Act(d);
+                return;
+            }
+    });
+    timer->start();
+}
+
+// Closes every message box that opens while it lives, keeping its text.
+struct MessageCloser
+{
+    QStringList Seen;
+    QTimer Timer;
+    MessageCloser()
+    {
+        Timer.setInterval(5);
+        QObject::connect(&Timer, &QTimer::timeout, [this] {
+            QWidget *w = QApplication::activeModalWidget();
+            auto *d = qobject_cast<QDialog *>(w);
+            if (!d || qobject_cast<TShellDirDialog *>(d) || qobject_cast<TSelectDialog *>(d))
+                return;
+            QStringList texts;
+            for (QLabel *l : d->findChildren<QLabel *>())
+                texts << l->text();
+            Seen << texts.join('\n');
+            d->done(QDialog::Accepted);
+        });
+        Timer.start();
+    }
+};
+
+void WriteFile(const QString &path, const QByteArray &data = "x")
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly)) << path.toStdString();
+    f.write(data);
+}
+
+// base/ with a/ and a/b/, five files, one of them read-only.
+QString MakeTree(const QString &root)
+{
+    const QString base = root + "/base";
+    EXPECT_TRUE(QDir().mkpath(base + "/a/b"));
+    WriteFile(base + "/1.eps");
+    WriteFile(base + "/.versteckt");
+    WriteFile(base + "/a/2.eps");
+    WriteFile(base + "/a/b/3.eps");
+    WriteFile(base + "/a/b/schreibgeschützt.eps");
+    QFile::setPermissions(base + "/a/b/schreibgeschützt.eps", QFile::ReadOwner | QFile::ReadUser);
+    return base;
+}
+
+} // namespace
+
+TEST(DeleteDirTree, CountsAndKeepsWhatCouldNotGo)
+{
+    struct Case {
+        const char *name;
+        bool deleteBase;
+        QString failing; // file name the remover refuses, empty for none
+        int errors, files, dirs;
+        QStringList remaining; // relative to base; "." is base itself
+    };
+    const std::vector<Case> cases = {
+        {"everything, read-only file too", true, {}, 0, 5, 3, {}},
+        {"keep the base", false, {}, 0, 5, 2, {"."}},
+        {"a file that cannot go keeps its folders", true, "3.eps", 1, 4, 0,
+         {".", "a", "a/b", "a/b/3.eps"}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir tmp;
+        ASSERT_TRUE(tmp.isValid());
+        const QString base = MakeTree(tmp.path());
+        int errors = 0, files = 0, dirs = 0;
+        DeleteDirTree(base, QString(), c.deleteBase, errors, files, dirs, [&](const QString &p) {
+            if (!c.failing.isEmpty() && QFileInfo(p).fileName() == c.failing)
+                return false;
+            QFile::setPermissions(p, QFile::permissions(p) | QFile::WriteOwner);
+            return QFile::remove(p);
+        });
+        EXPECT_EQ(errors, c.errors);
+        EXPECT_EQ(files, c.files);
+        EXPECT_EQ(dirs, c.dirs);
+        QStringList remaining;
+        if (QFileInfo::exists(base))
+            remaining << ".";
+        QDirIterator it(base, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+        while (it.hasNext())
+            remaining << QDir(base).relativeFilePath(it.next());
+        remaining.sort();
+        EXPECT_EQ(remaining, c.remaining);
+    }
+}
+
+TEST(DeleteDirTree, LinkedFolderGoesWithoutItsTarget)
+{
+    QTemporaryDir tmp;
+    const QString base = MakeTree(tmp.path());
+    const QString outside = tmp.path() + "/draussen";
+    ASSERT_TRUE(QDir().mkpath(outside));
+    WriteFile(outside + "/bleibt.eps");
+    ASSERT_TRUE(QFile::link(outside, base + "/a/verweis"));
+    int errors = 0, files = 0, dirs = 0;
+    DeleteDirTree(base, QString(), true, errors, files, dirs);
+    EXPECT_EQ(errors, 0);
+    EXPECT_FALSE(QFileInfo::exists(base));
+    EXPECT_TRUE(QFileInfo::exists(outside + "/bleibt.eps"));
+}
+
+TEST(ShellDirDialog, DeleteForGoodAndToTheTrash)
+{
+    QTemporaryDir tmp;
+    ASSERT_TRUE(tmp.isValid());
+    TShellDirDialog dlg;
+
+    const QString base = MakeTree(tmp.path());
+    TDeleteOutcome out = dlg.DeleteDir(base, 0);
+    EXPECT_TRUE(out.Ok);
+    EXPECT_EQ(out.Message, "3 Verzeichnisse mit 5 Dateien gelöscht!");
+    EXPECT_FALSE(QFileInfo::exists(base));
+
+    // A folder that does not exist is no success for the trash.
+    out = dlg.DeleteDir(tmp.path() + "/fehlt", 1);
+    EXPECT_FALSE(out.Ok);
+    EXPECT_EQ(out.Message, "Fehler beim Löschen des Verzeichnisses:\r\n" + tmp.path() + "/fehlt!");
+
+    // The trash lives in the temporary folder: home and data folder point there.
+    const QByteArray oldHome = qgetenv("HOME"), oldData = qgetenv("XDG_DATA_HOME");
+    qputenv("HOME", QFile::encodeName(tmp.path()));
+    qputenv("XDG_DATA_HOME", QFile::encodeName(tmp.path() + "/data"));
+    const QString again = MakeTree(tmp.path());
+    MessageCloser closer;
+    ASSERT_TRUE(dlg.SetTreePath(again));
+    dlg.show();
+    WhenShown<TSelectDialog>([](TSelectDialog *d) {
+        EXPECT_EQ(d->windowTitle(), "Verzeichnis löschen");
+        EXPECT_TRUE(d->lbCaption->text().startsWith("Lösche \""));
+        EXPECT_TRUE(d->lbCaption->font().bold());
+        ASSERT_EQ(d->Buttons.size(), 3);
+        EXPECT_EQ(d->Buttons[0]->text(), "Endgültig");
+        EXPECT_EQ(d->Buttons[1]->text(), "In Papierkorb");
+        EXPECT_EQ(d->Buttons[2]->text(), "Abbrechen");
+        EXPECT_EQ(d->focusWidget(), d->Buttons[2]);
+        d->Buttons[1]->click();
+    });
+    dlg.itmDeleteClick();
+    qputenv("HOME", oldHome);
+    if (oldData.isNull())
+        qunsetenv("XDG_DATA_HOME");
+    else
+        qputenv("XDG_DATA_HOME", oldData);
+    EXPECT_FALSE(QFileInfo::exists(again));
+    EXPECT_TRUE(QFileInfo::exists(tmp.path() + "/data/Trash/files/base/a/b/3.eps"));
+    // The up command ran first: the tree shows the folder above.
+    EXPECT_EQ(dlg.TreePath(), tmp.path());
+}
+
+TEST(ShellDirDialog, NewFolderOfTwoLevels)
+{
+    QTemporaryDir tmp;
+    TShellDirDialog dlg;
+    ASSERT_TRUE(dlg.SetTreePath(tmp.path()));
+    EXPECT_EQ(dlg.CreateSubDir("eins/zwei"), QString());
+    EXPECT_TRUE(QFileInfo(tmp.path() + "/eins/zwei").isDir());
+    EXPECT_EQ(dlg.TreePath(), tmp.path() + "/eins/zwei");
+
+    // A name that cannot be a folder: a file of that name is in the way.
+    WriteFile(tmp.path() + "/eins/zwei/datei");
+    EXPECT_EQ(dlg.CreateSubDir("datei/drei"),
+              "Verzeichnis:\r\n" + tmp.path() + "/eins/zwei/datei/drei\r\nkonnte nicht erstellt werden!");
+
+    // Through the input box.
+    WhenShown<QInputDialog>([&](QInputDialog *d) {
+        EXPECT_EQ(d->windowTitle(), tmp.path() + "/eins/zwei");
+        EXPECT_EQ(d->labelText(), "Neues Unterverzeichnis:");
+        d->setTextValue("drei");
+        d->accept();
+    });
+    dlg.spbNewClick();
+    EXPECT_EQ(dlg.TreePath(), tmp.path() + "/eins/zwei/drei");
+    EXPECT_TRUE(QFileInfo(tmp.path() + "/eins/zwei/drei").isDir());
+}
+
+TEST(ShellDirDialog, ExecuteReturnsTheFolderWithATrailingDelimiter)
+{
+    QTemporaryDir tmp;
+    const QString start = tmp.path() + "/eps";
+    ASSERT_TRUE(QDir().mkpath(start));
+    struct Case {
+        const char *name;
+        QString dir, home;
+        std::function<void(TShellDirDialog *)> act;
+        bool ok;
+        QString result;
+    };
+    const std::vector<Case> cases = {
+        {"OK", start, {}, [](TShellDirDialog *d) { d->btbOK->click(); }, true, start + "/"},
+        {"Enter from the tree", start, {}, [](TShellDirDialog *d) { QTest::keyClick(d->ShellTreeView, Qt::Key_Return); },
+         true, start + "/"},
+        {"root", "/", {}, [](TShellDirDialog *d) { d->btbOK->click(); }, true, "/"},
+        {"typed folder", start, {},
+         [&](TShellDirDialog *d) {
+             d->cbxSelectedDir->setEditText(tmp.path());
+             d->btbOK->click();
+         },
+         true, tmp.path() + "/"},
+        {"up", start, {}, [](TShellDirDialog *d) { d->spbUp->click(); d->btbOK->click(); }, true, tmp.path() + "/"},
+        {"network path starts at home", "//server/freigabe", start, [](TShellDirDialog *d) { d->btbOK->click(); },
+         true, start + "/"},
+        {"missing folder starts at the documents", tmp.path() + "/fehlt", start,
+         [](TShellDirDialog *d) { d->btbOK->click(); }, true, GetKnownFolder(csidlPersonal) + "/"},
+        {"cancel", start, {}, [](TShellDirDialog *d) { d->btbCancel->click(); }, false, "unverändert"},
+    };
+    TShellDirDialog dlg;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        MessageCloser closer;
+        QString dir = c.ok ? c.dir : "unverändert";
+        if (!c.ok)
+            dir = "unverändert";
+        WhenShown<TShellDirDialog>([&](TShellDirDialog *d) {
+            EXPECT_EQ(d->windowTitle(), "Verzeichnis mit EPS-Dateien");
+            EXPECT_EQ(d->spbHome->isVisible(), !c.home.isEmpty());
+            if (!c.home.isEmpty()) {
+                EXPECT_EQ(d->spbHome->toolTip(), "Standard: " + c.home);
+            }
+            EXPECT_FALSE(d->spbNetwork->isVisible());
+            c.act(d);
+        });
+        const QString in = c.ok ? c.dir : c.dir;
+        dir = in;
+        const bool ok = dlg.Execute("Verzeichnis mit EPS-Dateien", false, true, false, c.home, dir);
+        EXPECT_EQ(ok, c.ok);
+        EXPECT_EQ(dir, c.ok ? c.result : in);
+        if (QString(c.name).startsWith("network")) {
+            EXPECT_EQ(closer.Seen.size(), 1);
+        }
+    }
+    // Every confirmed folder is in the history once, in the order of choosing.
+    EXPECT_EQ(dlg.History(), (QStringList{start, "/", tmp.path(), GetKnownFolder(csidlPersonal)}));
+}
+
+TEST(ShellDirDialog, FileViewWidensAndNarrows)
+{
+    QTemporaryDir tmp;
+    WriteFile(tmp.path() + "/bild.eps");
+    ASSERT_TRUE(QDir().mkpath(tmp.path() + "/unter"));
+    TShellDirDialog dlg;
+    dlg.Prepare("T", false, true, false, {}, tmp.path());
+    dlg.show();
+    const int narrow = dlg.width();
+    dlg.cbxFiles->setChecked(true);
+    const int wide = dlg.width();
+    EXPECT_GT(wide, narrow + 300);
+    EXPECT_TRUE(dlg.PanelRight->isVisible());
+    dlg.cbxFiles->setChecked(false);
+    EXPECT_NEAR(dlg.width(), narrow, 4);
+    EXPECT_EQ(dlg.width(), dlg.PanelLeft->width());
+    EXPECT_FALSE(dlg.PanelRight->isVisible());
+
+    // Without file view the check box is not offered.
+    dlg.hide();
+    dlg.Prepare("T", false, false, false, {}, tmp.path());
+    EXPECT_TRUE(dlg.cbxFiles->isHidden());
+    EXPECT_TRUE(dlg.PanelRight->isHidden());
+}
