@@ -55,6 +55,8 @@ TExtFileStream::TExtFileStream(const QString &fileName, int flags, uint32_t ABuf
     FHandle = ::open(name.constData(), flags | O_CLOEXEC, 0666);
     if (FHandle < 0)
         throw EStreamError(fileName, errno);
+    if ((flags & O_ACCMODE) == O_RDONLY)
+        ::posix_fadvise(FHandle, 0, 0, POSIX_FADV_SEQUENTIAL);
     // A folder opens for reading on Linux but delivers nothing: refuse it here.
     struct stat st;
     if (::fstat(FHandle, &st) == 0 && S_ISDIR(st.st_mode)) {
@@ -413,11 +415,7 @@ void TWriteFileStream::WriteWideStringLine(const QString &s)
     WriteWord(10);
 }
 
-void TWriteFileStream::WriteNewline()
-{
-    WriteByte(13);
-    WriteByte(10);
-}
+void TWriteFileStream::WriteNewline() { WriteBytes("\r\n", 2); }
 
 void TWriteFileStream::Flush()
 {
