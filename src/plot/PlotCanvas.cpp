@@ -4,7 +4,10 @@
 
 #include <QFont>
 #include <QFontMetricsF>
+#include <QGlyphRun>
+#include <QHash>
 #include <QPainter>
+#include <QTextLayout>
 #include <QPen>
 #include <QTransform>
 
@@ -47,6 +50,36 @@ TRefFont &RefFont(const QString &Face, int Weight, bool Italic)
     return f;
 }
 
+// A text shaped once at the reference size: its glyphs (baseline at the ascent) and its
+// advance. The view paints the same labels over and over, so shaping is kept.
+struct TShaped
+{
+    QList<QGlyphRun> Runs;
+    double Advance = 0.0;
+};
+
+const TShaped &Shaped(const TRefFont &f, const QString &S)
+{
+    static QHash<QString, TShaped> cache;
+    const QString key = f.Face + QChar(1) + QString::number(f.Weight) + QLatin1Char(f.Italic ? 'i' : 'r') +
+                        QChar(1) + S;
+    auto it = cache.constFind(key);
+    if (it != cache.constEnd())
+        return *it;
+    if (cache.size() > 4096)
+        cache.clear();
+    TShaped shaped;
+    QTextLayout layout(S, f.Font);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    layout.endLayout();
+    if (line.isValid()) {
+        shaped.Advance = line.horizontalAdvance();
+        shaped.Runs = layout.glyphRuns();
+    }
+    return *cache.insert(key, shaped);
+}
+
 int WeightOf(const TCanvasFont &font)
 {
     return (font.Style & fsBold) ? qMax(font.Weight, 600) : font.Weight;
@@ -66,7 +99,7 @@ double MeasureTextWidth(const QString &Face, double EmHeight, TFontStyles Style,
     if (S.isEmpty())
         return 0.0;
     TRefFont &f = RefFont(Face, (Style & fsBold) ? 600 : 400, (Style & fsItalic) != 0);
-    return f.Metrics->horizontalAdvance(S) * EmHeight / RefEm;
+    return Shaped(f, S).Advance * EmHeight / RefEm;
 }
 
 TPlotCanvas::TPlotCanvas(QImage *Image) : FImage(Image) {}
@@ -158,9 +191,18 @@ QPainter *TPlotCanvas::Painter()
     if (!FImage || FImage->isNull())
         return nullptr;
     if (!FPainter) {
+        const QImage::Format fmt = FImage->format();
+        // Taken before the painter starts, so that a shared image is detached first.
+        FBits = (fmt == QImage::Format_RGB32 || fmt == QImage::Format_ARGB32 ||
+                 fmt == QImage::Format_ARGB32_Premultiplied)
+                    ? FImage->bits()
+                    : nullptr;
         FPainter = std::make_unique<QPainter>();
+        FApplied.Valid = false;
+        FComposition = -1;
         if (!FPainter->begin(FImage)) {
             FPainter.reset();
+            FBits = nullptr;
             return nullptr;
         }
         FPainter->setRenderHint(QPainter::Antialiasing, false);
@@ -171,8 +213,18 @@ QPainter *TPlotCanvas::Painter()
 
 void TPlotCanvas::DoneWith(QPainter *p)
 {
-    if (p && FBatch == 0)
+    if (p && FBatch == 0) {
         FPainter.reset();
+        FBits = nullptr;
+    }
+}
+
+void TPlotCanvas::Composition(QPainter &p, int Mode)
+{
+    if (Mode != FComposition) {
+        p.setCompositionMode(QPainter::CompositionMode(Mode));
+        FComposition = Mode;
+    }
 }
 
 void TPlotCanvas::BeginPaint()
@@ -183,18 +235,27 @@ void TPlotCanvas::BeginPaint()
 
 void TPlotCanvas::EndPaint()
 {
-    if (FBatch > 0 && --FBatch == 0)
+    if (FBatch > 0 && --FBatch == 0) {
         FPainter.reset();
+        FBits = nullptr;
+    }
 }
 
 void TPlotCanvas::ApplyPen(QPainter &p)
 {
+    const int w = RoundDevice(PenWidth * std::fabs(DeviceScaleX()));
+    Composition(p, PenMode == pmXor ? QPainter::RasterOp_SourceXorDestination
+                                    : QPainter::CompositionMode_SourceOver);
+    if (FApplied.Valid && FApplied.Color == PenColor && FApplied.Width == w &&
+        FApplied.Style == PenStyle && FApplied.Mode == PenMode)
+        return;
+    FApplied = TApplied{true, PenColor, w, PenStyle, PenMode};
     if (PenStyle == psClear) {
         p.setPen(Qt::NoPen);
     } else {
-        int w = RoundDevice(PenWidth * std::fabs(DeviceScaleX()));
         QPen pen(ToQColor(PenColor));
         pen.setWidth(w <= 1 ? 1 : w);
+        pen.setCosmetic(w <= 1);
         // One-pixel lines leave out their end point, so that joined strokes meet once.
         pen.setCapStyle(w <= 1 ? Qt::FlatCap : Qt::SquareCap);
         pen.setJoinStyle(Qt::MiterJoin);
@@ -207,8 +268,6 @@ void TPlotCanvas::ApplyPen(QPainter &p)
         }
         p.setPen(pen);
     }
-    p.setCompositionMode(PenMode == pmXor ? QPainter::RasterOp_SourceXorDestination
-                                          : QPainter::CompositionMode_SourceOver);
 }
 
 void TPlotCanvas::MoveTo(int X, int Y) { FPenPos = TPoint{X, Y}; }
@@ -236,7 +295,7 @@ void TPlotCanvas::FillRect(const TRect &R)
     QPoint a = ToDevicePoint(R.Left, R.Top), b = ToDevicePoint(R.Right, R.Bottom);
     QRect r(QPoint(qMin(a.x(), b.x()), qMin(a.y(), b.y())), QSize(std::abs(b.x() - a.x()), std::abs(b.y() - a.y())));
     // Fills copy the brush whatever the pen's raster mode.
-    p->setCompositionMode(QPainter::CompositionMode_SourceOver);
+    Composition(*p, QPainter::CompositionMode_SourceOver);
     p->fillRect(r, ToQColor(BrushColor));
     DoneWith(p);
 }
@@ -273,8 +332,14 @@ void TPlotCanvas::SetPixel(int X, int Y, TColor Color)
         FImage->setPixel(d, ToQColor(Color).rgb());
         return;
     }
-    FPainter->setCompositionMode(QPainter::CompositionMode_Source);
+    if (FBits) {
+        reinterpret_cast<QRgb *>(FBits + qsizetype(d.y()) * FImage->bytesPerLine())[d.x()] =
+            ToQColor(Color).rgb();
+        return;
+    }
+    Composition(*FPainter, QPainter::CompositionMode_Source);
     FPainter->setPen(QPen(ToQColor(Color), 1));
+    FApplied.Valid = false;
     FPainter->drawPoint(d);
 }
 
@@ -305,7 +370,7 @@ double TPlotCanvas::TextWidth(const QString &S) const
     if (S.isEmpty())
         return 0.0;
     TRefFont &f = RefFontOf(Font);
-    return f.Metrics->horizontalAdvance(S) * FontEmHeight() / RefEm;
+    return Shaped(f, S).Advance * FontEmHeight() / RefEm;
 }
 
 double TPlotCanvas::TextCellHeight() const
@@ -337,18 +402,18 @@ void TPlotCanvas::TextOut(int X, int Y, const QString &S)
     // y upwards) -> device space.
     const QPoint d = ToDevicePoint(X, Y);
     QTransform t(sx * c * k, sy * s * k, sx * s * k, -sy * c * k, d.x(), d.y());
-    p->save();
     p->setTransform(t);
-    p->setCompositionMode(QPainter::CompositionMode_SourceOver);
-    p->setFont(f.Font);
-    const double ascent = f.Metrics->ascent();
+    Composition(*p, QPainter::CompositionMode_SourceOver);
+    const TShaped &shaped = Shaped(f, S);
     if (!TransparentText) {
-        p->fillRect(QRectF(0, 0, f.Metrics->horizontalAdvance(S), ascent + f.Metrics->descent()),
+        p->fillRect(QRectF(0, 0, shaped.Advance, f.Metrics->ascent() + f.Metrics->descent()),
                     ToQColor(BrushColor));
     }
     p->setPen(ToQColor(Font.Color));
-    p->drawText(QPointF(0, ascent), S);
-    p->restore();
+    FApplied.Valid = false;
+    for (const QGlyphRun &run : shaped.Runs)
+        p->drawGlyphRun(QPointF(0, 0), run);
+    p->resetTransform();
     DoneWith(p);
 }
 
@@ -361,7 +426,7 @@ void TPlotCanvas::StretchDraw(TPoint Corner1, TPoint Corner2, const QImage &Pict
         return;
     QPoint a = ToDevicePoint(Corner1.X, Corner1.Y), b = ToDevicePoint(Corner2.X, Corner2.Y);
     QRect r(QPoint(qMin(a.x(), b.x()), qMin(a.y(), b.y())), QSize(std::abs(b.x() - a.x()), std::abs(b.y() - a.y())));
-    p->setCompositionMode(QPainter::CompositionMode_SourceOver);
+    Composition(*p, QPainter::CompositionMode_SourceOver);
     p->drawImage(r, Picture);
     DoneWith(p);
 }

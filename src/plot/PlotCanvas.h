@@ -106,6 +106,19 @@ private:
     double FWOrgX = 0, FWOrgY = 0, FWExtX = 1, FWExtY = 1;
     double FVOrgX = 0, FVOrgY = 0, FVExtX = 1, FVExtY = 1;
     TPoint FPenPos;
+    // What the open painter was last given, so that unchanged settings are not set again.
+    struct TApplied
+    {
+        bool Valid = false;
+        TColor Color = 0;
+        int Width = 0;
+        TPenStyle Style = psSolid;
+        TPenMode Mode = pmCopy;
+    } FApplied;
+    void Composition(QPainter &p, int Mode);
+    int FComposition = -1;
+    // The image's pixels while a painter is open on it (32-bit formats only).
+    uchar *FBits = nullptr;
 };
 
 // Text measurement without a canvas: a font of the given face, character height (logical
