@@ -35,7 +35,7 @@ TInputNumber::TInputNumber(QWidget *Parent) : QDialog(Parent)
 
     Rahmen = new QFrame(this);
     Rahmen->setObjectName(QStringLiteral("Rahmen"));
-    Rahmen->setFrameShape(QFrame::Panel);
+    Rahmen->setFrameShape(QFrame::Box);
     Rahmen->setFrameShadow(QFrame::Sunken);
     Rahmen->setGeometry(10, 10, 221, 71);
 
