@@ -1,10 +1,16 @@
 #include "app/MosaMain.h"
 #include "app/FormatPanel.h"
+#include "app/RunDialogs.h"
 #include "app/ToolGlyphs.h"
 #include "controls/DialogUtils.h"
 #include "controls/HListBox.h"
 #include "controls/IniFile.h"
 #include "controls/PathUtils.h"
+#include "dialogs/FileFilterDlg.h"
+#include "dialogs/InpDFloat.h"
+#include "dialogs/NumDlg.h"
+#include "dialogs/ShellDirDlg.h"
+#include "dialogs/Sizedlg.h"
 #include "sheet/PaperFormat.h"
 #include "view/SheetView.h"
 #include <QActionGroup>
@@ -591,9 +597,52 @@ void TMosaForm::SmallerItemClick() { View->SmallerItemClick(); }
 
 // ---------------------------------------------------------------- settings dialogs
 
-void TMosaForm::EpsPfadItemClick() {}
-void TMosaForm::FilterItemClick() {}
-void TMosaForm::IndiItemClick() {}
-void TMosaForm::FootPosItemClick() {}
-void TMosaForm::RasterItemClick() {}
-void TMosaForm::BoxsizeItemClick() {}
+void TMosaForm::EpsPfadItemClick()
+{
+    if (RunDialogs.ShellDirDialog
+        && RunDialogs.ShellDirDialog->Execute(QStringLiteral("Verzeichnis mit EPS-Dateien"), false, true, false,
+                                              QString(), Cfg.ArbPfad))
+        ShowOutputTarget();
+}
+
+void TMosaForm::FilterItemClick()
+{
+    if (RunDialogs.FileFilterDialog)
+        RunDialogs.FileFilterDialog->Execute(QStringLiteral("Dateitypen"), Cfg.EpsFilter);
+}
+
+void TMosaForm::IndiItemClick()
+{
+    if (RunDialogs.SizeDialog && RunDialogs.SizeDialog->Execute(ProgVers, QStringLiteral("Papiergröße"), Sheet.UserSize))
+        SelectPaperFormat(piUser);
+    else
+        SetPaperFormat(Sheet.PaperFormat); // the radio item must not stay on "individuell"
+}
+
+void TMosaForm::BoxsizeItemClick()
+{
+    if (RunDialogs.SizeDialog)
+        RunDialogs.SizeDialog->Execute(ProgVers, QStringLiteral("Boxgröße"), Sheet.BoxSize);
+}
+
+void TMosaForm::FootPosItemClick()
+{
+    const TFPoint shown = Sheet.ShownSize();
+    if (!InputTwoFloats(CursorPos(), QStringLiteral("Position der Fußnote"), QStringLiteral("Abstand von links:"),
+                        QStringLiteral("cm"), QStringLiteral("Abstand von unten:"), QStringLiteral("cm"),
+                        QStringLiteral("Abbrechen"), ffFixed, 5, 1, 5, 1, 0.2, shown.X - 5.0, 0.2, shown.Y - 0.5,
+                        Sheet.FootPosX, Sheet.FootPosY))
+        return;
+    Sheet.FootBox.Orig = TFPoint{Sheet.FootPosX, Sheet.FootPosY};
+    Sheet.MarkChangedIfBoxes();
+    View->Invalidate();
+}
+
+void TMosaForm::RasterItemClick()
+{
+    // The grid width is stored with the sheet but is no change that asks to be saved.
+    if (!InputInteger(ProgVers, QStringLiteral("Raster in mm:"), 1, 25, 1, imFixed, Sheet.Raster))
+        return;
+    View->InitPlotField();
+    View->Invalidate();
+}

@@ -1,11 +1,15 @@
 #include "app/MosaMain.h"
 #include "app/RunDialogs.h"
+#include "controls/DialogUtils.h"
+#include "controls/UserErrors.h"
 #include <QApplication>
 
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("montavo"));
+    // Range and conversion errors of the number fields reach the user as an error box.
+    SetUserErrorHandler([](const QString &message, const QPoint &pos) { ErrorDialog(pos, message); });
     int result = 0;
     {
         TMosaForm form;
