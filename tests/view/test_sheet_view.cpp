@@ -6,6 +6,7 @@
 #include <QCursor>
 #include <QGridLayout>
 #include <QLocale>
+#include <QMouseEvent>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
@@ -74,6 +75,15 @@ struct ViewHost
         QPoint p;
         View->SheetToScreen(p, x, y);
         return p;
+    }
+
+    // A pointer move as the window system delivers it (QTest::mouseMove warps the real
+    // pointer on X11, whose events arrive late or not at all).
+    void MoveTo(QPoint at)
+    {
+        QMouseEvent ev(QEvent::MouseMove, QPointF(at), QPointF(View->mapToGlobal(at)), Qt::NoButton,
+                       Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(View, &ev);
     }
 
     QColor Colour(double x, double y) { return View->Image().pixelColor(Pixel(x, y)); }
@@ -199,7 +209,7 @@ TEST(SheetView, APointerOnTheGridSnapsByTruncation)
         ASSERT_GE(px, 0);
         ASSERT_GE(py, 0);
         h.View->StartMove(i, TFPoint{1.0, 1.0});
-        QTest::mouseMove(h.View, QPoint(px, py));
+        h.MoveTo(QPoint(px, py));
         QTest::mouseClick(h.View, Qt::LeftButton, {}, QPoint(px, py));
         EXPECT_EQ(h.View->MNr, -1);
         EXPECT_NEAR(h.Box(i).Orig.X, c.expected, 1e-9) << c.offset;
@@ -237,7 +247,7 @@ TEST(SheetView, EscapeAndRightClickCancelAMove)
             QTest::mouseClick(h.View, Qt::LeftButton, {}, h.Pixel(12.0, 14.0));
             ASSERT_EQ(h.View->MNr, i);
         }
-        QTest::mouseMove(h.View, h.Pixel(15.0, 20.0));
+        h.MoveTo(h.Pixel(15.0, 20.0));
         h.Sheet.chg = false;
         if (c.byKey)
             QTest::keyClick(h.View, Qt::Key_Escape);
@@ -262,7 +272,7 @@ TEST(SheetView, EnterCentresOnThePointerAndOtherKeysEndTheMove)
     h.View->GrafikFeldPaint();
     QTest::mouseClick(h.View, Qt::LeftButton, {}, h.Pixel(11.0, 13.0));
     ASSERT_EQ(h.View->MNr, i);
-    QTest::mouseMove(h.View, h.Pixel(5.0, 6.0));
+    h.MoveTo(h.Pixel(5.0, 6.0));
     QTest::keyClick(h.View, Qt::Key_Return);
     EXPECT_EQ(h.View->MNr, -1);
     const double cx = h.Box(i).Orig.X + 2.0, cy = h.Box(i).Orig.Y + 3.0;
@@ -276,7 +286,7 @@ TEST(SheetView, EnterCentresOnThePointerAndOtherKeysEndTheMove)
     const TFPoint before = h.Box(i).Orig;
     QTest::mouseClick(h.View, Qt::LeftButton, {}, h.Pixel(cx, cy));
     ASSERT_EQ(h.View->MNr, i);
-    QTest::mouseMove(h.View, h.Pixel(15.0, 20.0));
+    h.MoveTo(h.Pixel(15.0, 20.0));
     h.Sheet.chg = false;
     QSignalSpy changed(h.View, &TSheetView::sheetChanged);
     QTest::keyClick(h.View, Qt::Key_Shift);
@@ -449,11 +459,11 @@ TEST(SheetView, TheMoveFrameStaysOnThePaperAndXorLeavesNoTrace)
     QTest::mouseClick(h.View, Qt::LeftButton, {}, h.Pixel(4.0, 4.0));
     ASSERT_EQ(h.View->MNr, i);
     h.View->GrafikFeldPaint();
-    QTest::mouseMove(h.View, h.Pixel(10.0, 10.0));
+    h.MoveTo(h.Pixel(10.0, 10.0));
     const QImage at10 = h.View->Image().copy();
 
     // Pushed beyond the right edge: the frame's right edge lies on the paper's edge.
-    QTest::mouseMove(h.View, h.Pixel(20.5, 10.0));
+    h.MoveTo(h.Pixel(20.5, 10.0));
     EXPECT_EQ(h.View->FramePos.Left + h.View->FramePos.Right, h.View->PaperRight());
     auto isXorYellow = [](const QColor &c) { return c.blue() > 200 && c.red() < 60 && c.green() < 60; };
     const QPoint edge = h.Pixel(21.0, 12.0);
@@ -466,10 +476,10 @@ TEST(SheetView, TheMoveFrameStaysOnThePaperAndXorLeavesNoTrace)
     KeepShot(img, "moving");
 
     // Back to the same place: the image is as it was, so nothing of the old frame remains.
-    QTest::mouseMove(h.View, h.Pixel(10.0, 10.0));
+    h.MoveTo(h.Pixel(10.0, 10.0));
     EXPECT_EQ(h.View->Image(), at10);
 
-    QTest::mouseMove(h.View, h.Pixel(20.5, 10.0));
+    h.MoveTo(h.Pixel(20.5, 10.0));
     QTest::mouseClick(h.View, Qt::LeftButton, {}, h.Pixel(20.5, 10.0));
     EXPECT_NEAR(h.Box(i).Orig.X + 5.0, 21.0, 1e-9);
 }
@@ -482,12 +492,12 @@ TEST(SheetView, PositionDisplayClampsToThePaper)
     h.View->GrafikFeldPaint();
     QSignalSpy pos(h.View, &TSheetView::positionText);
     h.View->Usegrid = false;
-    QTest::mouseMove(h.View, h.Pixel(-0.5, 10.0));
+    h.MoveTo(h.Pixel(-0.5, 10.0));
     ASSERT_GE(pos.count(), 1);
     const QString text = pos.last().at(0).toString();
     EXPECT_TRUE(text.startsWith(QStringLiteral(" 0,0 cm / ")) && text.endsWith(QStringLiteral(" cm")))
         << text.toStdString();
-    QTest::mouseMove(h.View, h.Pixel(25.0, 40.0));
+    h.MoveTo(h.Pixel(25.0, 40.0));
     EXPECT_EQ(pos.last().at(0).toString(), QStringLiteral(" 21,0 cm / 29,6 cm"));
     QLocale::setDefault(saved);
 }
