@@ -16,7 +16,9 @@
 // "'Text' ist kein gültiger Gleitkommawert"
 QString FloatConversionMessage(const QString &Text);
 
-// Common base: alignment, the character filter and the step hook.
+// Common base: alignment, the character filter and the step hook. OnChange is
+// QLineEdit::textChanged; AutoSelect selects the whole text on every focus
+// that does not come from a mouse click.
 class TCustomNumEdit : public QLineEdit
 {
     Q_OBJECT
