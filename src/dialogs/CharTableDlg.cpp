@@ -51,7 +51,9 @@ TCharTableDialog::TCharTableDialog(QWidget *parent) : QDialog(parent)
     CharGrid->verticalHeader()->setFixedWidth(CellSize + 4);
     for (int r = 0; r < 16; ++r)
         for (int c = 0; c < 16; ++c) {
-            auto *item = new QTableWidgetItem(QString(CharOfCode(r * 16 + c)));
+            // Control characters have no picture: their cells stay empty.
+            const QChar ch = CharOfCode(r * 16 + c);
+            auto *item = new QTableWidgetItem(ch.isPrint() ? QString(ch) : QString());
             item->setTextAlignment(Qt::AlignCenter);
             CharGrid->setItem(r, c, item);
         }

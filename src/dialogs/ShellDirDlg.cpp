@@ -7,6 +7,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QIdentityProxyModel>
 #include <QInputDialog>
 #include <QKeyEvent>
 #include <QScreen>
@@ -21,6 +22,20 @@
 #include "dialogs/SelectDlg.h"
 
 namespace {
+
+// German column titles for the file list.
+class TFileListHeaders : public QIdentityProxyModel
+{
+public:
+    using QIdentityProxyModel::QIdentityProxyModel;
+    QVariant headerData(int Section, Qt::Orientation Orientation, int Role) const override
+    {
+        static const char *const titles[4] = {"Name", "Größe", "Typ", "Geändert am"};
+        if (Orientation == Qt::Horizontal && Role == Qt::DisplayRole && Section >= 0 && Section < 4)
+            return QString::fromUtf8(titles[Section]);
+        return QIdentityProxyModel::headerData(Section, Orientation, Role);
+    }
+};
 
 const QChar Delim = QLatin1Char('/');
 const QString ComputerRoot = QStringLiteral("/");
@@ -268,7 +283,9 @@ TShellDirDialog::TShellDirDialog(QWidget *parent) : QDialog(parent)
     left->addWidget(Panel1);
 
     ShellListView = new QTreeView(PanelRight);
-    ShellListView->setModel(FListModel);
+    FListHeaders = new TFileListHeaders(this);
+    FListHeaders->setSourceModel(FListModel);
+    ShellListView->setModel(FListHeaders);
     ShellListView->setRootIsDecorated(false);
     ShellListView->setItemsExpandable(false);
     ShellListView->setSortingEnabled(true);
@@ -504,7 +521,8 @@ void TShellDirDialog::ShowFileView(bool On)
         Splitter->setSizes({FLeftWidth, FRightWidth});
         if (IsExistingDir(cbxSelectedDir->currentText()))
             SetTreePath(cbxSelectedDir->currentText());
-        ShellListView->setRootIndex(FListModel->setRootPath(TreePath()));
+        ShellListView->setRootIndex(FListHeaders->mapFromSource(FListModel->setRootPath(TreePath())));
+        FormResize();
     } else {
         PanelRight->hide();
         resize(FLeftWidth, height());
@@ -528,7 +546,7 @@ void TShellDirDialog::ShellTreeViewChange()
     cbxSelectedDir->setEditText(shown);
     btbOK->setEnabled(info.isDir());
     if (!PanelRight->isHidden())
-        ShellListView->setRootIndex(FListModel->setRootPath(path));
+        ShellListView->setRootIndex(FListHeaders->mapFromSource(FListModel->setRootPath(path)));
 }
 
 void TShellDirDialog::cbxSelectedDirChange() { UpdateOK(); }
@@ -578,7 +596,7 @@ void TShellDirDialog::RefreshSelected()
         FTreeModel->fetchMore(src);
     if (!PanelRight->isHidden()) {
         FListModel->setRootPath(QString());
-        ShellListView->setRootIndex(FListModel->setRootPath(path));
+        ShellListView->setRootIndex(FListHeaders->mapFromSource(FListModel->setRootPath(path)));
     }
 }
 
@@ -696,7 +714,7 @@ void TShellDirDialog::FormResize()
 {
     const int xw = std::max(1, fontMetrics().horizontalAdvance(QLatin1Char('X')));
     const int units = ShellListView->viewport()->width() / xw;
-    const int widths[4] = {std::max(10, units - 48), 12, 15, 17};
+    const int widths[4] = {std::max(20, units - 48), 12, 15, 17};
     for (int c = 0; c < 4; ++c)
         ShellListView->setColumnWidth(c, widths[c] * xw);
 }
@@ -730,6 +748,8 @@ void TShellDirDialog::showEvent(QShowEvent *ev)
 
 bool TShellDirDialog::eventFilter(QObject *obj, QEvent *ev)
 {
+    if (ev->type() == QEvent::Resize && obj == ShellListView->viewport())
+        FormResize();
     if (ev->type() == QEvent::KeyPress) {
         auto *key = static_cast<QKeyEvent *>(ev);
         // The rename editor of the file list keeps its own keys.

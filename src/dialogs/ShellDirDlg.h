@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QAbstractProxyModel>
 #include <QSortFilterProxyModel>
 #include <QSplitter>
 #include <QToolButton>
@@ -124,6 +125,7 @@ private:
     QFileSystemModel *FTreeModel;
     TFolderRootProxy *FTreeProxy;
     QFileSystemModel *FListModel;
+    QAbstractProxyModel *FListHeaders;
     bool FHidden = false;
     QString FCurrentPath;
     int FLeftWidth = 408;

@@ -112,10 +112,10 @@ TEST(FileFilterDialog, TypingPairsClosedWithEnterAppendsRows)
     WhenShown<TFileFilterDialog>([](TFileFilterDialog *d) {
         EXPECT_EQ(d->LineCount, 0);
         TypeLine(d->FilterNameEdit, "EPS");
-        EXPECT_TRUE(d->FilterEdit->hasFocus());
+        EXPECT_EQ(d->focusWidget(), d->FilterEdit);
         TypeLine(d->FilterEdit, "*.eps");
         EXPECT_EQ(d->LineCount, 1);
-        EXPECT_TRUE(d->FilterNameEdit->hasFocus());
+        EXPECT_EQ(d->focusWidget(), d->FilterNameEdit);
         TypeLine(d->FilterNameEdit, "PS (PostScript)");
         TypeLine(d->FilterEdit, "*.ps");
         EXPECT_EQ(d->LineCount, 2);
