@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include <QApplication>
 #include <QCursor>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -10,6 +11,7 @@
 #include <QPainter>
 #include <QPalette>
 #include <QScrollBar>
+#include <QWheelEvent>
 
 #include "controls/NumberUtils.h"
 #include "controls/PathUtils.h"
@@ -514,4 +516,17 @@ void TSheetView::keyPressEvent(QKeyEvent *event)
         event->accept();
     else
         event->ignore();
+}
+
+void TSheetView::wheelEvent(QWheelEvent *event)
+{
+    // Shift or a sideways wheel scrolls across, as elsewhere on the desktop.
+    const bool across = (event->modifiers() & Qt::ShiftModifier)
+        || std::abs(event->angleDelta().x()) > std::abs(event->angleDelta().y());
+    QScrollBar *bar = across ? HorzScrollBar : VertScrollBar;
+    if (bar && !bar->isHidden()) {
+        QApplication::sendEvent(bar, event);
+        return;
+    }
+    event->ignore();
 }

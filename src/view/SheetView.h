@@ -104,6 +104,8 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    // The wheel scrolls the zoomed sheet through the shown scroll bars.
+    void wheelEvent(QWheelEvent *event) override;
 
 private:
     void UpdateScrollBars(const TFPoint &Zoom);

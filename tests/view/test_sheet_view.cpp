@@ -7,6 +7,7 @@
 #include <QGridLayout>
 #include <QLocale>
 #include <QMouseEvent>
+#include <QWheelEvent>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
@@ -167,6 +168,16 @@ TEST(SheetView, ScrollBarsAppearAtTheFirstAndSecondZoomStep)
     h.View->LargerItemClick();
     h.Settle();
     EXPECT_FALSE(h.Horz->isHidden());
+
+    // The wheel scrolls down, with Shift across.
+    struct Wheel { Qt::KeyboardModifiers mods; QScrollBar *bar; };
+    for (const Wheel &w : {Wheel{Qt::NoModifier, h.Vert}, Wheel{Qt::ShiftModifier, h.Horz}}) {
+        const int before = w.bar->value();
+        QWheelEvent ev(QPointF(100, 100), QPointF(h.View->mapToGlobal(QPoint(100, 100))), QPoint(),
+                       QPoint(0, -120), Qt::NoButton, w.mods, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(h.View, &ev);
+        EXPECT_GT(w.bar->value(), before);
+    }
 
     h.View->FitItemClick();
     h.Settle();
