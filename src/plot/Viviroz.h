@@ -14,7 +14,7 @@
 #include "plot/PlotCanvas.h"
 #include "plot/PlotColors.h"
 #include "plot/PlotTypes.h"
-#include "sheet/SheetTypes.h" // TFPoint, TFRect: plain value types shared by every layer
+#include "controls/FloatPoint.h"
 
 enum TUnits { unMetric, unEnglish };
 

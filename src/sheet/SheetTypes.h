@@ -2,26 +2,10 @@
 // Value types of the sheet: positions and sizes in centimetres from the lower-left
 // corner of the sheet, y upwards.
 
+#include "controls/FloatPoint.h"
+
 // Points per centimetre wherever a size in points meets one in centimetres.
 constexpr double PointsPerCm = 28.35;
-
-struct TFPoint
-{
-    double X = 0.0;
-    double Y = 0.0;
-};
-
-inline bool operator==(const TFPoint &a, const TFPoint &b) { return a.X == b.X && a.Y == b.Y; }
-inline bool operator!=(const TFPoint &a, const TFPoint &b) { return !(a == b); }
-
-// With y upwards, Top is the larger value.
-struct TFRect
-{
-    double Left = 0.0;
-    double Top = 0.0;
-    double Right = 0.0;
-    double Bottom = 0.0;
-};
 
 enum TBoxTyp { btDefault = 0, btBoundingBox = 1, btText = 2 };
 
