@@ -77,6 +77,12 @@ void TSheetView::Invalidate()
     update();
 }
 
+void TSheetView::RasterChanged()
+{
+    MRaster = GridLogical(Sheet.GridWidth());
+    Invalidate();
+}
+
 void TSheetView::InitPlotField()
 {
     const TFPoint shown = Sheet.ShownSize();

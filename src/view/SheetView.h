@@ -82,6 +82,9 @@ public:
     // (sheet cm) and the pointer moved there: for inserted and copied boxes.
     void StartMove(int Index, const TFPoint &Start, bool ANewBox = true, bool ATextCopy = false);
 
+    // After a new grid width in the sheet: MRaster follows and the grid is painted anew.
+    void RasterChanged();
+
     // Repaints the sheet into the image before the next blit.
     void Invalidate();
 

@@ -426,6 +426,24 @@ TEST(SheetView, GridDotsWidenWhenTwoMillimetresAreFewPixels)
     KeepShot(img, "a4_fit");
 }
 
+TEST(SheetView, LandscapeAndANewGridWidth)
+{
+    ViewHost h(QSize(617, 463), true);
+    EXPECT_EQ(h.View->PaperRight() - h.View->PaperLeft(), 2960);
+    EXPECT_EQ(h.View->PaperTop() - h.View->PaperBottom(), 2100);
+    EXPECT_DOUBLE_EQ(h.View->GScale.X, 1.0); // the long side fills the width
+    EXPECT_NEAR(h.View->GScale.Y, 1.3326 / (30.587 / 21.987), 0.001);
+
+    // A 5 mm grid: the pointer snaps to it.
+    h.Sheet.Raster = 5;
+    h.View->RasterChanged();
+    EXPECT_EQ(h.View->MRaster, 50);
+    h.View->GrafikFeldPaint();
+    h.MoveTo(h.Pixel(1.27, 1.27));
+    EXPECT_EQ(h.View->MPos.X, h.View->PaperLeft() + 100);
+    EXPECT_EQ(h.View->MPos.Y, h.View->PaperBottom() + 100);
+}
+
 TEST(SheetView, BoxesFramesTextsAndTheFootnote)
 {
     ViewHost h;
