@@ -58,25 +58,22 @@ QString TMosaForm::EpsNameProposal(const QString &EpsFilter, const QString &FNam
 
 TSheetView *TMosaForm::CommandView() const
 {
-    return findChild<TSheetView *>();
+    return View;
 }
 
 int &TMosaForm::ContextBox()
 {
-    TSheetView *view = CommandView();
-    return view ? view->pn : pn;
+    return View->pn;
 }
 
 QPoint TMosaForm::ContextPos() const
 {
-    const TSheetView *view = CommandView();
-    return view ? view->WPos : WPos;
+    return View->WPos;
 }
 
 void TMosaForm::RepaintSheet()
 {
-    if (TSheetView *view = CommandView())
-        view->Invalidate();
+    View->Invalidate();
     GrafikFeld->update();
 }
 
@@ -106,15 +103,9 @@ TFPoint TMosaForm::MoveStartPoint() const
 
 void TMosaForm::StartBoxMove(std::unique_ptr<TEPSBox> Box, const QString &Key, bool ANewBox, bool ATextCopy)
 {
-    TEPSBox *box = Box.get();
     const int index = Sheet.EPSList.Add(Key, std::move(Box));
     Sheet.chg = true;
-    if (TSheetView *view = CommandView()) {
-        view->StartMove(index, MoveStartPoint(), ANewBox, ATextCopy);
-    } else {
-        // Nothing to follow the pointer: the box stays at the start point.
-        box->Orig = MoveStartPoint();
-    }
+    View->StartMove(index, MoveStartPoint(), ANewBox, ATextCopy);
     RepaintSheet();
 }
 
@@ -122,10 +113,8 @@ void TMosaForm::StartBoxMove(std::unique_ptr<TEPSBox> Box, const QString &Key, b
 // so the view never holds the index of a box that has gone.
 void TMosaForm::CancelPendingMove()
 {
-    TSheetView *view = CommandView();
-    if (view && view->MNr >= 0)
-        view->FormKeyDown(Qt::Key_Escape, Qt::NoModifier);
-    MNr = -1;
+    if (View->MNr >= 0)
+        View->FormKeyDown(Qt::Key_Escape, Qt::NoModifier);
 }
 
 QString TMosaForm::AskFileName(bool Save, const QString &Title, const QString &Dir, const QString &Name,
@@ -312,13 +301,8 @@ void TMosaForm::CopyTextItemClick()
     const TFPoint orig = copy->Orig;
     const int index = Sheet.EPSList.Add(Sheet.EPSList.Keys(source), std::move(copy));
     // The copy lies on the original until the pointer moves it.
-    if (TSheetView *view = CommandView()) {
-        view->MNr = index;
-        view->OldOrg = orig;
-        view->TextCopy = true;
-        view->NewBox = false;
-    }
-    MNr = index;
-    OldOrg = orig;
-    TextCopy = true;
+    View->MNr = index;
+    View->OldOrg = orig;
+    View->TextCopy = true;
+    View->NewBox = false;
 }

@@ -56,14 +56,10 @@ void TMosaForm::ReadSheet(const QString &FileName)
     SetPaperFormat(Sheet.PaperFormat); // menu check and status bar; the geometry is loaded
     PrintFootItem->setChecked(Sheet.PrintFoot);
 
-    if (TSheetView *view = CommandView()) {
-        view->MNr = -1;
-        view->pn = -1;
-        view->NewBox = false;
-        view->TextCopy = false;
-    }
-    MNr = -1;
-    pn = -1;
+    View->MNr = -1;
+    View->pn = -1;
+    View->NewBox = false;
+    View->TextCopy = false;
     Sheet.chg = false;
     PreviewBtn->setEnabled(false);
     ShowOutputTarget();
@@ -89,13 +85,9 @@ void TMosaForm::ClearBtnClick()
     setWindowTitle(ProgVers + QStringLiteral(" [neu]"));
     Sheet.FootBox.PSBoxName = QStringLiteral("[neu]");
     Sheet.chg = false;
-    TextCopy = false;
-    pn = -1;
-    if (TSheetView *view = CommandView()) {
-        view->pn = -1;
-        view->TextCopy = false;
-        view->NewBox = false;
-    }
+    View->TextCopy = false;
+    View->NewBox = false;
+    View->pn = -1;
     RepaintSheet();
     ShowOutputTarget();
 }

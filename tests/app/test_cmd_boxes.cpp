@@ -1,0 +1,307 @@
+// libs: kartavo_app
+#include "test_cmd_support.h"
+#include "dialogs/PSFontDlg.h"
+#include "psout/OutputNames.h"
+#include "dialogs/PlotTextDlg.h"
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+
+using BoxCommands = TFormTest;
+
+TEST_F(BoxCommands, InsertedEpsFollowsThePointerFromTheQuarterPoint)
+{
+    const QString eps = WriteEps(QStringLiteral("kurve.eps"), 0, 0, 283, 283);
+    Form->Cfg.PrintMode = pmFile;
+    QStringList seen;
+    TModalScript script;
+    script.ChooseFile(eps, &seen);
+    Run(&TMosaForm::InsertBtnClick, script);
+
+    EXPECT_EQ(seen.value(0), "EPS-Datei auswählen");
+    EXPECT_EQ(seen.value(1), Dir.path());
+    EXPECT_EQ(seen.value(2), "EPS-Dateien (*.eps);;alle (*)");
+    ASSERT_EQ(Form->Sheet.EPSList.Count(), 1);
+    const TEPSBox &box = *Form->Sheet.EPSList.Boxes(0);
+    EXPECT_EQ(box.PSBoxName, eps);
+    EXPECT_EQ(Form->Sheet.EPSList.Keys(0), eps);
+    EXPECT_EQ(box.BoxTyp, btBoundingBox);
+    EXPECT_NEAR(box.Size.X, 9.98, 0.005);
+    EXPECT_TRUE(Form->Sheet.chg);
+    EXPECT_EQ(Form->FName, eps);
+    EXPECT_EQ(Form->PrtFile, "kurve.ps");
+    EXPECT_TRUE(Form->TargetPanel->text().endsWith("/kurve.ps")) << Form->TargetPanel->text().toStdString();
+
+    // The frame starts a quarter of the plot field from its lower-left corner.
+    TSheetView &view = *Form->View;
+    EXPECT_EQ(view.MNr, 0);
+    EXPECT_TRUE(view.NewBox);
+    double x = 0, y = 0;
+    view.GrPlot.InvCScale(view.FramePos.Left, view.FramePos.Bottom, x, y);
+    const TFRect &field = view.GrPlot.PlotField;
+    const TFPoint origin = view.GrPlot.GetUserOrigin();
+    EXPECT_NEAR(x + origin.X, field.Left + (field.Right - field.Left) / 4, 0.02);
+    EXPECT_NEAR(y + origin.Y, field.Bottom + (field.Top - field.Bottom) / 4, 0.02);
+
+    // Esc on a new box takes it away again.
+    QTest::keyClick(Form.get(), Qt::Key_Escape);
+    EXPECT_EQ(Form->Sheet.EPSList.Count(), 0);
+    EXPECT_EQ(view.MNr, -1);
+}
+
+struct TInsertCase
+{
+    const char *Name;
+    QByteArray Content;
+    const char *Suffix;
+    const char *SheetName; // BName before inserting
+    int Boxes;
+    TBoxTyp Typ;
+    const char *Message; // beginning of the message shown, or empty
+    const char *PrtFile;
+};
+
+void PrintTo(const TInsertCase &c, std::ostream *os) { *os << c.Name; }
+
+class InsertCases : public TFormTest, public ::testing::WithParamInterface<TInsertCase>
+{
+};
+
+TEST_P(InsertCases, ProbeDecidesTheBox)
+{
+    const TInsertCase &c = GetParam();
+    const QString eps = WriteFile(QStringLiteral("poster.eps"), c.Content);
+    Form->Cfg.Suffix = QString::fromUtf8(c.Suffix);
+    Form->Sheet.BName = QString::fromUtf8(c.SheetName);
+    TModalScript script;
+    script.ChooseFile(eps);
+    if (*c.Message)
+        script.Answer(QStringLiteral("OK"));
+    Run(&TMosaForm::InsertBtnClick, script);
+
+    ASSERT_EQ(Form->Sheet.EPSList.Count(), c.Boxes);
+    EXPECT_EQ(Form->Sheet.chg, c.Boxes > 0);
+    if (c.Boxes) {
+        const TEPSBox &box = *Form->Sheet.EPSList.Boxes(0);
+        EXPECT_EQ(box.BoxTyp, c.Typ);
+        if (c.Typ == btDefault) {
+            EXPECT_EQ(box.Size, Form->Sheet.BoxSize);
+        }
+    }
+    if (*c.Message) {
+        ASSERT_EQ(script.Messages.size(), 1);
+        EXPECT_TRUE(script.Messages.at(0).startsWith(QString::fromUtf8(c.Message)))
+            << script.Messages.at(0).toStdString();
+    }
+    EXPECT_EQ(Form->PrtFile, c.PrtFile);
+}
+
+const TInsertCase InsertTable[] = {
+    {"BoundingBox", "%!PS\n%%BoundingBox: 10 20 110 70\n", "", "", 1, btBoundingBox, "", "poster.ps"},
+    {"SuffixOnUnsavedSheet", "%!PS\n%%BoundingBox: 10 20 110 70\n", "_x", "", 1, btBoundingBox, "", "poster_x.ps"},
+    {"SavedSheetKeepsOutputName", "%!PS\n%%BoundingBox: 10 20 110 70\n", "_x", "/tmp/blatt.mzb", 1, btBoundingBox, "",
+     "Mosa.ps"},
+    {"NoBoundingBox", "%!PS\nnewpath\n", "", "", 1, btDefault, "Keine Bounding Box in", "poster.ps"},
+    {"NotPostScript", "GIF89a....", "", "", 0, btDefault, "Kein Postscript in", "poster.ps"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Probe, InsertCases, ::testing::ValuesIn(InsertTable),
+                         [](const ::testing::TestParamInfo<TInsertCase> &info) { return std::string(info.param.Name); });
+
+TEST_F(BoxCommands, UpdateAllDropsBoxesWhoseFileWentAway)
+{
+    const QString a = WriteEps(QStringLiteral("a.eps"), 0, 0, 100, 100);
+    const QString b = WriteEps(QStringLiteral("b.eps"), 0, 0, 100, 100);
+    AddBox(a, btBoundingBox, {1, 1}, {1, 1});
+    AddBox(QStringLiteral("/nirgends/c.eps"), btDefault, {2, 2}, {10, 10}); // untouched: no bounding box kind
+    AddBox(b, btBoundingBox, {3, 3}, {1, 1});
+    AddBox(QStringLiteral("Text"), btText, {4, 4}, {1, 1});
+    QFile::remove(a);
+    Form->Sheet.chg = false;
+
+    TModalScript script;
+    script.Answer(QStringLiteral("OK"));
+    Run(&TMosaForm::UpdateBtnClick, script);
+
+    ASSERT_EQ(Form->Sheet.EPSList.Count(), 3);
+    EXPECT_EQ(Form->Sheet.EPSList.Boxes(0)->PSBoxName, "/nirgends/c.eps");
+    EXPECT_EQ(Form->Sheet.EPSList.Boxes(1)->PSBoxName, b);
+    EXPECT_NEAR(Form->Sheet.EPSList.Boxes(1)->Size.X, 100 / 28.35, 1e-9); // brought up to date
+    EXPECT_TRUE(script.Messages.value(0).startsWith("EPS-Datei:"));
+    EXPECT_FALSE(Form->Sheet.chg);
+}
+
+struct TMenuCase
+{
+    const char *Name;
+    void (TMosaForm::*Command)();
+    TBoxTyp Typ;
+    const char *Answer; // button of the confirmation, empty when none is expected
+    const char *Question;
+    int BoxesLeft;
+    bool Changed;
+};
+
+void PrintTo(const TMenuCase &c, std::ostream *os) { *os << c.Name; }
+
+class DeleteCases : public TFormTest, public ::testing::WithParamInterface<TMenuCase>
+{
+};
+
+TEST_P(DeleteCases, ConfirmedDeletion)
+{
+    const TMenuCase &c = GetParam();
+    AddBox(QStringLiteral("erste"), c.Typ, {1, 1}, {2, 2});
+    AddBox(QStringLiteral("zweite"), c.Typ, {5, 5}, {2, 2});
+    Form->Sheet.chg = false;
+    Form->View->pn = *c.Answer ? 1 : -1;
+    TModalScript script;
+    if (*c.Answer)
+        script.Answer(QString::fromUtf8(c.Answer));
+    Run(c.Command, script);
+    EXPECT_EQ(Form->Sheet.EPSList.Count(), c.BoxesLeft);
+    EXPECT_EQ(Form->Sheet.EPSList.Boxes(0)->PSBoxName, "erste");
+    EXPECT_EQ(Form->Sheet.chg, c.Changed);
+    EXPECT_EQ(Form->View->pn, -1);
+    if (*c.Answer) {
+        EXPECT_EQ(script.Messages.value(0), QString::fromUtf8(c.Question));
+    }
+}
+
+const TMenuCase DeleteTable[] = {
+    {"EpsYes", &TMosaForm::EpsDelItemClick, btBoundingBox, "&Ja", "Box löschen?", 1, true},
+    {"EpsNo", &TMosaForm::EpsDelItemClick, btBoundingBox, "&Nein", "Box löschen?", 2, false},
+    {"TextYes", &TMosaForm::DelTextItemClick, btText, "&Ja", "Text löschen?", 1, true},
+    {"TextNo", &TMosaForm::DelTextItemClick, btText, "&Nein", "Text löschen?", 2, false},
+    {"NoBoxNoQuestion", &TMosaForm::EpsDelItemClick, btBoundingBox, "", "", 2, false},
+};
+
+INSTANTIATE_TEST_SUITE_P(Menus, DeleteCases, ::testing::ValuesIn(DeleteTable),
+                         [](const ::testing::TestParamInfo<TMenuCase> &info) { return std::string(info.param.Name); });
+
+TEST_F(BoxCommands, ReplacingWithAFileThatIsNoPostScriptKeepsTheBox)
+{
+    const QString old = WriteEps(QStringLiteral("alt.eps"), 0, 0, 100, 100);
+    const QString good = WriteEps(QStringLiteral("neu.eps"), 10, 10, 210, 110);
+    const QString bad = WriteFile(QStringLiteral("bild.eps"), "\x89PNG\r\n");
+    TEPSBox &box = AddBox(old, btBoundingBox, {3, 4}, {100 / 28.35, 100 / 28.35});
+    Form->Sheet.chg = false;
+
+    QStringList seen;
+    TModalScript script;
+    script.ChooseFile(bad, &seen).Answer(QStringLiteral("OK"));
+    Form->View->pn = 0;
+    Run(&TMosaForm::EpsReplItemClick, script);
+    EXPECT_EQ(seen.value(1), Dir.path());
+    EXPECT_EQ(box.PSBoxName, old);
+    EXPECT_FALSE(Form->Sheet.chg);
+
+    TModalScript again;
+    again.ChooseFile(good);
+    Form->View->pn = 0;
+    Run(&TMosaForm::EpsReplItemClick, again);
+    EXPECT_EQ(box.PSBoxName, good);
+    EXPECT_NEAR(box.Size.X, 200 / 28.35, 1e-9);
+    EXPECT_NEAR(box.Offs.X, 10 / 28.35, 1e-9);
+    EXPECT_EQ(box.Orig, (TFPoint{3, 4}));
+    EXPECT_EQ(Form->Sheet.EPSList.Keys(0), old); // the key stays
+    EXPECT_TRUE(Form->Sheet.chg);
+}
+
+// Types text into the plot text dialog and confirms it.
+TModalScript &TypeText(TModalScript &script, const QString &text, QString *title = nullptr)
+{
+    return script.On<TPlotTextDialog>([text, title](TPlotTextDialog *d) {
+        if (title)
+            *title = d->windowTitle();
+        d->TextFeld->setText(text);
+        d->OKBtn->click();
+    });
+}
+
+TEST_F(BoxCommands, TextsAreInsertedMeasuredEditedAndCopied)
+{
+    Form->Cfg.TextFont.PSSize = 24;
+    Form->Cfg.TextFont.PSStyle = 2;
+    QString title;
+    TModalScript script;
+    TypeText(script, QStringLiteral("Maßstab Ä"), &title);
+    Run(&TMosaForm::InsertTextItemClick, script);
+    EXPECT_EQ(title, "Text einfügen");
+    ASSERT_EQ(Form->Sheet.EPSList.Count(), 1);
+    TEPSBox *text = Form->Sheet.EPSList.Boxes(0);
+    EXPECT_EQ(text->BoxTyp, btText);
+    EXPECT_EQ(text->PSBoxName, "Maßstab Ä");
+    EXPECT_EQ(text->BFont, Form->Cfg.TextFont);
+    EXPECT_EQ(Form->Textline, "Maßstab Ä");
+    EXPECT_TRUE(Form->View->NewBox);
+    EXPECT_EQ(Form->View->MNr, 0);
+    EXPECT_GT(text->Size.X, 1.0);
+    EXPECT_NEAR(text->Size.Y, 24 / 28.35, 0.3);
+
+    // Placing it with a left click keeps it.
+    QTest::mouseClick(Form->View, Qt::LeftButton, Qt::NoModifier, QPoint(200, 200));
+    ASSERT_EQ(Form->Sheet.EPSList.Count(), 1);
+    EXPECT_EQ(Form->View->MNr, -1);
+
+    // A longer text is measured again.
+    const double width = text->Size.X;
+    Form->Sheet.chg = false;
+    Form->View->pn = 0;
+    TModalScript edit;
+    TypeText(edit, QStringLiteral("Maßstab Ä, länger"), &title);
+    Run(&TMosaForm::EditTextItemClick, edit);
+    EXPECT_EQ(title, "Text ändern");
+    EXPECT_EQ(text->PSBoxName, "Maßstab Ä, länger");
+    EXPECT_GT(text->Size.X, width);
+    EXPECT_EQ(text->BFont.PSAngle, 0);
+    EXPECT_TRUE(Form->Sheet.chg);
+
+    // A copy lies on the original; cancelling removes only the copy.
+    const TEPSBox before = *text;
+    Form->View->pn = 0;
+    Form->CopyTextItemClick();
+    ASSERT_EQ(Form->Sheet.EPSList.Count(), 2);
+    EXPECT_EQ(*Form->Sheet.EPSList.Boxes(1), before);
+    EXPECT_EQ(Form->View->MNr, 1);
+    EXPECT_TRUE(Form->View->TextCopy);
+    QTest::keyClick(Form.get(), Qt::Key_Escape);
+    ASSERT_EQ(Form->Sheet.EPSList.Count(), 1);
+    EXPECT_EQ(*Form->Sheet.EPSList.Boxes(0), before);
+
+    // An empty text adds nothing.
+    TModalScript empty;
+    TypeText(empty, QString());
+    Run(&TMosaForm::InsertTextItemClick, empty);
+    EXPECT_EQ(Form->Sheet.EPSList.Count(), 1);
+}
+
+TEST_F(BoxCommands, FontOfATextAndTheDefaultFont)
+{
+    TEPSBox &text = AddBox(QStringLiteral("Titel"), btText, {2, 2}, {0, 0});
+    Form->Sheet.chg = false;
+    TModalScript script;
+    script.On<TPSFontDialog>([](TPSFontDialog *d) {
+        d->BoldCB->setChecked(true);
+        d->OKBtn->click();
+    });
+    Form->View->pn = 0;
+    Run(&TMosaForm::TextFontItemClick, script);
+    EXPECT_EQ(text.BFont.PSStyle & 2, 2);
+    EXPECT_GT(text.Size.X, 0.5);
+    EXPECT_TRUE(Form->Sheet.chg);
+
+    TModalScript cancel;
+    cancel.On<TPSFontDialog>([](TPSFontDialog *d) {
+        d->ItalCB->setChecked(true);
+        d->CancelBtn->click();
+    });
+    const TPSFont before = Form->Cfg.TextFont;
+    Run(&TMosaForm::PSFontItemClick, cancel);
+    EXPECT_EQ(Form->Cfg.TextFont, before);
+}
+
+} // namespace

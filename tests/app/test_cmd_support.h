@@ -1,0 +1,181 @@
+#pragma once
+// Drives the modal dialogs that the window's commands open: each step runs on
+// the next modal widget it accepts, one step per dialog, in order.
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDialog>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPointer>
+#include <QTimer>
+#include <deque>
+#include <functional>
+
+class TModalScript : public QObject
+{
+public:
+    // A step returns false when the widget is not the one it waits for.
+    using TStep = std::function<bool(QWidget *)>;
+
+    TModalScript()
+    {
+        FTimer.setInterval(5);
+        connect(&FTimer, &QTimer::timeout, this, &TModalScript::Poll);
+        FTimer.start();
+    }
+
+    TModalScript &Then(TStep step)
+    {
+        FSteps.push_back(std::move(step));
+        return *this;
+    }
+    bool Done() const { return FSteps.empty(); }
+    // Texts of the message boxes the script answered, in order.
+    QStringList Messages;
+
+    // Answers the next message box with the button of that text.
+    TModalScript &Answer(const QString &button)
+    {
+        return Then([this, button](QWidget *w) {
+            auto *box = qobject_cast<QMessageBox *>(w);
+            if (!box)
+                return false;
+            Messages << box->text();
+            for (QAbstractButton *b : box->buttons())
+                if (b->text() == button) {
+                    b->click();
+                    return true;
+                }
+            box->reject();
+            return true;
+        });
+    }
+    // Chooses path in the next file dialog, or cancels it when path is empty.
+    TModalScript &ChooseFile(const QString &path, QStringList *seen = nullptr)
+    {
+        return Then([path, seen](QWidget *w) {
+            auto *dialog = qobject_cast<QFileDialog *>(w);
+            if (!dialog)
+                return false;
+            if (seen)
+                *seen << dialog->windowTitle() << dialog->directory().absolutePath()
+                      << dialog->nameFilters().join(QStringLiteral(";;"));
+            if (path.isEmpty()) {
+                dialog->reject();
+            } else {
+                dialog->selectFile(path);
+                QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
+            }
+            return true;
+        });
+    }
+    // Any other dialog of class T.
+    template <class T> TModalScript &On(std::function<void(T *)> action)
+    {
+        return Then([action](QWidget *w) {
+            auto *d = qobject_cast<T *>(w);
+            if (!d)
+                return false;
+            action(d);
+            return true;
+        });
+    }
+
+private:
+    void Poll()
+    {
+        QWidget *w = QApplication::activeModalWidget();
+        if (!w || FSteps.empty() || w->property("scriptHandled").toBool())
+            return;
+        if (!FSteps.front()(w))
+            return;
+        FSteps.pop_front();
+        if (auto *d = qobject_cast<QDialog *>(w)) {
+            if (d->isVisible()) {
+                d->setProperty("scriptHandled", true);
+                QPointer<QDialog> guard(d);
+                connect(d, &QDialog::finished, d, [guard] {
+                    if (guard)
+                        guard->setProperty("scriptHandled", false);
+                });
+            }
+        }
+    }
+
+    QTimer FTimer;
+    std::deque<TStep> FSteps;
+};
+
+#include "app/MosaMain.h"
+#include "app/RunDialogs.h"
+#include "view/SheetView.h"
+#include <QFile>
+#include <QLocale>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <memory>
+
+// A window of its own for each test: fresh settings folder, the run dialogs,
+// the EPS folder in a temporary folder.
+class TFormTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(Dir.isValid());
+        qputenv("XDG_CONFIG_HOME", Dir.filePath(QStringLiteral("config")).toUtf8());
+        QLocale::setDefault(QLocale::c());
+        Form = std::make_unique<TMosaForm>();
+        CreateRunDialogs(Form.get());
+        Form->Cfg.ArbPfad = Dir.path();
+        Form->OpenViewer = [this](const QString &file) { Viewed << file; };
+        Form->show();
+        QApplication::processEvents();
+    }
+    void TearDown() override
+    {
+        Form->Sheet.chg = false; // no save prompt at the end
+        Form.reset();
+        QLocale::setDefault(QLocale::system());
+    }
+
+    QString Path(const QString &name) const { return Dir.filePath(name); }
+    QString WriteFile(const QString &name, const QByteArray &data) const
+    {
+        QFile f(Path(name));
+        f.open(QIODevice::WriteOnly);
+        f.write(data);
+        return f.fileName();
+    }
+    // An EPS file whose drawing fills its bounding box with a black square.
+    QString WriteEps(const QString &name, int x0, int y0, int x1, int y1) const
+    {
+        const QByteArray bb = QByteArray::number(x0) + ' ' + QByteArray::number(y0) + ' ' + QByteArray::number(x1)
+            + ' ' + QByteArray::number(y1);
+        return WriteFile(name, "%!PS-Adobe-3.0 EPSF-3.0\n%%BoundingBox: " + bb + "\n" + QByteArray::number(x0) + " "
+                                   + QByteArray::number(y0) + " moveto " + QByteArray::number(x1 - x0) + " 0 rlineto 0 "
+                                   + QByteArray::number(y1 - y0) + " rlineto " + QByteArray::number(x0 - x1)
+                                   + " 0 rlineto closepath fill\n%%EOF\n");
+    }
+    TEPSBox &AddBox(const QString &name, TBoxTyp typ, TFPoint orig, TFPoint size)
+    {
+        auto box = std::make_unique<TEPSBox>(TFPoint{10.0, 10.0});
+        box->PSBoxName = name;
+        box->BoxTyp = typ;
+        box->Orig = orig;
+        box->Size = size;
+        TEPSBox &ref = *box;
+        Form->Sheet.EPSList.Add(name, std::move(box));
+        return ref;
+    }
+    // Runs a command with its dialogs answered by the script.
+    void Run(void (TMosaForm::*command)(), TModalScript &script)
+    {
+        (Form.get()->*command)();
+        EXPECT_TRUE(script.Done()) << "a dialog the test waited for did not appear";
+    }
+
+    QTemporaryDir Dir;
+    std::unique_ptr<TMosaForm> Form;
+    QStringList Viewed;
+};
