@@ -643,6 +643,5 @@ void TMosaForm::RasterItemClick()
     // The grid width is stored with the sheet but is no change that asks to be saved.
     if (!InputInteger(ProgVers, QStringLiteral("Raster in mm:"), 1, 25, 1, imFixed, Sheet.Raster))
         return;
-    View->InitPlotField();
-    View->Invalidate();
+    View->RasterChanged();
 }
