@@ -384,11 +384,12 @@ void TMosaForm::FormDestroy()
     FDestroyed = true;
 
     // The window's own place and client size; a maximised or minimised window
-    // keeps the place it returns to.
-    const QRect frame = windowState() == Qt::WindowNoState ? QRect(pos(), size()) : normalGeometry();
-    const int menuHeight = menuBar()->isVisible() ? menuBar()->height() : 0;
-    Cfg.FormPos = QRect(frame.left(), frame.top(), frame.width(), qMax(0, frame.height() - menuHeight));
-    Cfg.FormState = (windowState() & Qt::WindowMinimized) ? 1 : (windowState() & Qt::WindowMaximized) ? 2 : 0;
+    // keeps the place it returns to. A window never shown keeps what was read.
+    if (FActivated) {
+        const QRect frame = windowState() == Qt::WindowNoState ? QRect(pos(), size()) : normalGeometry();
+        Cfg.FormPos = QRect(frame.left(), frame.top(), frame.width(), qMax(0, frame.height() - menuBar()->height()));
+        Cfg.FormState = (windowState() & Qt::WindowMinimized) ? 1 : (windowState() & Qt::WindowMaximized) ? 2 : 0;
+    }
     Cfg.ToolbarLeft = TBLeftItem->isChecked();
 
     QDir().mkpath(QFileInfo(Ininame).absolutePath());

@@ -3,11 +3,19 @@
 #include "controls/DialogUtils.h"
 #include "controls/UserErrors.h"
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QTranslator>
 
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("montavo"));
+    // The program speaks German; the toolkit's own dialogs (file dialogs,
+    // colour dialog) should too.
+    QTranslator qtTexts;
+    if (qtTexts.load(QLocale(QLocale::German), QStringLiteral("qtbase"), QStringLiteral("_"),
+                     QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(&qtTexts);
     // Range and conversion errors of the number fields reach the user as an error box.
     SetUserErrorHandler([](const QString &message, const QPoint &pos) { ErrorDialog(pos, message); });
     int result = 0;

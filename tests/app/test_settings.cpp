@@ -117,6 +117,7 @@ TEST_F(SettingsTest, EverySettingSurvivesExitAndRestart)
         EXPECT_EQ(form.Cfg.FormPos, QRect(40, 30, 700, 520));
         EXPECT_EQ(form.width(), 700);
         EXPECT_EQ(form.Cfg.TextFont, (TPSFont{2, 24, 0, 3, 255}));
+        form.close(); // as the user ends the program: the window is hidden before it goes
     }
     TIniFile ini(iniPath());
     EXPECT_EQ(ini.ReadString("Extra", "Keep", ""), "me");
