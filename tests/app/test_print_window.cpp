@@ -1,0 +1,289 @@
+// libs: kartavo_app
+#include "test_cmd_support.h"
+#include "controls/IniFile.h"
+#include "dialogs/PlotTextDlg.h"
+#include "dialogs/PsPrintDlg.h"
+#include "controls/HListBox.h"
+#include <QCheckBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QTest>
+#include <QToolButton>
+
+namespace {
+
+class PrintFromWindow : public TFormTest
+{
+protected:
+    // The pointer moves to at (the frame follows), then the left button drops the box.
+    void DropAt(QPoint at)
+    {
+        QMouseEvent move(QEvent::MouseMove, QPointF(at), QPointF(Form->View->mapToGlobal(at)), Qt::NoButton,
+                         Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(Form->View, &move);
+        QTest::mouseClick(Form->View, Qt::LeftButton, Qt::NoModifier, at);
+        ASSERT_EQ(Form->View->MNr, -1);
+    }
+    void InsertEps(const QString &file, QPoint at)
+    {
+        TModalScript script;
+        script.ChooseFile(file);
+        Run(&TMosaForm::InsertBtnClick, script);
+        DropAt(at);
+    }
+    // Output dialog: "in Datei:" with name and the viewer box, or the printer.
+    void Print(bool toFile, const QString &name = QString(), bool view = false, QStringList *messages = nullptr)
+    {
+        TModalScript script;
+        script.On<TPsPrintDialog>([toFile, name, view](TPsPrintDialog *d) {
+            (toFile ? d->rbtFile : d->rbtPrinter)->click();
+            if (toFile) {
+                d->edtFilename->setEditText(name);
+                d->cbPsView->setChecked(view);
+            }
+            d->OKBtn->click();
+        });
+        if (messages)
+            script.Answer(QStringLiteral("OK"));
+        Run(&TMosaForm::PrintBtnClick, script);
+        if (messages)
+            *messages = script.Messages;
+    }
+    // Ghostscript runs the job and reports the default-space box of every fill.
+    QList<QRectF> GhostscriptFills(const QString &job, QString *errors)
+    {
+        QProcess gs;
+        gs.start(QStringLiteral("gs"),
+                 {QStringLiteral("-q"), QStringLiteral("-dBATCH"), QStringLiteral("-dNOPAUSE"), QStringLiteral("-dSAFER"),
+                  QStringLiteral("-sDEVICE=bbox"), QStringLiteral("-c"),
+                  QStringLiteral("/fill { gsave matrix defaultmatrix setmatrix pathbbox grestore "
+                                 "4 array astore (FILL) print { ( ) print =only } forall (\\n) print "
+                                 "systemdict /fill get exec } bind def"),
+                  QStringLiteral("-f"), job});
+        gs.waitForFinished(60000);
+        const QString out = QString::fromLatin1(gs.readAllStandardOutput());
+        *errors = QString::fromLatin1(gs.readAllStandardError());
+        EXPECT_EQ(gs.exitCode(), 0) << errors->toStdString();
+        QList<QRectF> fills;
+        for (const QString &line : out.split(QLatin1Char('\n'))) {
+            const QStringList f = line.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+            if (f.size() == 5 && f.at(0) == QLatin1String("FILL"))
+                fills << QRectF(QPointF(f.at(1).toDouble(), f.at(2).toDouble()),
+                                QPointF(f.at(3).toDouble(), f.at(4).toDouble()));
+        }
+        return fills;
+    }
+    static QByteArray WithoutVaryingLines(QByteArray job)
+    {
+        QList<QByteArray> lines = job.split('\n');
+        lines.removeIf([](const QByteArray &l) { return l.startsWith("%%Title: ") || l.startsWith("%%CreationDate: "); });
+        return lines.join('\n');
+    }
+    static QByteArray Read(const QString &file)
+    {
+        QFile f(file);
+        f.open(QIODevice::ReadOnly);
+        return f.readAll();
+    }
+};
+
+TEST_F(PrintFromWindow, SheetBuiltSavedReloadedAndPrinted)
+{
+    const QString a = WriteEps(QStringLiteral("links.eps"), 0, 0, 100, 100);
+    const QString b = WriteEps(QStringLiteral("rechts.eps"), 0, 0, 150, 80);
+    Form->QuerItemClick();
+    Form->PrintFootItem->trigger();
+    ASSERT_TRUE(Form->Sheet.PrintFoot);
+    InsertEps(a, QPoint(150, 250));
+    InsertEps(b, QPoint(400, 150));
+    TModalScript text;
+    text.On<TPlotTextDialog>([](TPlotTextDialog *d) {
+        d->TextFeld->setText(QStringLiteral("Übersicht Größe"));
+        d->OKBtn->click();
+    });
+    Run(&TMosaForm::InsertTextItemClick, text);
+    DropAt(QPoint(200, 100));
+    ASSERT_EQ(Form->Sheet.EPSList.Count(), 3);
+
+    const QString sheet = Path(QStringLiteral("gesamt.mzb"));
+    TModalScript save;
+    save.ChooseFile(sheet);
+    Run(&TMosaForm::SaveAsBtnClick, save);
+    ASSERT_FALSE(Form->Sheet.chg);
+
+    TModalScript clear;
+    clear.Answer(QStringLiteral("&Ja"));
+    Run(&TMosaForm::ClearBtnClick, clear);
+    ASSERT_TRUE(Form->Sheet.EPSList.IsEmpty());
+
+    // Back through the entry of the recent list in the menu.
+    QAction *entry = nullptr;
+    for (QAction *act : Form->DateiListe->actions())
+        if (act->text().contains(QStringLiteral("gesamt.mzb")))
+            entry = act;
+    ASSERT_NE(entry, nullptr);
+    entry->trigger();
+    ASSERT_EQ(Form->Sheet.EPSList.Count(), 3);
+    EXPECT_TRUE(Form->Sheet.QuerFormat);
+    EXPECT_TRUE(Form->PrintFootItem->isChecked());
+    EXPECT_EQ(Form->Sheet.EPSList.Boxes(2)->PSBoxName, "Übersicht Größe");
+
+    Print(true, QStringLiteral("auftrag"), true);
+    const QString job = Path(QStringLiteral("auftrag.ps"));
+    EXPECT_EQ(Viewed, QStringList{job});
+    EXPECT_TRUE(Form->PreviewBtn->isEnabled());
+    QString errors;
+    const QList<QRectF> fills = GhostscriptFills(job, &errors);
+    EXPECT_FALSE(errors.contains(QStringLiteral("Error"))) << errors.toStdString();
+    ASSERT_EQ(fills.size(), 2) << errors.toStdString();
+    const QSizeF drawn[2] = {{100, 100}, {150, 80}}; // the EPS files' own size in points
+    for (int i = 0; i < 2; ++i) {
+        // Landscape: sheet (x, y) lies at (21 cm - y, x) of the portrait page.
+        const TEPSBox &box = *Form->Sheet.EPSList.Boxes(i);
+        const double pageW = 21.0 * 28.35;
+        const QRectF want(QPointF(pageW - box.Orig.Y * 28.35 - drawn[i].height(), box.Orig.X * 28.35),
+                          QPointF(pageW - box.Orig.Y * 28.35, box.Orig.X * 28.35 + drawn[i].width()));
+        EXPECT_NEAR(fills.at(i).left(), want.left(), 0.5) << i;
+        EXPECT_NEAR(fills.at(i).top(), want.top(), 0.5) << i;
+        EXPECT_NEAR(fills.at(i).right(), want.right(), 0.5) << i;
+        EXPECT_NEAR(fills.at(i).bottom(), want.bottom(), 0.5) << i;
+    }
+    // Every mark (texts and footnote included) on the page.
+    const QRegularExpressionMatch bb =
+        QRegularExpression(QStringLiteral("%%HiResBoundingBox: (\\S+) (\\S+) (\\S+) (\\S+)")).match(errors);
+    ASSERT_TRUE(bb.hasMatch()) << errors.toStdString();
+    EXPECT_GE(bb.captured(1).toDouble(), 0.0);
+    EXPECT_GE(bb.captured(2).toDouble(), 0.0);
+    EXPECT_LE(bb.captured(3).toDouble(), 595.0);
+    EXPECT_LE(bb.captured(4).toDouble(), 839.0);
+
+    // The same job through a port mapped to a file, and through a queue of a fake lp.
+    const QString port = Path(QStringLiteral("lpt3.out"));
+    const QString fakeBin = Path(QStringLiteral("bin"));
+    QDir().mkpath(fakeBin);
+    const QString lpOut = Path(QStringLiteral("lp.out"));
+    const QString lpArgs = Path(QStringLiteral("lp.args"));
+    {
+        QFile lp(fakeBin + QStringLiteral("/lp"));
+        ASSERT_TRUE(lp.open(QIODevice::WriteOnly));
+        lp.write(("#!/bin/sh\necho \"$@\" > '" + lpArgs + "'\ncp \"$5\" '" + lpOut + "'\n").toUtf8());
+        lp.close();
+        lp.setPermissions(lp.permissions() | QFileDevice::ExeOwner);
+    }
+    {
+        TIniFile ini(Form->Ininame);
+        ini.WriteString(QStringLiteral("Ports"), QStringLiteral("LPT3"), port);
+        ini.WriteString(QStringLiteral("Ports"), QStringLiteral("LPT2"), QStringLiteral("buero"));
+        QDir().mkpath(QFileInfo(Form->Ininame).absolutePath());
+        ASSERT_TRUE(ini.UpdateFile());
+    }
+    Print(false);
+    EXPECT_FALSE(Form->PreviewBtn->isEnabled());
+    EXPECT_EQ(Viewed.size(), 1);
+    const QByteArray fileJob = Read(job);
+    EXPECT_TRUE(Read(port).contains("%%Title: LPT3\r\n"));
+    EXPECT_EQ(WithoutVaryingLines(Read(port)), WithoutVaryingLines(fileJob));
+
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", fakeBin.toUtf8() + ':' + path);
+    Form->LPT21Click();
+    Print(false);
+    qputenv("PATH", path);
+    EXPECT_TRUE(Read(lpArgs).startsWith("-d buero -o raw /")) << Read(lpArgs).constData();
+    EXPECT_TRUE(Read(lpOut).contains("%%Title: LPT2\r\n"));
+    EXPECT_EQ(WithoutVaryingLines(Read(lpOut)), WithoutVaryingLines(fileJob));
+}
+
+TEST_F(PrintFromWindow, FailuresAreReportedAndTheViewerStaysClosed)
+{
+    AddBox(QStringLiteral("Text"), btText, {2, 2}, {1, 1});
+    Form->PrtPfad = Path(QStringLiteral("gibt-es-nicht"));
+    QStringList messages;
+    Print(true, QStringLiteral("x.ps"), true, &messages);
+    EXPECT_EQ(messages.value(0), "Fehler beim Öffnen von " + Path(QStringLiteral("gibt-es-nicht/x.ps")));
+    EXPECT_TRUE(Viewed.isEmpty());
+
+    // A port that takes no bytes: the write failure is reported.
+    {
+        TIniFile ini(Form->Ininame);
+        ini.WriteString(QStringLiteral("Ports"), QStringLiteral("LPT4"), QStringLiteral("/dev/full"));
+        ini.WriteString(QStringLiteral("Ports"), QStringLiteral("LPT1"), QStringLiteral("buero"));
+        QDir().mkpath(QFileInfo(Form->Ininame).absolutePath());
+        ASSERT_TRUE(ini.UpdateFile());
+    }
+    Form->LPT41Click();
+    Print(false, QString(), false, &messages);
+    EXPECT_EQ(messages.value(0), "Fehler beim Schreiben von /dev/full");
+
+    // A queue whose lp cannot be started is reported in plain words.
+    Form->LPT11Click();
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", Path(QStringLiteral("leer")).toUtf8());
+    Print(false, QString(), false, &messages);
+    qputenv("PATH", path);
+    EXPECT_TRUE(messages.value(0).startsWith("Der Druckbefehl lp konnte nicht gestartet werden"))
+        << messages.value(0).toStdString();
+}
+
+TEST_F(PrintFromWindow, CancelledDialogChangesNothing)
+{
+    Form->Cfg.PrintMode = pmFile;
+    Form->PrtFile = QStringLiteral("a.ps");
+    Form->PreviewBtn->setEnabled(false);
+    TModalScript script;
+    script.On<TPsPrintDialog>([](TPsPrintDialog *d) {
+        d->rbtPrinter->click();
+        d->edtFilename->setEditText(QStringLiteral("b.ps"));
+        d->CancelBtn->click();
+    });
+    Run(&TMosaForm::PrintBtnClick, script);
+    EXPECT_EQ(Form->Cfg.PrintMode, pmFile);
+    EXPECT_EQ(Form->PrtFile, "a.ps");
+    EXPECT_FALSE(Form->PreviewBtn->isEnabled());
+    EXPECT_FALSE(QFile::exists(Path(QStringLiteral("a.ps"))));
+}
+
+TEST_F(PrintFromWindow, OutputTargetInTheStatusBar)
+{
+    struct TTargetCase
+    {
+        int Mode;
+        const char *PrtPfad;
+        const char *PrtFile;
+        const char *Text; // after the folder of the EPS files, or whole
+        bool OutDir;
+    };
+    const TTargetCase cases[] = {
+        {pmFile, "", "bericht", "/bericht.PS", false},
+        {pmView, "/srv/aus", "job.ps", " Ausgabe nach /srv/aus/job.ps", true},
+        {pmFile, "/srv/aus", "/tmp/anders.ps", " Ausgabe nach /tmp/anders.ps", true},
+        {pmPrinter, "/srv/aus", "job.ps", " Ausgabe nach LPT3", true},
+    };
+    for (const TTargetCase &c : cases) {
+        Form->Cfg.PrintMode = c.Mode;
+        Form->PrtPfad = QString::fromUtf8(c.PrtPfad);
+        Form->PrtFile = QString::fromUtf8(c.PrtFile);
+        Form->OutEpsDirItemClick(); // back to the EPS folder, then the case's folder
+        Form->PrtPfad = QString::fromUtf8(c.PrtPfad);
+        Form->LPT31Click();
+        const QString text = Form->TargetPanel->text();
+        if (*c.PrtPfad || c.Mode == pmPrinter)
+            EXPECT_EQ(text, c.Text);
+        else
+            EXPECT_EQ(text, " Ausgabe nach " + Dir.path() + c.Text);
+        EXPECT_EQ(Form->OutDirItem->isChecked(), c.OutDir) << c.Text;
+    }
+    // The preview opens what the settings name, whether or not it exists.
+    Form->PrtPfad.clear();
+    Form->PrtFile = QStringLiteral("bericht");
+    Form->PreviewBtnClick();
+    EXPECT_EQ(Viewed, QStringList{Path(QStringLiteral("bericht.ps"))});
+}
+
+} // namespace
