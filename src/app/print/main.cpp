@@ -1,7 +1,7 @@
 // montavo-print: prints a sheet file as one PostScript job without a window,
 // with the same loading and job code as the window program.
+#include "app/MosaSettings.h"
 #include "controls/IniFile.h"
-#include "controls/NumberUtils.h"
 #include "controls/PathUtils.h"
 #include "plot/Viviroz.h"
 #include "psout/ExtStreams.h"
@@ -10,10 +10,8 @@
 #include "sheet/PaperFormat.h"
 #include "sheet/Sheet.h"
 #include "sheet/SheetFile.h"
-#include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QStandardPaths>
 #include <cstdio>
 #include <memory>
 #include <unistd.h>
@@ -108,40 +106,17 @@ struct TPrintSettings
     TSheetFileContext Context;
 };
 
-uint16_t ReadU16(const TIniFile &ini, const char *key, uint16_t Default)
-{
-    const int v = ini.ReadInteger(QStringLiteral("Font"), QString::fromLatin1(key), Default);
-    return v >= 0 && v <= 0xFFFF ? static_cast<uint16_t>(v) : Default;
-}
-
 void ReadSettings(TPrintSettings &cfg, TSheet &sheet)
 {
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
-    const TIniFile ini(folder + QStringLiteral("/montavo.ini")); // read only, never written back
-    const QString config = QStringLiteral("Config");
-    QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    if (documents.isEmpty())
-        documents = QDir::homePath();
-    cfg.ArbPfad = ini.ReadString(config, QStringLiteral("WorkDir"), documents);
-    cfg.Suffix = ini.ReadString(config, QStringLiteral("Suffix"), QString());
-
-    sheet.QuerFormat = ini.ReadBool(config, QStringLiteral("Landscape"), true);
-    sheet.UserSize.Y = ini.ReadFloat(config, QStringLiteral("PaperHeight"), 29.6);
-    sheet.UserSize.X = ini.ReadFloat(config, QStringLiteral("PaperWidth"), 21.0);
-    sheet.FootNote = ini.ReadBool(config, QStringLiteral("FootLine"), false);
-    QString foot = ini.ReadString(config, QStringLiteral("FootPosition"), QString());
-    foot.replace(QLatin1Char(','), QLatin1Char('.'));
-    bool err = false;
-    sheet.FootPosX = NextFloatField(foot, QLatin1Char('|'), err, 2.0, QLatin1Char('.'));
-    sheet.FootPosY = NextFloatField(foot, QLatin1Char('|'), err, 0.5, QLatin1Char('.'));
-    sheet.SetPaperFormat(ToPaperFormat(ini.ReadInteger(config, QStringLiteral("PaperSize"), 1)));
+    // The window program's settings, read only and never written back.
+    const TIniFile ini(MakeFileName(GetKnownFolder(csidlAppData), QStringLiteral("montavo"), QStringLiteral("ini")));
+    TMosaSettings settings;
+    LoadMosaSettings(ini, GetKnownFolder(csidlPersonal), settings, sheet);
+    cfg.ArbPfad = settings.ArbPfad;
+    cfg.Suffix = settings.Suffix;
+    cfg.Context.TextFont = settings.TextFont;
+    sheet.SetPaperFormat(sheet.PaperFormat);
     sheet.InitSheetGeometry(sheet.PapSize);
-
-    TPSFont &font = cfg.Context.TextFont;
-    font.PSFontTyp = ReadU16(ini, "FontType", 1);
-    font.PSSize = ReadU16(ini, "FontSize", 18);
-    font.PSStyle = ReadU16(ini, "FontStyle", 0);
-    font.PSColor = static_cast<uint32_t>(ini.ReadInteger(QStringLiteral("Font"), QStringLiteral("FontColor"), 0));
 }
 
 // Texts are measured in screen fonts, which need the GUI layer; it is started
