@@ -56,21 +56,6 @@ QString TMosaForm::EpsNameProposal(const QString &EpsFilter, const QString &FNam
 
 // ---------------------------------------------------------------- helpers
 
-TSheetView *TMosaForm::CommandView() const
-{
-    return View;
-}
-
-int &TMosaForm::ContextBox()
-{
-    return View->pn;
-}
-
-QPoint TMosaForm::ContextPos() const
-{
-    return View->WPos;
-}
-
 void TMosaForm::RepaintSheet()
 {
     View->Invalidate();
@@ -162,7 +147,7 @@ void TMosaForm::UpdateBtnClick()
         if (box.BoxTyp == btBoundingBox && !ProbeBox(box))
             Sheet.EPSList.Delete(i);
     }
-    ContextBox() = -1;
+    View->pn = -1;
     RepaintSheet();
 }
 
@@ -204,8 +189,8 @@ TEPSBox *ContextTarget(TSheet &sheet, int index)
 
 void TMosaForm::EpsDelItemClick()
 {
-    int &p = ContextBox();
-    if (ContextTarget(Sheet, p) && ConfirmDialog(ContextPos(), QStringLiteral("Box löschen?"), mbYes)) {
+    int &p = View->pn;
+    if (ContextTarget(Sheet, p) && ConfirmDialog(View->WPos, QStringLiteral("Box löschen?"), mbYes)) {
         Sheet.EPSList.Delete(p);
         Sheet.chg = true;
     }
@@ -215,7 +200,7 @@ void TMosaForm::EpsDelItemClick()
 
 void TMosaForm::EpsUpdateItemClick()
 {
-    int &p = ContextBox();
+    int &p = View->pn;
     if (TEPSBox *box = ContextTarget(Sheet, p)) {
         if (!ProbeBox(*box))
             Sheet.EPSList.Delete(p);
@@ -226,7 +211,7 @@ void TMosaForm::EpsUpdateItemClick()
 
 void TMosaForm::EpsReplItemClick()
 {
-    int &p = ContextBox();
+    int &p = View->pn;
     if (TEPSBox *box = ContextTarget(Sheet, p)) {
         const QFileInfo old(box->PSBoxName);
         const QString path = AskFileName(false, QStringLiteral("EPS-Datei auswählen"), old.absolutePath(),
@@ -249,8 +234,8 @@ void TMosaForm::EpsReplItemClick()
 
 void TMosaForm::DelTextItemClick()
 {
-    int &p = ContextBox();
-    if (ContextTarget(Sheet, p) && ConfirmDialog(ContextPos(), QStringLiteral("Text löschen?"), mbYes)) {
+    int &p = View->pn;
+    if (ContextTarget(Sheet, p) && ConfirmDialog(View->WPos, QStringLiteral("Text löschen?"), mbYes)) {
         Sheet.EPSList.Delete(p);
         Sheet.chg = true;
     }
@@ -260,7 +245,7 @@ void TMosaForm::DelTextItemClick()
 
 void TMosaForm::EditTextItemClick()
 {
-    int &p = ContextBox();
+    int &p = View->pn;
     if (TEPSBox *box = ContextTarget(Sheet, p)) {
         QString text = box->PSBoxName;
         if (InputPlotText(CursorPos(QPoint(-20, -50)), QStringLiteral("Text ändern"), QStringLiteral("Text:"), false,
@@ -277,7 +262,7 @@ void TMosaForm::EditTextItemClick()
 
 void TMosaForm::TextFontItemClick()
 {
-    int &p = ContextBox();
+    int &p = View->pn;
     if (TEPSBox *box = ContextTarget(Sheet, p)) {
         if (RunDialogs.PSFontDialog && RunDialogs.PSFontDialog->Execute(CursorPos(), box->BFont)) {
             MeasureText(*box);
@@ -290,7 +275,7 @@ void TMosaForm::TextFontItemClick()
 
 void TMosaForm::CopyTextItemClick()
 {
-    int &p = ContextBox();
+    int &p = View->pn;
     const int source = p;
     p = -1;
     TEPSBox *box = ContextTarget(Sheet, source);

@@ -9,6 +9,7 @@
 #include "dialogs/FileFilterDlg.h"
 #include "dialogs/InpDFloat.h"
 #include "dialogs/NumDlg.h"
+#include "dialogs/PsPrintDlg.h"
 #include "dialogs/ShellDirDlg.h"
 #include "dialogs/Sizedlg.h"
 #include "sheet/PaperFormat.h"
@@ -348,6 +349,8 @@ void TMosaForm::FormCreate()
 
 void TMosaForm::FormShow()
 {
+    if (RunDialogs.PsPrintDialog)
+        RunDialogs.PsPrintDialog->LoadFromIni(Ininame, QStringLiteral("PrintFiles"));
 }
 
 void TMosaForm::FormActivate()

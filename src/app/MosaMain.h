@@ -162,9 +162,6 @@ private:
 public:
     // Opens a finished job in the desktop's viewer; tests put their own here.
     std::function<void(const QString &FileName)> OpenViewer;
-    // Where a context menu opened and a moved box came from, while no view is attached.
-    QPoint WPos;
-    TFPoint OldOrg;
 
     // Filter list "Desc|mask;mask|Desc|mask" in the form of Qt's file dialogs.
     static QString QtFileFilter(const QString &EpsFilter);
@@ -180,9 +177,6 @@ public:
     static TPortTarget PrinterPortTarget(const QString &IniName, int PrtNr);
 
 private:
-    TSheetView *CommandView() const;
-    int &ContextBox();
-    QPoint ContextPos() const;
     void RepaintSheet();
     void MeasureText(TEPSBox &Box) const;
     bool ProbeBox(TEPSBox &Box);
@@ -196,5 +190,4 @@ private:
     void ReadSheet(const QString &FileName);
     void ShowSheetName(const QString &FileName);
     bool SendToQueue(const QString &Queue, const QString &PortName);
-    bool FPrintFilesLoaded = false;
 };

@@ -80,10 +80,6 @@ void TMosaForm::PrintBtnClick()
 {
     if (!RunDialogs.PsPrintDialog)
         return;
-    if (!FPrintFilesLoaded) {
-        FPrintFilesLoaded = true;
-        RunDialogs.PsPrintDialog->LoadFromIni(Ininame, QStringLiteral("PrintFiles"));
-    }
     const QString port = PrinterPortName(Cfg.PrtNr);
     TPrintMode mode = Cfg.PrintMode >= pmPrinter && Cfg.PrintMode <= pmView ? TPrintMode(Cfg.PrintMode) : pmPrinter;
     if (!RunDialogs.PsPrintDialog->Execute(port, PrtPfad, PrtFile, mode))
