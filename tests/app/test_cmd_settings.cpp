@@ -1,0 +1,126 @@
+// libs: kartavo_app
+#include "test_cmd_support.h"
+#include "app/FormatPanel.h"
+#include "psout/OutputNames.h"
+#include "controls/NumberEd.h"
+#include "dialogs/InpDFloat.h"
+#include "dialogs/InpText.h"
+#include "dialogs/NumDlg.h"
+#include "dialogs/Sizedlg.h"
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+
+namespace {
+
+using SettingsCommands = TFormTest;
+
+TEST_F(SettingsCommands, UserPaperSizeOnlyWhenConfirmed)
+{
+    {
+        TModalScript script;
+        script.On<TSizeDialog>([](TSizeDialog *d) {
+            d->HeightEdit->SetValue(12.0);
+            d->WidthEdit->SetValue(40.0);
+            d->reject();
+        });
+        Run(&TMosaForm::IndiItemClick, script);
+    }
+    EXPECT_EQ(Form->Sheet.PaperFormat, piA4);
+    EXPECT_TRUE(Form->FormatItems[piA4]->isChecked());
+    EXPECT_EQ(Form->Sheet.UserSize, (TFPoint{21.0, 29.6}));
+
+    QString title;
+    {
+        TModalScript script;
+        script.On<TSizeDialog>([&title](TSizeDialog *d) {
+            title = d->GroupBox->title();
+            d->HeightEdit->SetValue(8.0);
+            d->WidthEdit->SetValue(15.0);
+            d->OKBtn->click();
+        });
+        Run(&TMosaForm::IndiItemClick, script);
+    }
+    EXPECT_EQ(title, "Papiergröße");
+    EXPECT_EQ(Form->Sheet.PaperFormat, piUser);
+    EXPECT_TRUE(Form->IndiItem->isChecked());
+    EXPECT_EQ(Form->Sheet.PapSize, (TFPoint{15.0, 8.0}));
+    EXPECT_EQ(Form->FormatPanel->text(), "Format: var.");
+    // A 15 x 8 cm sheet computes a grid of 0 mm; drawing and snapping use 1 mm.
+    EXPECT_EQ(Form->Sheet.Raster, 0);
+    EXPECT_EQ(Form->Sheet.GridWidth(), 1);
+}
+
+TEST_F(SettingsCommands, FootnotePositionRangesFollowTheShownSheet)
+{
+    AddBox(Path("a.eps"), btBoundingBox, {1, 1}, {2, 2});
+    struct Case
+    {
+        bool landscape;
+        double max1, max2;
+    };
+    for (const Case c : {Case{false, 16.0, 29.1}, Case{true, 24.6, 20.5}}) {
+        Form->Sheet.QuerFormat = c.landscape;
+        Form->Sheet.chg = false;
+        double min1 = 0, max1 = 0, min2 = 0, max2 = 0;
+        TModalScript script;
+        script.On<TInputDFloatDialog>([&](TInputDFloatDialog *d) {
+            min1 = d->Float1Edit->MinValue();
+            max1 = d->Float1Edit->MaxValue();
+            min2 = d->Float2Edit->MinValue();
+            max2 = d->Float2Edit->MaxValue();
+            d->Float1Edit->SetValue(3.5);
+            d->Float2Edit->SetValue(1.5);
+            d->OKBtn->click();
+        });
+        Run(&TMosaForm::FootPosItemClick, script);
+        EXPECT_DOUBLE_EQ(min1, 0.2);
+        EXPECT_NEAR(max1, c.max1, 1e-9);
+        EXPECT_DOUBLE_EQ(min2, 0.2);
+        EXPECT_NEAR(max2, c.max2, 1e-9);
+        EXPECT_EQ(Form->Sheet.FootBox.Orig, (TFPoint{3.5, 1.5}));
+        EXPECT_DOUBLE_EQ(Form->Sheet.FootPosX, 3.5);
+        EXPECT_TRUE(Form->Sheet.chg);
+    }
+}
+
+TEST_F(SettingsCommands, GridWidthIsNoChangeOfTheSheet)
+{
+    Form->Sheet.Raster = 40; // from a hand-edited sheet file
+    int shown = 0;
+    TModalScript script;
+    script.On<TInputNumber>([&shown](TInputNumber *d) {
+        shown = int(d->reNum1->Value());
+        d->reNum1->SetValue(5);
+        d->OKBtn->click();
+    });
+    Run(&TMosaForm::RasterItemClick, script);
+    EXPECT_EQ(shown, 25);
+    EXPECT_EQ(Form->Sheet.Raster, 5);
+    EXPECT_EQ(Form->View->MRaster, 50);
+    EXPECT_FALSE(Form->Sheet.chg);
+}
+
+TEST_F(SettingsCommands, SuffixRenamesTheOutputFile)
+{
+    Form->Sheet.BName = Path("plakat.mzb");
+    Form->Cfg.PrintMode = pmFile;
+    QString title, label;
+    TModalScript script;
+    script.On<TInputTextDialog>([&](TInputTextDialog *d) {
+        title = d->windowTitle();
+        label = d->Descriptor->text();
+        d->TextFeld->setEditText(QStringLiteral("_v2"));
+        d->OKBtn->click();
+    });
+    Run(&TMosaForm::SuffixItemClick, script);
+    EXPECT_EQ(title, "Suffix für Postscript-Datei");
+    EXPECT_EQ(label, "Dateinamen-Suffix:");
+    EXPECT_EQ(Form->Cfg.Suffix, "_v2");
+    EXPECT_EQ(Form->PrtFile, "plakat_v2.ps");
+    EXPECT_TRUE(Form->TargetPanel->text().endsWith("plakat_v2.ps")) << Form->TargetPanel->text().toStdString();
+    EXPECT_FALSE(Form->Sheet.chg);
+}
+
+} // namespace
