@@ -1,5 +1,6 @@
 #include "plot/PlotCanvas.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <QFont>
@@ -17,6 +18,14 @@ namespace {
 // that a width does not depend on the device or the zoom.
 constexpr double RefEm = 1000.0;
 
+// A text shaped once at the reference size: its glyphs (baseline at the ascent) and its
+// advance. The view paints the same labels over and over, so shaping is kept.
+struct TShaped
+{
+    QList<QGlyphRun> Runs;
+    double Advance = 0.0;
+};
+
 struct TRefFont
 {
     QString Face;
@@ -24,18 +33,20 @@ struct TRefFont
     bool Italic = false;
     QFont Font;
     std::unique_ptr<QFontMetricsF> Metrics;
+    // Shaped texts of this font, keyed by the text alone so that a look-up builds no key.
+    QHash<QString, TShaped> Shaped;
 };
 
 TRefFont &RefFont(const QString &Face, int Weight, bool Italic)
 {
     // The same few faces come back all the time; keep the last ones.
-    static TRefFont cache[4];
+    static TRefFont cache[8];
     static int next = 0;
     for (TRefFont &f : cache)
         if (f.Metrics && f.Weight == Weight && f.Italic == Italic && f.Face == Face)
             return f;
     TRefFont &f = cache[next];
-    next = (next + 1) % 4;
+    next = (next + 1) % 8;
     f.Face = Face;
     f.Weight = Weight;
     f.Italic = Italic;
@@ -47,27 +58,17 @@ TRefFont &RefFont(const QString &Face, int Weight, bool Italic)
     f.Font.setKerning(false);
     f.Font.setStyleStrategy(QFont::PreferAntialias);
     f.Metrics = std::make_unique<QFontMetricsF>(f.Font);
+    f.Shaped.clear();
     return f;
 }
 
-// A text shaped once at the reference size: its glyphs (baseline at the ascent) and its
-// advance. The view paints the same labels over and over, so shaping is kept.
-struct TShaped
+const TShaped &Shaped(TRefFont &f, const QString &S)
 {
-    QList<QGlyphRun> Runs;
-    double Advance = 0.0;
-};
-
-const TShaped &Shaped(const TRefFont &f, const QString &S)
-{
-    static QHash<QString, TShaped> cache;
-    const QString key = f.Face + QChar(1) + QString::number(f.Weight) + QLatin1Char(f.Italic ? 'i' : 'r') +
-                        QChar(1) + S;
-    auto it = cache.constFind(key);
-    if (it != cache.constEnd())
+    auto it = f.Shaped.constFind(S);
+    if (it != f.Shaped.constEnd())
         return *it;
-    if (cache.size() > 4096)
-        cache.clear();
+    if (f.Shaped.size() > 4096)
+        f.Shaped.clear();
     TShaped shaped;
     QTextLayout layout(S, f.Font);
     layout.beginLayout();
@@ -77,7 +78,7 @@ const TShaped &Shaped(const TRefFont &f, const QString &S)
         shaped.Advance = line.horizontalAdvance();
         shaped.Runs = layout.glyphRuns();
     }
-    return *cache.insert(key, shaped);
+    return *f.Shaped.insert(S, shaped);
 }
 
 int WeightOf(const TCanvasFont &font)
@@ -279,10 +280,71 @@ void TPlotCanvas::LineTo(int X, int Y)
     QPainter *p = Painter();
     if (!p)
         return;
-    ApplyPen(*p);
-    p->setBrush(Qt::NoBrush);
-    p->drawLine(ToDevicePoint(from.X, from.Y), ToDevicePoint(X, Y));
+    const QPoint a = ToDevicePoint(from.X, from.Y), b = ToDevicePoint(X, Y);
+    if (!StraightLine(a, b)) {
+        ApplyPen(*p);
+        p->setBrush(Qt::NoBrush);
+        p->drawLine(a, b);
+    }
     DoneWith(p);
+}
+
+bool TPlotCanvas::StraightLine(QPoint A, QPoint B)
+{
+    // The painter spends most of a short line on setting up its stroker, so thin copied
+    // lines along an axis and inside the image are written here, pixel for pixel as the
+    // painter draws them: from the start towards the end, the end pixel left out (a
+    // line drawn backwards covers the same pixels), a zero line as one point, and the
+    // dash pattern begun anew at the first pixel drawn.
+    if (!FBits || PenMode != pmCopy || PenStyle == psClear || (A.x() != B.x() && A.y() != B.y()) ||
+        FImage->devicePixelRatio() != 1.0)
+        return false;
+    if (RoundDevice(PenWidth * std::fabs(DeviceScaleX())) > 1)
+        return false;
+    const int w = FImage->width(), h = FImage->height();
+    if (qMin(A.x(), B.x()) < 0 || qMax(A.x(), B.x()) >= w || qMin(A.y(), B.y()) < 0 || qMax(A.y(), B.y()) >= h)
+        return false;
+    // The painter's dash patterns (see ApplyPen) as bits, first pixel lowest.
+    unsigned pattern = 0;
+    int period = 0;
+    switch (PenStyle) {
+    case psDot: pattern = 0b1, period = 3; break;                   // 1 on, 2 off
+    case psDashDot: pattern = 0b0010011111, period = 10; break;     // 5, 2, 1, 2
+    case psDash: pattern = 0b00011111, period = 8; break;           // 5, 3
+    case psDashDotDot: pattern = 0b0010010011111, period = 13; break; // 5, 2, 1, 2, 1, 2
+    default: break;
+    }
+    const QRgb c = ToQColor(PenColor).rgb();
+    const qsizetype bpl = FImage->bytesPerLine();
+    auto pixel = [&](int x, int y) -> QRgb & { return reinterpret_cast<QRgb *>(FBits + qsizetype(y) * bpl)[x]; };
+    if (A == B) {
+        pixel(A.x(), A.y()) = c;
+        return true;
+    }
+    const bool across = A.y() == B.y();
+    const int from = across ? A.x() : A.y(), to = across ? B.x() : B.y();
+    const int step = to > from ? 1 : -1;
+    const int n = std::abs(to - from);
+    int v = step > 0 ? from : from - 1;
+    if (across && !period) {
+        std::fill_n(&pixel(qMin(from, to), A.y()), n, c);
+        return true;
+    }
+    int k = 0;
+    for (int i = 0; i < n; ++i, v += step) {
+        if (period) {
+            const bool on = (pattern >> k) & 1u;
+            if (++k == period)
+                k = 0;
+            if (!on)
+                continue;
+        }
+        if (across)
+            pixel(v, A.y()) = c;
+        else
+            pixel(A.x(), v) = c;
+    }
+    return true;
 }
 
 void TPlotCanvas::FillRect(const TRect &R)

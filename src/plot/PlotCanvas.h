@@ -99,6 +99,7 @@ private:
     void DoneWith(QPainter *p);
     QPointF ToDevice(double X, double Y) const;
     QPoint ToDevicePoint(int X, int Y) const;
+    bool StraightLine(QPoint A, QPoint B);
 
     QImage *FImage = nullptr;
     std::unique_ptr<QPainter> FPainter;
