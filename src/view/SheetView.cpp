@@ -222,6 +222,7 @@ void TSheetView::GrafikFeldPaint()
     const bool moving = MNr >= 0 && MNr < count;
     if (moving)
         DrawMoveFrame(FramePos, pmXor);
+    FFrameDrawn = moving;
     Canvas.EndPaint();
 
     const Qt::CursorShape shape = moving ? Qt::SizeAllCursor : Qt::ArrowCursor;
@@ -373,12 +374,15 @@ void TSheetView::GrafikFeldMouseMove(Qt::KeyboardModifiers, int X, int Y)
         FramePos.Bottom = MPos.Y;
         ClampFrame(FramePos, TPaperEdges{PaperLeft(), PaperRight(), PaperBottom(), PaperTop()});
     } else {
-        QRegion region = FrameRegion(FramePos);
+        // A move started after the last paint (a copied text) has no frame to remove yet.
+        QRegion region = FFrameDrawn ? FrameRegion(FramePos) : QRegion();
         Canvas.BeginPaint();
-        DrawMoveFrame(FramePos, pmXor);
+        if (FFrameDrawn)
+            DrawMoveFrame(FramePos, pmXor);
         FramePos.Left = MPos.X;
         FramePos.Bottom = MPos.Y;
         DrawMoveFrame(FramePos, pmXor);
+        FFrameDrawn = true;
         Canvas.EndPaint();
         region += FrameRegion(FramePos);
         update(region);

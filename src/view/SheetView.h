@@ -125,4 +125,6 @@ private:
     QScrollBar *VertScrollBar = nullptr;
     QImage FImage;
     bool FDirty = true;
+    // The image holds the move frame at FramePos (xor drawn, to be removed by xor).
+    bool FFrameDrawn = false;
 };

@@ -279,6 +279,32 @@ TEST_F(BoxCommands, TextsAreInsertedMeasuredEditedAndCopied)
     EXPECT_EQ(Form->Sheet.EPSList.Count(), 1);
 }
 
+TEST_F(BoxCommands, TheFrameOfACopiedTextLeavesNoTrace)
+{
+    AddBox(QStringLiteral("Titel"), btText, {5, 5}, {3, 1});
+    TSheetView &view = *Form->View;
+    // The right click on the text, and the view painted while its menu is open.
+    QTest::mouseClick(&view, Qt::RightButton, Qt::NoModifier, [&] {
+        QPoint p;
+        view.SheetToScreen(p, 5.5, 5.5);
+        return p;
+    }());
+    ASSERT_EQ(view.pn, 0);
+    view.Image();
+    Form->CopyTextItemClick();
+    ASSERT_EQ(view.MNr, 1);
+
+    for (const QPoint at : {QPoint(150, 150), QPoint(220, 180)}) {
+        QMouseEvent ev(QEvent::MouseMove, QPointF(at), QPointF(view.mapToGlobal(at)), Qt::NoButton, Qt::NoButton,
+                       Qt::NoModifier);
+        QApplication::sendEvent(&view, &ev);
+        const QImage shown = view.Image().copy();
+        view.Invalidate();
+        EXPECT_EQ(shown, view.Image()) << "the image differs from a full paint after a move to " << at.x() << ","
+                                       << at.y();
+    }
+}
+
 TEST_F(BoxCommands, FontOfATextAndTheDefaultFont)
 {
     TEPSBox &text = AddBox(QStringLiteral("Titel"), btText, {2, 2}, {0, 0});
