@@ -50,14 +50,24 @@ TPsPrintDialog::TPsPrintDialog(QWidget *parent) : QDialog(parent)
     auto *top = new QVBoxLayout(this);
     top->addWidget(panel);
     top->addLayout(buttons);
-    // The designed client area; wider when the fonts of the desktop need it.
-    resize(QSize(306, 171).expandedTo(sizeHint()));
+    FitSize();
 
     connect(OKBtn, &QPushButton::clicked, this, &QDialog::accept);
     connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
     connect(rbtPrinter, &QRadioButton::clicked, this, [this] { EnableFileControls(false); });
     connect(rbtFile, &QRadioButton::clicked, this, [this] { EnableFileControls(true); });
     TranslateForm(this, QStringLiteral("dialogs"));
+}
+
+// The designed client area, fixed; larger when the fonts of the desktop or a
+// long folder label need it.
+void TPsPrintDialog::FitSize()
+{
+    // The label's new text reaches the dialog's size hint only through the panel.
+    lblPath->parentWidget()->updateGeometry();
+    if (layout())
+        layout()->invalidate();
+    setFixedSize(QSize(306, 171).expandedTo(sizeHint()));
 }
 
 void TPsPrintDialog::EnableFileControls(bool on)
@@ -84,6 +94,7 @@ void TPsPrintDialog::Load(const QString &PrName, const QString &PrPfad, const QS
         rbtPrinter->setChecked(true);
         EnableFileControls(false); // the check box keeps its last state
     }
+    FitSize();
 }
 
 void TPsPrintDialog::Take(QString &Filename, TPrintMode &Mode)
@@ -102,6 +113,7 @@ void TPsPrintDialog::Take(QString &Filename, TPrintMode &Mode)
 bool TPsPrintDialog::Execute(const QString &PrName, const QString &PrPfad, QString &Filename, TPrintMode &Mode)
 {
     Load(PrName, PrPfad, Filename, Mode);
+    PlaceFormAt(this, DefaultPos);
     if (rbtFile->isChecked())
         edtFilename->setFocus();
     else

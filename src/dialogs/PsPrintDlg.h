@@ -43,4 +43,5 @@ public:
 
 private:
     void EnableFileControls(bool on);
+    void FitSize();
 };

@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QFile>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -146,6 +148,37 @@ TEST(PsPrintDialog, FileNameHistoryComesBackAndKeepsTheSection)
     EXPECT_EQ(read.ReadString(QStringLiteral("PrintFiles"), QStringLiteral("History0"), QString()), "neu.ps");
     EXPECT_EQ(read.ReadString(QStringLiteral("PrintFiles"), QStringLiteral("History1"), QString()), "alt.ps");
     EXPECT_EQ(read.ReadString(QStringLiteral("PrintFiles"), QStringLiteral("Extra"), QString()), "bleibt");
+}
+
+// A fixed dialog border and the designed client area at least; shown in the
+// middle of the screen, not over the window that opened it.
+TEST(PsPrintDialog, FixedSizeCentredOnTheScreen)
+{
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    QWidget owner;
+    owner.setGeometry(area.left() + 10, area.top() + 10, 200, 150);
+    owner.show();
+    TPsPrintDialog d(&owner);
+    EXPECT_EQ(d.minimumSize(), d.maximumSize());
+    EXPECT_GE(d.width(), 306);
+    EXPECT_GE(d.height(), 171);
+    QString file = QStringLiteral("Mosa.ps");
+    TPrintMode mode = pmFile;
+    QPoint centre;
+    QTimer::singleShot(0, &d, [&] {
+        centre = d.frameGeometry().center();
+        d.CancelBtn->click();
+    });
+    d.Execute(QStringLiteral("LPT1"), QString(), file, mode);
+    EXPECT_NEAR(centre.x(), area.center().x(), 2);
+    EXPECT_NEAR(centre.y(), area.center().y(), 2);
+
+    // A long folder label is shown whole.
+    d.Load(QStringLiteral("LPT1"), QStringLiteral("/home/anwender/Dokumente/Projekte/2024/Plakate/Ausgabe"), file, mode);
+    d.show();
+    QApplication::processEvents();
+    EXPECT_GE(d.lblPath->width(), d.lblPath->sizeHint().width());
+    EXPECT_EQ(d.minimumSize(), d.maximumSize());
 }
 
 } // namespace
