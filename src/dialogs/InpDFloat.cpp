@@ -34,10 +34,10 @@ TInputDFloatDialog::TInputDFloatDialog(QWidget *Parent) : QDialog(Parent)
     };
     Desc1Label = makeLabel("Desc1Label", QStringLiteral("Desc1Label"), 10, 10, 135);
     Float1Edit = makeEdit("Float1Edit", 10);
-    Unit1Label = makeLabel("Unit1Label", QString(), 110, 32, 36);
+    Unit1Label = makeLabel("Unit1Label", QString(), 115, 33, 30);
     Desc2Label = makeLabel("Desc2Label", QStringLiteral("Desc2Label"), 150, 10, 135);
     Float2Edit = makeEdit("Float2Edit", 150);
-    Unit2Label = makeLabel("Unit2Label", QString(), 250, 32, 36);
+    Unit2Label = makeLabel("Unit2Label", QString(), 255, 33, 30);
     Desc1Label->setBuddy(Float1Edit);
     Desc2Label->setBuddy(Float2Edit);
 

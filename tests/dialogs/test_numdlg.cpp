@@ -324,3 +324,25 @@ TEST(InputTwoFloats, CancelChangesNothing)
     EXPECT_DOUBLE_EQ(x, 2.0);
     EXPECT_DOUBLE_EQ(y, 0.5);
 }
+
+TEST(InputTwoFloats, LabelsAndFieldsSitWhereTheFormPlacesThem)
+{
+    TInputDFloatDialog d;
+    struct Case
+    {
+        QWidget *Control;
+        QPoint Place;
+    };
+    const Case cases[] = {
+        {d.Desc1Label, {10, 10}}, {d.Float1Edit, {10, 30}}, {d.Unit1Label, {115, 33}},
+        {d.Desc2Label, {150, 10}}, {d.Float2Edit, {150, 30}}, {d.Unit2Label, {255, 33}},
+        {d.OKBtn, {110, 60}}, {d.CancelBtn, {190, 60}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.Control->objectName().toStdString());
+        EXPECT_EQ(c.Control->pos(), c.Place);
+        // Every control lies inside the client area, and a unit stays clear of the next field.
+        EXPECT_LE(c.Control->geometry().right(), 291);
+    }
+    EXPECT_LT(d.Unit1Label->geometry().right(), d.Float2Edit->x());
+}
