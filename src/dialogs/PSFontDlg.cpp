@@ -94,6 +94,7 @@ TPSFontDialog::TPSFontDialog(QWidget *parent) : QDialog(parent)
 
     BitMap = QPixmap(76, 16);
     ShowColor();
+    TranslateForm(this, QStringLiteral("dialogs"));
 }
 
 void TPSFontDialog::DrawColorGlyph(QPixmap &BitMap, int Width, int Height, uint32_t Color)
