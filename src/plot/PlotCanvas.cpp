@@ -201,6 +201,8 @@ QPainter *TPlotCanvas::Painter()
         FPainter = std::make_unique<QPainter>();
         FApplied.Valid = false;
         FComposition = -1;
+        FTransformed = false;
+        FTextPen = false;
         if (!FPainter->begin(FImage)) {
             FPainter.reset();
             FBits = nullptr;
@@ -225,6 +227,14 @@ void TPlotCanvas::Composition(QPainter &p, int Mode)
     if (Mode != FComposition) {
         p.setCompositionMode(QPainter::CompositionMode(Mode));
         FComposition = Mode;
+    }
+}
+
+void TPlotCanvas::Untransformed(QPainter &p)
+{
+    if (FTransformed) {
+        p.resetTransform();
+        FTransformed = false;
     }
 }
 
@@ -253,6 +263,7 @@ void TPlotCanvas::ApplyPen(QPainter &p)
     FApplied = TApplied{true, PenColor, w, PenStyle, PenMode};
     if (PenStyle == psClear) {
         p.setPen(Qt::NoPen);
+        FTextPen = false;
     } else {
         QPen pen(ToQColor(PenColor));
         pen.setWidth(w <= 1 ? 1 : w);
@@ -268,6 +279,7 @@ void TPlotCanvas::ApplyPen(QPainter &p)
         default: pen.setStyle(Qt::SolidLine); break;
         }
         p.setPen(pen);
+        FTextPen = false;
     }
 }
 
@@ -282,6 +294,7 @@ void TPlotCanvas::LineTo(int X, int Y)
         return;
     const QPoint a = ToDevicePoint(from.X, from.Y), b = ToDevicePoint(X, Y);
     if (!StraightLine(a, b)) {
+        Untransformed(*p);
         ApplyPen(*p);
         p->setBrush(Qt::NoBrush);
         p->drawLine(a, b);
@@ -314,7 +327,7 @@ bool TPlotCanvas::StraightLine(QPoint A, QPoint B)
     case psDashDotDot: pattern = 0b0010010011111, period = 13; break; // 5, 2, 1, 2, 1, 2
     default: break;
     }
-    const QRgb c = ToQColor(PenColor).rgb();
+    const QRgb c = qRgb(ColorRed(PenColor), ColorGreen(PenColor), ColorBlue(PenColor));
     const qsizetype bpl = FImage->bytesPerLine();
     auto pixel = [&](int x, int y) -> QRgb & { return reinterpret_cast<QRgb *>(FBits + qsizetype(y) * bpl)[x]; };
     if (A == B) {
@@ -357,6 +370,7 @@ void TPlotCanvas::FillRect(const TRect &R)
     QPoint a = ToDevicePoint(R.Left, R.Top), b = ToDevicePoint(R.Right, R.Bottom);
     QRect r(QPoint(qMin(a.x(), b.x()), qMin(a.y(), b.y())), QSize(std::abs(b.x() - a.x()), std::abs(b.y() - a.y())));
     // Fills copy the brush whatever the pen's raster mode.
+    Untransformed(*p);
     Composition(*p, QPainter::CompositionMode_SourceOver);
     p->fillRect(r, ToQColor(BrushColor));
     DoneWith(p);
@@ -373,6 +387,7 @@ void TPlotCanvas::Polygon(const std::vector<TPoint> &Points)
     poly.reserve(int(Points.size()));
     for (const TPoint &pt : Points)
         poly << ToDevicePoint(pt.X, pt.Y);
+    Untransformed(*p);
     ApplyPen(*p);
     if (BrushStyle == bsClear)
         p->setBrush(Qt::NoBrush);
@@ -390,18 +405,20 @@ void TPlotCanvas::SetPixel(int X, int Y, TColor Color)
     QPoint d = ToDevicePoint(X, Y);
     if (!FImage->rect().contains(d))
         return;
+    const QRgb c = qRgb(ColorRed(Color), ColorGreen(Color), ColorBlue(Color));
     if (!FPainter) {
-        FImage->setPixel(d, ToQColor(Color).rgb());
+        FImage->setPixel(d, c);
         return;
     }
     if (FBits) {
-        reinterpret_cast<QRgb *>(FBits + qsizetype(d.y()) * FImage->bytesPerLine())[d.x()] =
-            ToQColor(Color).rgb();
+        reinterpret_cast<QRgb *>(FBits + qsizetype(d.y()) * FImage->bytesPerLine())[d.x()] = c;
         return;
     }
+    Untransformed(*FPainter);
     Composition(*FPainter, QPainter::CompositionMode_Source);
     FPainter->setPen(QPen(ToQColor(Color), 1));
     FApplied.Valid = false;
+    FTextPen = false;
     FPainter->drawPoint(d);
 }
 
@@ -464,18 +481,23 @@ void TPlotCanvas::TextOut(int X, int Y, const QString &S)
     // y upwards) -> device space.
     const QPoint d = ToDevicePoint(X, Y);
     QTransform t(sx * c * k, sy * s * k, sx * s * k, -sy * c * k, d.x(), d.y());
+    // The transform stays until something else is drawn: texts mostly follow texts.
     p->setTransform(t);
+    FTransformed = true;
     Composition(*p, QPainter::CompositionMode_SourceOver);
     const TShaped &shaped = Shaped(f, S);
     if (!TransparentText) {
         p->fillRect(QRectF(0, 0, shaped.Advance, f.Metrics->ascent() + f.Metrics->descent()),
                     ToQColor(BrushColor));
     }
-    p->setPen(ToQColor(Font.Color));
-    FApplied.Valid = false;
+    if (!FTextPen || FTextColor != Font.Color) {
+        p->setPen(ToQColor(Font.Color));
+        FApplied.Valid = false;
+        FTextPen = true;
+        FTextColor = Font.Color;
+    }
     for (const QGlyphRun &run : shaped.Runs)
         p->drawGlyphRun(QPointF(0, 0), run);
-    p->resetTransform();
     DoneWith(p);
 }
 
@@ -488,6 +510,7 @@ void TPlotCanvas::StretchDraw(TPoint Corner1, TPoint Corner2, const QImage &Pict
         return;
     QPoint a = ToDevicePoint(Corner1.X, Corner1.Y), b = ToDevicePoint(Corner2.X, Corner2.Y);
     QRect r(QPoint(qMin(a.x(), b.x()), qMin(a.y(), b.y())), QSize(std::abs(b.x() - a.x()), std::abs(b.y() - a.y())));
+    Untransformed(*p);
     Composition(*p, QPainter::CompositionMode_SourceOver);
     p->drawImage(r, Picture);
     DoneWith(p);

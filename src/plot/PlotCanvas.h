@@ -118,6 +118,12 @@ private:
     } FApplied;
     void Composition(QPainter &p, int Mode);
     int FComposition = -1;
+    // A text's transform is left on the painter until something else is drawn, and the
+    // text colour as the pen until another pen is set.
+    void Untransformed(QPainter &p);
+    bool FTransformed = false;
+    bool FTextPen = false;
+    TColor FTextColor = 0;
     // The image's pixels while a painter is open on it (32-bit formats only).
     uchar *FBits = nullptr;
 };
