@@ -59,8 +59,10 @@ TSheetView::TSheetView(TSheet &ASheet, QScrollBar *AHorzScrollBar, QScrollBar *A
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     Canvas.SetImage(&FImage);
     for (QScrollBar *bar : {HorzScrollBar, VertScrollBar})
-        if (bar)
+        if (bar) {
             connect(bar, &QScrollBar::valueChanged, this, [this] { Invalidate(); });
+            bar->installEventFilter(this);
+        }
     InitPlotField();
 }
 
@@ -134,13 +136,23 @@ void TSheetView::UpdateScrollBars(const TFPoint &Zoom)
     }
     if (VertScrollBar) {
         const bool show = ScrollBarNeeded(Zoom.Y);
-        if (show == VertScrollBar->isHidden()) {
+        if (show == VertScrollBar->isHidden())
             VertScrollBar->setVisible(show);
-            // Arrow and page keys then scroll the sheet.
-            if (show)
-                VertScrollBar->setFocus();
-        }
+        // Arrow and page keys scroll the sheet, also after a click on it.
+        if (show && !VertScrollBar->hasFocus())
+            VertScrollBar->setFocus();
     }
+}
+
+bool TSheetView::eventFilter(QObject *watched, QEvent *event)
+{
+    // Keys that a focused scroll bar uses itself end a move as well; the bar still
+    // gets them.
+    if (event->type() == QEvent::KeyPress && (watched == HorzScrollBar || watched == VertScrollBar)) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        FormKeyDown(key->key(), key->modifiers());
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void TSheetView::SetViewMapping()

@@ -109,6 +109,7 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
     // The wheel scrolls the zoomed sheet through the shown scroll bars.
     void wheelEvent(QWheelEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void UpdateScrollBars(const TFPoint &Zoom);

@@ -187,6 +187,32 @@ TEST(SheetView, ScrollBarsAppearAtTheFirstAndSecondZoomStep)
     EXPECT_EQ(h.View->size(), QSize(617, 463));
 }
 
+TEST(SheetView, TheShownVerticalBarTakesTheKeysAndAnyKeyStillEndsAMove)
+{
+    ViewHost h;
+    const int i = h.AddBox(btBoundingBox, TFPoint{10.0, 12.0}, TFPoint{4.0, 6.0});
+    h.View->LargerItemClick();
+    h.Settle();
+    ASSERT_FALSE(h.Vert->isHidden());
+    // A click on the sheet takes the focus; the next paint gives it back to the bar.
+    QTest::mouseClick(h.View, Qt::LeftButton, {}, QPoint(5, 5));
+    h.View->GrafikFeldPaint();
+    EXPECT_EQ(h.Host.focusWidget(), h.Vert);
+
+    // Keys that the bar uses itself end a move all the same.
+    struct Case { int key; bool scrolls; };
+    for (const Case c : {Case{Qt::Key_Down, true}, Case{Qt::Key_Escape, false}}) {
+        QTest::mouseClick(h.View, Qt::LeftButton, {}, h.Pixel(11.0, 13.0));
+        ASSERT_EQ(h.View->MNr, i);
+        h.MoveTo(h.Pixel(5.0, 6.0));
+        const int before = h.Vert->value();
+        QTest::keyClick(h.Vert, Qt::Key(c.key));
+        EXPECT_EQ(h.View->MNr, -1) << c.key;
+        EXPECT_EQ(h.Box(i).Orig, (TFPoint{10.0, 12.0})) << c.key;
+        EXPECT_EQ(h.Vert->value() != before, c.scrolls) << c.key;
+    }
+}
+
 TEST(SheetView, ZoomStopsAfterTwelveStepsEachWay)
 {
     ViewHost h;
