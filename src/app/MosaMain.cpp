@@ -309,6 +309,12 @@ void TMosaForm::FormCreate()
     TBLeftItem->setChecked(Cfg.ToolbarLeft);
     if (!Cfg.ToolbarLeft)
         TBTopItem->setChecked(false);
+    // A maximised or minimised window returns to the stored place and size, and
+    // writes them back at exit.
+    if (Cfg.FormState == 1 || Cfg.FormState == 2) {
+        move(Cfg.FormPos.left(), Cfg.FormPos.top());
+        resize(Cfg.FormPos.width(), Cfg.FormPos.height() + menuBar()->sizeHint().height());
+    }
     switch (Cfg.FormState) {
     case 1: setWindowState(Qt::WindowMinimized); break;
     case 2: setWindowState(Qt::WindowMaximized); break;
@@ -389,7 +395,8 @@ void TMosaForm::FormDestroy()
     // The window's own place and client size; a maximised or minimised window
     // keeps the place it returns to. A window never shown keeps what was read.
     if (FActivated) {
-        const QRect frame = windowState() == Qt::WindowNoState ? QRect(pos(), size()) : normalGeometry();
+        const bool full = windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen);
+        const QRect frame = full ? normalGeometry() : QRect(pos(), size());
         Cfg.FormPos = QRect(frame.left(), frame.top(), frame.width(), qMax(0, frame.height() - menuBar()->height()));
         Cfg.FormState = (windowState() & Qt::WindowMinimized) ? 1 : (windowState() & Qt::WindowMaximized) ? 2 : 0;
     }

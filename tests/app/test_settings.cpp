@@ -126,6 +126,25 @@ TEST_F(SettingsTest, EverySettingSurvivesExitAndRestart)
     EXPECT_EQ(ini.ReadString("Config", "Toolbar", ""), "0");
 }
 
+TEST_F(SettingsTest, StoredPlaceSurvivesAMaximisedOrMinimisedRun)
+{
+    for (const int state : {2, 1}) {
+        writeIni("[Form]\nLeft=40\nTop=30\nWidth=700\nHeight=520\nState=" + QByteArray::number(state) + "\n");
+        {
+            TMosaForm form;
+            form.show();
+            QApplication::processEvents();
+            form.close();
+        }
+        TIniFile ini(iniPath());
+        EXPECT_EQ(ini.ReadInteger("Form", "State", -1), state);
+        EXPECT_EQ(ini.ReadInteger("Form", "Left", -1), 40) << state;
+        EXPECT_EQ(ini.ReadInteger("Form", "Top", -1), 30) << state;
+        EXPECT_EQ(ini.ReadInteger("Form", "Width", -1), 700) << state;
+        EXPECT_EQ(ini.ReadInteger("Form", "Height", -1), 520) << state;
+    }
+}
+
 TEST_F(SettingsTest, ToolbarAtTopUsesSlotsAsLeftEdges)
 {
     writeIni("[Config]\nToolbar=0\n");
