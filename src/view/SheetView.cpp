@@ -407,7 +407,9 @@ void TSheetView::EndMove()
 {
     MNr = -1;
     Sheet.chg = true;
+    // A placed copy is a box like any other: a later cancelled move must not remove it.
     NewBox = false;
+    TextCopy = false;
     FrameOn = false;
     Invalidate();
     emit sheetChanged();

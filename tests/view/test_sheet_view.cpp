@@ -302,6 +302,37 @@ TEST(SheetView, EscapeAndRightClickCancelAMove)
     }
 }
 
+TEST(SheetView, APlacedCopyOrNewBoxLeavesLaterCancelsHarmless)
+{
+    // Once placed, a copied text or new box is a box like any other: cancelling the
+    // next move of some box puts it back and removes nothing.
+    struct Case { bool newBox, textCopy; Qt::Key place; };
+    const Case cases[] = {{false, true, Qt::Key_unknown}, {false, true, Qt::Key_Return},
+                          {true, false, Qt::Key_unknown}, {false, true, Qt::Key_Shift}};
+    for (const Case &c : cases) {
+        ViewHost h;
+        const int old = h.AddBox(btBoundingBox, TFPoint{2.0, 2.0}, TFPoint{3.0, 3.0});
+        const int added = h.AddBox(btText, TFPoint{10.0, 12.0}, TFPoint{4.0, 1.0}, QStringLiteral("Titel"));
+        h.View->GrafikFeldPaint();
+        h.View->StartMove(added, TFPoint{10.0, 12.0}, c.newBox, c.textCopy);
+        h.MoveTo(h.Pixel(12.0, 20.0));
+        if (c.place == Qt::Key_unknown)
+            QTest::mouseClick(h.View, Qt::LeftButton, {}, h.Pixel(12.0, 20.0));
+        else
+            QTest::keyClick(h.View, c.place);
+        ASSERT_EQ(h.View->MNr, -1);
+        ASSERT_EQ(h.Sheet.EPSList.Count(), 2);
+
+        QTest::mouseClick(h.View, Qt::LeftButton, {}, h.Pixel(3.0, 3.0));
+        ASSERT_EQ(h.View->MNr, old);
+        h.MoveTo(h.Pixel(8.0, 8.0));
+        QTest::keyClick(h.View, Qt::Key_Escape);
+        ASSERT_EQ(h.Sheet.EPSList.Count(), 2) << "placed by key " << c.place;
+        EXPECT_EQ(h.Box(old).Orig, (TFPoint{2.0, 2.0}));
+        EXPECT_FALSE(h.View->TextCopy);
+    }
+}
+
 TEST(SheetView, EnterCentresOnThePointerAndOtherKeysEndTheMove)
 {
     ViewHost h;
