@@ -380,10 +380,11 @@ void TMosaForm::FormActivate()
     FormResize();
 }
 
-void TMosaForm::FormClose()
+bool TMosaForm::FormClose()
 {
-    if (Sheet.chg && ConfirmDialog(QStringLiteral("Kartavo"), QStringLiteral("Blatt speichern?")))
-        SaveItemClick();
+    // A save the user asked for that failed or was cancelled keeps the window
+    // and the sheet; closing again and answering No discards the changes.
+    return AskSaveFirst();
 }
 
 void TMosaForm::FormDestroy()
@@ -430,8 +431,10 @@ void TMosaForm::changeEvent(QEvent *event)
 
 void TMosaForm::closeEvent(QCloseEvent *event)
 {
-    FormClose();
-    event->accept();
+    if (FormClose())
+        event->accept();
+    else
+        event->ignore();
 }
 
 void TMosaForm::keyPressEvent(QKeyEvent *event)

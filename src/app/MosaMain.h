@@ -134,7 +134,7 @@ private:
     void FormCreate();
     void FormShow();
     void FormActivate();
-    void FormClose();
+    bool FormClose(); // false: the window stays open
     void FormDestroy();
     void ArrangeToolbar(bool Left);
     void SetPaperFormat(TPaperFormat Format);

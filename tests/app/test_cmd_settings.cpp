@@ -123,4 +123,29 @@ TEST_F(SettingsCommands, SuffixRenamesTheOutputFile)
     EXPECT_FALSE(Form->Sheet.chg);
 }
 
+TEST_F(SettingsCommands, ClosingStaysOpenWhenTheWantedSaveFails)
+{
+    AddBox(QStringLiteral("Titel"), btText, {2, 3}, {1, 1});
+    Form->Sheet.chg = true;
+    const QString bad = Path(QStringLiteral("fehlt/blatt.mzb"));
+    Form->Sheet.BName = bad;
+    {
+        TModalScript script;
+        script.Answer(QStringLiteral("&Ja")).Answer(QStringLiteral("OK"));
+        EXPECT_FALSE(Form->close());
+        EXPECT_TRUE(script.Done());
+        EXPECT_EQ(script.Messages, (QStringList{"Blatt speichern?", "Fehler beim Schreiben von " + bad}));
+    }
+    EXPECT_TRUE(Form->isVisible());
+    EXPECT_EQ(Form->Sheet.EPSList.Count(), 1);
+    EXPECT_TRUE(Form->Sheet.chg);
+
+    // Answering No discards the changes and the window goes.
+    TModalScript script;
+    script.Answer(QStringLiteral("&Nein"));
+    EXPECT_TRUE(Form->close());
+    EXPECT_TRUE(script.Done());
+    EXPECT_FALSE(Form->isVisible());
+}
+
 } // namespace
