@@ -8,6 +8,8 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include "WhenShown.h"
+
 #include "controls/HListBox.h"
 #include "controls/PathUtils.h"
 #include "dialogs/SelectDlg.h"
@@ -18,23 +20,6 @@ inline void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdS
 QT_END_NAMESPACE
 
 namespace {
-
-// Runs Act on the first visible top-level widget of type W once the modal loop runs.
-template <class W, class F> void WhenShown(F Act)
-{
-    auto *timer = new QTimer;
-    timer->setInterval(5);
-    QObject::connect(timer, &QTimer::timeout, [timer, Act] {
-        for (QWidget *w : QApplication::topLevelWidgets())
-            if (auto *d = qobject_cast<W *>(w); d && d->isVisible()) {
-                timer->stop();
-                timer->deleteLater();
-                Act(d);
-                return;
-            }
-    });
-    timer->start();
-}
 
 // Closes every message box that opens while it lives, keeping its text.
 struct MessageCloser
