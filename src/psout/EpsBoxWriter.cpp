@@ -49,22 +49,7 @@ TEpsBoxResult WriteEpsBox(TWriteFileStream &out, const TEPSBox &box, const QStri
 
     // Lines go from the reader's buffer straight to the job's: a file
     // without line ends costs no memory.
-    bool lineHasText = false;
-    while (!in->Eof()) {
-        const char *data = nullptr;
-        qsizetype count = 0;
-        const bool ended = in->ReadLineChunk(data, count, 1 << 30);
-        if (count > 0) {
-            out.WriteBytes(data, count);
-            lineHasText = true;
-        }
-        if (ended && lineHasText) {
-            out.WriteNewline();
-            lineHasText = false;
-        }
-    }
-    if (lineHasText) // the last line ended with the data
-        out.WriteNewline();
+    in->CopyLines(out);
     const bool readFailed = in->ReadError();
     const bool hadNul = in->NulBytes() > 0;
     in.reset();

@@ -9,6 +9,9 @@
 #ifdef __SSE2__
 #include <emmintrin.h>
 #endif
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#endif
 
 namespace {
 
@@ -36,6 +39,76 @@ size_t FindControlByte(const uint8_t *p, const uint8_t *end)
         ++q;
     return static_cast<size_t>(q - p);
 }
+
+// Copies bytes from p to o up to the first byte below 32 other than TAB,
+// looking at no more than room bytes; returns how many it copied. Whole
+// blocks are stored, so o must have room bytes of space.
+#ifndef __SSE2__
+size_t CopyPlainRunScalar(const uint8_t *p, ptrdiff_t room, uint8_t *o)
+{
+    ptrdiff_t i = 0;
+    while (i < room && (p[i] >= 32 || p[i] == 9)) {
+        o[i] = p[i];
+        ++i;
+    }
+    return static_cast<size_t>(i);
+}
+#endif
+
+#ifdef __SSE2__
+size_t CopyPlainRunSse2(const uint8_t *p, ptrdiff_t room, uint8_t *o)
+{
+    const __m128i limit = _mm_set1_epi8(31);
+    const __m128i tab = _mm_set1_epi8(9);
+    ptrdiff_t i = 0;
+    for (; room - i >= 16; i += 16) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p + i));
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(o + i), v);
+        const __m128i low = _mm_cmpeq_epi8(_mm_min_epu8(v, limit), v); // v <= 31
+        const int mask = _mm_movemask_epi8(_mm_andnot_si128(_mm_cmpeq_epi8(v, tab), low));
+        if (mask != 0)
+            return static_cast<size_t>(i) + static_cast<size_t>(__builtin_ctz(static_cast<unsigned>(mask)));
+    }
+    return static_cast<size_t>(i);
+}
+#endif
+
+#if defined(__x86_64__) && defined(__GNUC__)
+__attribute__((target("avx2"))) size_t CopyPlainRunAvx2(const uint8_t *p, ptrdiff_t room, uint8_t *o)
+{
+    const __m256i limit = _mm256_set1_epi8(31);
+    const __m256i tab = _mm256_set1_epi8(9);
+    ptrdiff_t i = 0;
+    for (; room - i >= 32; i += 32) {
+        const __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(p + i));
+        _mm256_storeu_si256(reinterpret_cast<__m256i *>(o + i), v);
+        const __m256i low = _mm256_cmpeq_epi8(_mm256_min_epu8(v, limit), v);
+        const unsigned mask =
+            static_cast<unsigned>(_mm256_movemask_epi8(_mm256_andnot_si256(_mm256_cmpeq_epi8(v, tab), low)));
+        if (mask != 0)
+            return static_cast<size_t>(i) + static_cast<size_t>(__builtin_ctz(mask));
+    }
+    return static_cast<size_t>(i);
+}
+#endif
+
+using TPlainRunCopier = size_t (*)(const uint8_t *, ptrdiff_t, uint8_t *);
+
+// The widest copier this processor runs; the line copy spends its time there.
+TPlainRunCopier PickPlainRunCopier()
+{
+#if defined(__x86_64__) && defined(__GNUC__)
+    if (__builtin_cpu_supports("avx2"))
+        return CopyPlainRunAvx2;
+#endif
+#ifdef __SSE2__
+    return CopyPlainRunSse2;
+#else
+    return CopyPlainRunScalar;
+#endif
+}
+
+const TPlainRunCopier CopyPlainRun = PickPlainRunCopier();
 
 bool IsLineEnd(unsigned c) { return c == 0 || c == 10 || c == 12 || c == 13; }
 
@@ -244,6 +317,78 @@ bool TReadFileStream::ReadLineChunk(const char *&data, qsizetype &count, qsizety
         ++FControlBytes; // dropped control byte
     }
     return false;
+}
+
+void TReadFileStream::CopyLines(TWriteFileStream &out)
+{
+    uint8_t *const base = out.FBuffer.data();
+    uint8_t *const outEnd = base + out.FBufSize;
+    uint8_t *o = base + out.FBufPos + 1;
+    // As WriteByte: a full buffer goes out only when the next byte arrives.
+    auto put = [&](uint8_t b) {
+        if (o == outEnd) {
+            out.FBufPos = static_cast<int32_t>(o - base) - 1;
+            out.WriteBuffer();
+            o = base;
+        }
+        *o++ = b;
+    };
+    bool skipLf = FDelim == 13;
+    bool hasText = false;
+    for (;;) {
+        if (FBufPos < 0)
+            Refill();
+        if (static_cast<uint32_t>(FBufPos) >= FBufRead)
+            break; // the end of the data
+        const uint8_t *p = FBuffer.data() + FBufPos;
+        const uint8_t *const end = FBuffer.data() + FBufRead;
+        while (p < end) {
+            if (skipLf) {
+                if (*p == 10) {
+                    ++p;
+                    continue;
+                }
+                skipLf = false;
+            }
+            if (end - p >= 32 && outEnd - o >= 32) {
+                const size_t n = CopyPlainRun(p, std::min(end - p, outEnd - o), o);
+                if (n > 0) {
+                    hasText = true;
+                    p += n;
+                    o += n;
+                    if (p == end)
+                        break;
+                }
+            }
+            const uint8_t b = *p++;
+            if (b >= 32 || b == 9) {
+                put(b);
+                hasText = true;
+            } else if (IsLineEnd(b)) {
+                if (hasText) {
+                    put(13);
+                    put(10);
+                    hasText = false;
+                }
+                skipLf = b == 13;
+                if (b == 0)
+                    ++FNulBytes;
+            } else {
+                ++FControlBytes;
+            }
+        }
+        FBufPos = static_cast<int32_t>(FBufRead);
+        if (FBufRead == FBufSize)
+            FBufPos = -1;
+        else
+            break;
+    }
+    if (hasText) { // the last line ended with the data
+        put(13);
+        put(10);
+    }
+    out.FBufPos = static_cast<int32_t>(o - base) - 1;
+    FDelim = 0;
 }
 
 bool TReadFileStream::ReadLinePart(QByteArray &line, qsizetype limit)

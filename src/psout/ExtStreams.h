@@ -49,6 +49,8 @@ protected:
 };
 
 // Buffered reading of bytes, integers and 8-bit text lines.
+class TWriteFileStream;
+
 class TReadFileStream : public TExtFileStream
 {
 public:
@@ -76,6 +78,11 @@ public:
     // The same without copying: data points into the stream's buffer and stays
     // valid until the next read. A piece may be empty (a dropped control byte).
     bool ReadLineChunk(const char *&data, qsizetype &count, qsizetype limit);
+
+    // The rest of the data to out, line by line under the same rules: every
+    // line that keeps a byte is written with CR LF, empty lines are left out.
+    // Bytes go from buffer to buffer without a call per line.
+    void CopyLines(TWriteFileStream &out);
 
     bool Eof() const
     {
@@ -152,6 +159,7 @@ public:
     static QByteArray ToAnsi(const QString &s);
 
 private:
+    friend class TReadFileStream; // CopyLines fills the buffer directly
     struct AppendTag {};
     TWriteFileStream(const QString &fileName, uint32_t ABufSize, AppendTag);
     TWriteFileStream(int handle, const QString &name, uint32_t ABufSize);

@@ -2,6 +2,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
 #include <functional>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -170,6 +171,56 @@ TEST(ReadFileStream, FastReaderMatchesByteRules)
         for (uint32_t bufSize : {1u, 2u, 5u, 16u, 17u, 64u, 65536u}) {
             ASSERT_TRUE(ReadAll(path, bufSize) == ReferenceLines(data, bufSize))
                 << "round " << round << " buffer " << bufSize;
+        }
+    }
+}
+
+TEST(ReadFileStream, CopiedLinesMatchTheLines)
+{
+    // What CopyLines writes: every non-empty line of the byte rules with CR LF,
+    // across reader and writer buffer sizes that split lines and line ends.
+    std::mt19937 rng(815);
+    const char alphabet[] = {'a', '\t', '\r', '\n', '\f', '\0', '\x07', '\x1f', '\xe4', '\n', '\r'};
+    QTemporaryDir dir;
+    for (int round = 0; round < 60; ++round) {
+        std::string data;
+        const int len = static_cast<int>(rng() % 300);
+        for (int i = 0; i < len; ++i) {
+            if (rng() % 4 == 0)
+                data.append(static_cast<size_t>(rng() % 50), static_cast<char>('0' + rng() % 10));
+            data.push_back(alphabet[rng() % sizeof(alphabet)]);
+        }
+        const QString path = WriteFile(dir, data);
+        for (uint32_t bufSize : {1u, 3u, 16u, 17u, 65536u}) {
+            std::string want;
+            for (const Line &l : ReferenceLines(data, bufSize))
+                if (!l.text.empty())
+                    want += l.text + "\r\n";
+            const auto nuls = static_cast<uint64_t>(std::count(data.begin(), data.end(), '\0'));
+            for (uint32_t outSize : {1u, 40u, 65536u}) {
+                const QString outPath = dir.filePath(QStringLiteral("out.bin"));
+                uint64_t nulBytes = 0, controlBytes = 0;
+                {
+                    TWriteFileStream out(outPath, fmShareCompat, outSize);
+                    out.WriteAnsiString("<"); // the copy goes on behind what is buffered
+                    TReadFileStream in(path, fmShareDenyNone, bufSize);
+                    in.CopyLines(out);
+                    EXPECT_TRUE(in.Eof());
+                    nulBytes = in.NulBytes();
+                    controlBytes = in.ControlBytes();
+                    out.WriteAnsiString(">");
+                }
+                QFile f(outPath);
+                ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+                ASSERT_EQ(f.readAll().toStdString(), "<" + want + ">")
+                    << "round " << round << " buffers " << bufSize << "/" << outSize;
+                EXPECT_EQ(nulBytes, nuls);
+                const auto kept = static_cast<uint64_t>(std::count_if(data.begin(), data.end(), [](char c) {
+                    const auto u = static_cast<unsigned char>(c);
+                    return u >= 32 || u == 9 || u == 0 || u == 10 || u == 12 || u == 13;
+                }));
+                EXPECT_EQ(controlBytes, data.size() - kept);
+            }
         }
     }
 }
