@@ -7,6 +7,7 @@
 #include "psout/OutputNames.h"
 #include "sheet/EpsProbe.h"
 #include "sheet/SheetFile.h"
+#include "sheet/measure/SheetTextMeasure.h"
 #include "view/SheetView.h"
 #include <QFileDialog>
 #include <QFileInfo>

@@ -5,6 +5,7 @@
 #include "plot/Viviroz.h"
 #include "psout/OutputNames.h"
 #include "sheet/SheetFile.h"
+#include "sheet/measure/SheetTextMeasure.h"
 #include "view/SheetView.h"
 #include <QFileInfo>
 #include <QToolButton>

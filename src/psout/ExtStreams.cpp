@@ -1,4 +1,5 @@
 #include "psout/ExtStreams.h"
+#include <cstdlib>
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
@@ -95,10 +96,12 @@ __attribute__((target("avx2"))) size_t CopyPlainRunAvx2(const uint8_t *p, ptrdif
 using TPlainRunCopier = size_t (*)(const uint8_t *, ptrdiff_t, uint8_t *);
 
 // The widest copier this processor runs; the line copy spends its time there.
+// KARTAVO_NARROW_COPY in the environment picks the narrower copier, so that the
+// tests run it also on processors that have the wide one.
 TPlainRunCopier PickPlainRunCopier()
 {
 #if defined(__x86_64__) && defined(__GNUC__)
-    if (__builtin_cpu_supports("avx2"))
+    if (__builtin_cpu_supports("avx2") && !std::getenv("KARTAVO_NARROW_COPY"))
         return CopyPlainRunAvx2;
 #endif
 #ifdef __SSE2__

@@ -1,7 +1,6 @@
 #include "sheet/SheetFile.h"
 #include "controls/IniFile.h"
 #include "controls/NumberUtils.h"
-#include "plot/Viviroz.h"
 #include "sheet/PaperFormat.h"
 #include "sheet/Sheet.h"
 #include <QRegularExpression>
@@ -55,16 +54,6 @@ bool HasFontKeys(TBoxTyp typ) { return typ == btText || typ == btDefault; }
 } // namespace
 
 QString FrameSection(int n) { return QStringLiteral("Frame") + IntToStrZero(2, n); }
-
-TTextMeasure PlotTextMeasure(TPlot &plot)
-{
-    return [&plot](const QString &text, const TPSFont &font) {
-        plot.SetTextFont(ScreenFontName(font));
-        plot.SetTextHeight(font.PSSize / PointsPerCm);
-        plot.SetTextStyle(font.PSStyle);
-        return TFPoint{plot.GetTextWidth(text), plot.GetTextHeight()};
-    };
-}
 
 void LoadSheet(const QString &FileName, TSheet &sheet, TSheetFileContext &context, const TTextMeasure &measure)
 {

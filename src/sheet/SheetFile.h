@@ -4,15 +4,11 @@
 #include <QString>
 #include <functional>
 
-class TPlot;
 class TSheet;
 
 // Width and height (cm) of a text in the screen font that stands for its
 // PostScript font.
 using TTextMeasure = std::function<TFPoint(const QString &text, const TPSFont &font)>;
-
-// Measurement through the plot engine (also one without a canvas).
-TTextMeasure PlotTextMeasure(TPlot &plot);
 
 // The window's state beyond the sheet that a sheet file carries or needs.
 struct TSheetFileContext

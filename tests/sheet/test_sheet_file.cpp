@@ -1,5 +1,7 @@
+// libs: kartavo_sheetmeasure kartavo_sheet
 #include "plot/Viviroz.h"
 #include "sheet/SheetFile.h"
+#include "sheet/measure/SheetTextMeasure.h"
 #include "sheet/Sheet.h"
 #include <QFile>
 #include <QLocale>

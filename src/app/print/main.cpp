@@ -3,7 +3,6 @@
 #include "app/MosaSettings.h"
 #include "controls/IniFile.h"
 #include "controls/PathUtils.h"
-#include "plot/Viviroz.h"
 #include "psout/ExtStreams.h"
 #include "psout/OutputNames.h"
 #include "psout/PsJob.h"
@@ -11,7 +10,6 @@
 #include "sheet/Sheet.h"
 #include "sheet/SheetFile.h"
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <cstdio>
 #include <memory>
 #include <unistd.h>
@@ -119,31 +117,6 @@ void ReadSettings(TPrintSettings &cfg, TSheet &sheet)
     sheet.InitSheetGeometry(sheet.PapSize);
 }
 
-// Texts are measured in screen fonts, which need the GUI layer; it is started
-// only when a sheet holds texts, and without a display.
-class TLazyMeasure
-{
-public:
-    TLazyMeasure(int &argc, char **argv) : FArgc(argc), FArgv(argv) {}
-
-    TFPoint operator()(const QString &text, const TPSFont &font)
-    {
-        if (!FPlot) {
-            if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-                qputenv("QT_QPA_PLATFORM", "offscreen");
-            FApp = std::make_unique<QGuiApplication>(FArgc, FArgv);
-            FPlot = std::make_unique<TPlot>();
-        }
-        return PlotTextMeasure(*FPlot)(text, font);
-    }
-
-private:
-    int &FArgc;
-    char **FArgv;
-    std::unique_ptr<QGuiApplication> FApp;
-    std::unique_ptr<TPlot> FPlot;
-};
-
 // Qt's own notes (a missing runtime folder for the offscreen platform and
 // the like) are not the program's messages; only serious ones pass.
 void QuietQtMessages(QtMsgType type, const QMessageLogContext &, const QString &message)
@@ -182,10 +155,11 @@ int main(int argc, char **argv)
     if (!opt.EpsDir.isEmpty())
         cfg.ArbPfad = opt.EpsDir;
 
-    // As the window does after loading a sheet.
+    // As the window does after loading a sheet. The job does not depend on the
+    // measured size of a text, so texts keep the size stored with the sheet and
+    // the program needs no GUI layer.
     const QString sheetPath = sheetInfo.absoluteFilePath();
-    TLazyMeasure measure(argc, argv);
-    LoadSheet(sheetPath, *sheet, cfg.Context, std::ref(measure));
+    LoadSheet(sheetPath, *sheet, cfg.Context, TTextMeasure());
     sheet->FootBox.PSBoxName = ShortenPath(sheetPath, 60);
     const QString prtFile = DerivedPrtFile(sheetPath, cfg.Suffix);
 

@@ -1,0 +1,12 @@
+#include "sheet/measure/SheetTextMeasure.h"
+#include "plot/Viviroz.h"
+
+TTextMeasure PlotTextMeasure(TPlot &plot)
+{
+    return [&plot](const QString &text, const TPSFont &font) {
+        plot.SetTextFont(ScreenFontName(font));
+        plot.SetTextHeight(font.PSSize / PointsPerCm);
+        plot.SetTextStyle(font.PSStyle);
+        return TFPoint{plot.GetTextWidth(text), plot.GetTextHeight()};
+    };
+}
