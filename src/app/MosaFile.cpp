@@ -103,6 +103,11 @@ void TMosaForm::LoadBtnClick()
                                      QtFileFilter(QString::fromUtf8(SheetFilter)), QStringLiteral("mzb"));
     if (path.isEmpty())
         return;
+    const QString problem = SheetFileProblem(path);
+    if (!problem.isEmpty()) {
+        ErrorDialog(problem);
+        return;
+    }
     FileList->AddString(path);
     ReadSheet(path);
     ShowSheetName(path);
@@ -116,6 +121,11 @@ void TMosaForm::LoadDataListClick(const QString &FileName)
     if (!QFileInfo(FileName).isFile()) {
         InfoDialog(QStringLiteral("Datei:") + FileName + QStringLiteral(" nicht gefunden!"));
         FileList->RemString(FileName);
+        return;
+    }
+    const QString problem = SheetFileProblem(FileName);
+    if (!problem.isEmpty()) {
+        ErrorDialog(problem);
         return;
     }
     CancelPendingMove();

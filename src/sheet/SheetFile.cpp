@@ -3,8 +3,11 @@
 #include "controls/NumberUtils.h"
 #include "sheet/PaperFormat.h"
 #include "sheet/Sheet.h"
+#include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <algorithm>
+#include <limits>
 #include <vector>
 
 namespace {
@@ -103,6 +106,23 @@ void LoadSheet(const QString &FileName, TSheet &sheet, TSheetFileContext &contex
         sheet.EPSList.Add(name, std::move(box));
     }
     sheet.chg = false;
+}
+
+QString SheetFileProblem(const QString &FileName)
+{
+    const QFileInfo info(FileName);
+    if (!info.isFile())
+        return QStringLiteral("Datei:") + FileName + QStringLiteral(" nicht gefunden!");
+    QFile file(FileName);
+    if (!file.open(QIODevice::ReadOnly))
+        return QStringLiteral("Fehler beim Lesen von ") + FileName;
+    if (file.size() == 0)
+        return QString();
+    file.close();
+    const TIniFile ini(FileName);
+    if (ini.SectionExists(Global) || !BoxSections(ini, std::numeric_limits<int>::max()).empty())
+        return QString();
+    return QStringLiteral("Keine Blattdaten in ") + FileName;
 }
 
 bool SaveSheet(const QString &FileName, TSheet &sheet, const TSheetFileContext &context, QString &error)

@@ -22,6 +22,12 @@ struct TSheetFileContext
 // An unreadable file reads as an empty one. Sets chg := false.
 void LoadSheet(const QString &FileName, TSheet &sheet, TSheetFileContext &context, const TTextMeasure &measure);
 
+// Why FileName cannot be loaded as a sheet, in the program's words, or empty
+// when it can: it must be a readable file, and one with content must hold a
+// "Global" or box section (an empty file is an empty sheet). A file picked
+// by mistake is refused, so that a later save cannot write over it.
+QString SheetFileProblem(const QString &FileName);
+
 // Writes the sheet into the file; sections it does not rewrite stay. Returns
 // false (with a German message in error) when the file could not be written;
 // then chg stays as it was.
