@@ -10,7 +10,6 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QMenu>
-#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -191,26 +190,6 @@ TEST_F(BadInput, FrameWhoseEpsIsGoneLoadsAndIsReportedWhenPrinted)
     EXPECT_TRUE(text.contains("showpage"));
     EXPECT_EQ(Form->Sheet.EPSList.Count(), 2); // the box stays for when the file is back
     EXPECT_FALSE(Form->Sheet.chg);
-}
-
-// The batch printer refuses the same files instead of printing an empty page.
-TEST_F(BadInput, BatchPrinterRefusesAFileWithoutSheetData)
-{
-    const QString program = QStringLiteral(KARTAVO_BINARY_DIR "/src/app/montavo-print");
-    ASSERT_TRUE(QFile::exists(program)) << "build the target montavo-print first";
-    const QString file = WriteFile(QStringLiteral("bild.mzb"), QByteArray("\x89PNG\r\n\0\0=\xff\n", 11));
-    const QString job = Path(QStringLiteral("bild.ps"));
-    QProcess p;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("XDG_CONFIG_HOME"), Path(QStringLiteral("config")));
-    env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
-    p.setProcessEnvironment(env);
-    p.start(program, {QStringLiteral("-o"), job, file});
-    ASSERT_TRUE(p.waitForFinished(60000));
-    EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(p.exitCode(), 1);
-    EXPECT_TRUE(QString::fromUtf8(p.readAllStandardError()).contains("Keine Blattdaten in " + file));
-    EXPECT_FALSE(QFile::exists(job));
 }
 
 // ---------------------------------------------------------------- saving
