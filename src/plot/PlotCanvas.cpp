@@ -91,7 +91,8 @@ TRefFont &RefFontOf(const TCanvasFont &font)
     return RefFont(font.Name, WeightOf(font), (font.Style & fsItalic) != 0);
 }
 
-int RoundDevice(double v) { return int(std::floor(v + 0.5)); }
+// Whole device units as every rounding of the engine: halves to the even neighbour.
+int RoundDevice(double v) { return int(std::nearbyint(v)); }
 
 } // namespace
 

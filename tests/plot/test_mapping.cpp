@@ -84,6 +84,31 @@ TEST(ScreenMapping, ZoomAndScrollChooseTheVisiblePart)
     EXPECT_EQ(ey, std::uint16_t(-2000));
 }
 
+TEST(ScreenMapping, DeviceConversionsRoundHalvesToEven)
+{
+    // 2 logical units per pixel one way, 2.5 the other, so that halves occur.
+    const struct { TFPoint field; TPoint size; bool toView; TPoint in, out; } cases[] = {
+        {{2, 1}, {100, 50}, true, {1, 99}, {0, 0}},
+        {{2, 1}, {100, 50}, true, {3, 97}, {2, 2}},
+        {{2, 1}, {100, 50}, true, {5, 95}, {2, 2}},
+        {{2.5, 2.5}, {100, 100}, false, {1, 1}, {2, 248}},
+        {{2.5, 2.5}, {100, 100}, false, {3, 3}, {8, 242}},
+    };
+    for (const auto &c : cases) {
+        QImage img(c.size.X, c.size.Y, QImage::Format_RGB32);
+        TPlotCanvas canvas(&img);
+        TPlot plot(&canvas);
+        plot.SetPlotField(c.field, TFRect{});
+        plot.SetScreenWindowEx(c.size, TPoint{0, 0}, TFPoint{1, 1});
+        TPoint pt = c.in;
+        if (c.toView)
+            plot.WindowToView(pt);
+        else
+            plot.ViewToWindow(pt);
+        EXPECT_EQ(pt, c.out) << c.in.X << " " << c.in.Y << (c.toView ? " to view" : " to window");
+    }
+}
+
 TEST(ScreenMapping, PlotWithoutCanvasLeavesPointsAlone)
 {
     TPlot plot;
