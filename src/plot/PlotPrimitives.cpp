@@ -198,7 +198,6 @@ void TPlot::PlotLine(double x, double y, TColor ACol, TLineStyle AStyle, TPenMod
                     DrawA(x0 + t1 * ddx, y0 + t1 * ddy);
                 }
                 PlotCanvas->PenStyle = oldStyle;
-                MoveA(x, y);
             }
         }
     }

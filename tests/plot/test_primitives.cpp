@@ -88,9 +88,10 @@ TEST(CPlot, MarksAreCentredAndLeaveThePenOnTheCentre)
 TEST(PlotLine, DashesAndDotsFollowTheLineWidth)
 {
     // Width 1 (0.1 mm): dashes of 0.05 cm every 0.1 cm, dots of 0.01 cm every 1/30 cm.
-    const struct { TLineStyle style; bool vertical; size_t runs; } cases[] = {
-        {lsDashed, false, 10}, {lsDotted, false, 30}, {lsDashed, true, 10},
-        {lsDotted, true, 30},  {lsSolid, false, 1},   {lsNone, false, 0},
+    // The pen stays where the last dash or dot ends (logical units along the line).
+    const struct { TLineStyle style; bool vertical; size_t runs; int penEnd; } cases[] = {
+        {lsDashed, false, 10, 195}, {lsDotted, false, 30, 198}, {lsDashed, true, 10, 195},
+        {lsDotted, true, 30, 198},  {lsSolid, false, 1, 200},   {lsNone, false, 0, 200},
     };
     for (const auto &c : cases) {
         TPixelPlot p(4, 4);
@@ -105,6 +106,8 @@ TEST(PlotLine, DashesAndDotsFollowTheLineWidth)
         }
         EXPECT_DOUBLE_EQ(p.Plot.Posit.X, ex);
         EXPECT_DOUBLE_EQ(p.Plot.Posit.Y, ey);
+        EXPECT_EQ(p.Canvas.PenPos(), c.vertical ? (TPoint{100, c.penEnd}) : (TPoint{c.penEnd, 100}))
+            << c.style << " " << c.vertical;
     }
 }
 
