@@ -85,7 +85,7 @@ void TMosaForm::PrintBtnClick()
     if (!RunDialogs.PsPrintDialog->Execute(port, PrtPfad, PrtFile, mode))
         return;
     Cfg.PrintMode = mode;
-    PreviewBtn->setEnabled(mode != pmPrinter);
+    PreviewBtn->setEnabled(false);
 
     TJobSettings settings;
     settings.ArbPfad = Cfg.ArbPfad;
@@ -105,9 +105,11 @@ void TMosaForm::PrintBtnClick()
     ShowOutputTarget();
     const QString target = FileJobTarget(Cfg.ArbPfad, PrtPfad, PrtFile);
     result = PrintSheetJob(target, Sheet, settings, ShowJobMessage);
-    // A job cut short is not shown as if it were the sheet; a left-out EPS
-    // file has been reported and the rest of the job is whole.
-    if (mode == pmView && result.Opened && !result.WriteFailed && !result.ReadFailed)
+    // A job cut short is not shown as if it were the sheet, now or later; a
+    // left-out EPS file has been reported and the rest of the job is whole.
+    const bool whole = result.Opened && !result.WriteFailed && !result.ReadFailed;
+    PreviewBtn->setEnabled(whole);
+    if (mode == pmView && whole)
         PreviewBtnClick();
 }
 

@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QMenu>
 #include <QPushButton>
+#include <QToolButton>
 #include <QRadioButton>
 
 // Readable failures: texts as text.
@@ -332,6 +333,7 @@ TEST_F(BadInput, PrintingToTargetsThatFail)
     const QString full = Path(QStringLiteral("voll.ps"));
     ASSERT_TRUE(QFile::link(QStringLiteral("/dev/full"), full));
     EXPECT_EQ(Print(true, QStringLiteral("voll"), true), QStringList{"Fehler beim Schreiben von " + full});
+    EXPECT_FALSE(Form->PreviewBtn->isEnabled()); // no later preview of the broken job either
 
     MapPort(QStringLiteral("LPT3"), QStringLiteral("/dev/full"));
     Form->LPT31Click();

@@ -148,6 +148,12 @@ int main(int argc, char **argv)
         Say(QStringLiteral("Blattdatei kann nicht gelesen werden: ") + opt.Sheet);
         return ExitIncomplete;
     }
+    // A file without sheet data would print as an empty page that looks like success.
+    const QString damaged = SheetFileProblem(opt.Sheet);
+    if (!damaged.isEmpty()) {
+        Say(damaged);
+        return ExitIncomplete;
+    }
 
     auto sheet = std::make_unique<TSheet>();
     TPrintSettings cfg;
