@@ -1,6 +1,7 @@
 // Linear and logarithmic axes along the user scales, and spacing proposals.
 #include "plot/Viviroz.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "controls/NumberUtils.h"
@@ -119,9 +120,13 @@ void TPlot::LinearTicks(int k, double Pos, double Grob, int Teil, TAxisStyles Ax
     const double a = std::min(sc.scanf, sc.scend), b = std::max(sc.scanf, sc.scend);
     const double f0 = std::floor(a / u - 0.1), f1 = std::floor(b / u + 0.1);
     const long n = std::lrint(std::fabs(f1 - f0));
-    const int d = AxisProperties.Digits == -999
-                      ? int(std::nearbyint(std::log10(std::fabs(2 * (sc.scanf + sc.scend) / g)) + 1))
-                      : AxisProperties.Digits;
+    // Automatic digits from the scale's middle; a scale centred on 0 (whose
+    // logarithm is not finite) takes the fewest.
+    int d = AxisProperties.Digits;
+    if (d == -999) {
+        const double l = std::log10(std::fabs(2 * (sc.scanf + sc.scend) / g)) + 1;
+        d = std::isfinite(l) ? int(std::nearbyint(std::clamp(l, -30.0, 30.0))) : 0;
+    }
     // Candidates are sums of steps; a value on the scale's end must not fall off by rounding.
     const double eps = 1e-9 * u;
     for (long i = 0; i <= n; ++i) {
