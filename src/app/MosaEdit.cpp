@@ -60,7 +60,6 @@ QString TMosaForm::EpsNameProposal(const QString &EpsFilter, const QString &FNam
 void TMosaForm::RepaintSheet()
 {
     View->Invalidate();
-    GrafikFeld->update();
 }
 
 void TMosaForm::MeasureText(TEPSBox &Box) const

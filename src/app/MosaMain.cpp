@@ -641,11 +641,11 @@ void TMosaForm::BoxsizeItemClick()
 
 void TMosaForm::FootPosItemClick()
 {
-    const TFPoint shown = Sheet.ShownSize();
+    const TFRect range = Sheet.FootPositionRange();
     if (!InputTwoFloats(CursorPos(), QStringLiteral("Position der Fußnote"), QStringLiteral("Abstand von links:"),
                         QStringLiteral("cm"), QStringLiteral("Abstand von unten:"), QStringLiteral("cm"),
-                        QStringLiteral("Abbrechen"), ffFixed, 5, 1, 5, 1, 0.2, shown.X - 5.0, 0.2, shown.Y - 0.5,
-                        Sheet.FootPosX, Sheet.FootPosY))
+                        QStringLiteral("Abbrechen"), ffFixed, 5, 1, 5, 1, range.Left, range.Right, range.Bottom,
+                        range.Top, Sheet.FootPosX, Sheet.FootPosY))
         return;
     Sheet.FootBox.Orig = TFPoint{Sheet.FootPosX, Sheet.FootPosY};
     Sheet.MarkChangedIfBoxes();

@@ -57,6 +57,17 @@ TFPoint TSheet::ShownSize() const
     return QuerFormat ? TFPoint{PapSize.Y, PapSize.X} : PapSize;
 }
 
+TFRect TSheet::FootPositionRange() const
+{
+    const TFPoint shown = ShownSize();
+    TFRect r;
+    r.Left = 0.2;
+    r.Right = shown.X - 5.0;
+    r.Bottom = 0.2;
+    r.Top = shown.Y - 0.5;
+    return r;
+}
+
 void TSheet::MarkChangedIfBoxes()
 {
     if (!EPSList.IsEmpty())

@@ -36,6 +36,10 @@ public:
     // Width and height as shown and printed (swapped in landscape).
     TFPoint ShownSize() const;
 
+    // Allowed footnote position on the sheet as shown: Left/Right bound the
+    // distance from the left edge, Bottom/Top the distance from the bottom.
+    TFRect FootPositionRange() const;
+
     // Grid width for drawing and snapping: never below 1 mm.
     int GridWidth() const { return Raster < 1 ? 1 : Raster; }
 

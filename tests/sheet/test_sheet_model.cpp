@@ -101,6 +101,21 @@ TEST(SheetModel, OrientationSwapsShownSizeAndMarksOnlyWithBoxes)
     EXPECT_EQ(sheet.EPSList.Boxes(0)->Orig, (TFPoint{3, 4}));
 }
 
+TEST(SheetModel, FootPositionRangeFollowsTheShownSheet)
+{
+    TSheet sheet; // A4
+    sheet.QuerFormat = false;
+    TFRect r = sheet.FootPositionRange();
+    EXPECT_DOUBLE_EQ(r.Left, 0.2);
+    EXPECT_DOUBLE_EQ(r.Right, 16.0);
+    EXPECT_DOUBLE_EQ(r.Bottom, 0.2);
+    EXPECT_NEAR(r.Top, 29.1, 1e-9);
+    sheet.QuerFormat = true;
+    r = sheet.FootPositionRange();
+    EXPECT_NEAR(r.Right, 24.6, 1e-9);
+    EXPECT_DOUBLE_EQ(r.Top, 20.5);
+}
+
 TEST(SheetModel, AssignCopiesEveryField)
 {
     TEPSBox text(TFPoint{2, 1});
