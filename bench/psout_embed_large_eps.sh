@@ -6,7 +6,7 @@
 set -euo pipefail
 
 build=${1:-build}
-prog="$build/src/app/montavo-print"
+prog="$build/src/print/montavo-print"
 [ -x "$prog" ] || { echo "montavo-print not found in $build (build the target first)" >&2; exit 2; }
 [ -x /usr/bin/time ] || { echo "/usr/bin/time is missing (package time)" >&2; exit 2; }
 

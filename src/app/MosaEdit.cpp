@@ -1,13 +1,13 @@
 #include "app/MosaMain.h"
 #include "app/RunDialogs.h"
 #include "controls/DialogUtils.h"
-#include "controls/PathUtils.h"
+#include "util/PathUtils.h"
 #include "dialogs/PSFontDlg.h"
 #include "dialogs/PlotTextDlg.h"
 #include "psout/OutputNames.h"
 #include "sheet/EpsProbe.h"
 #include "sheet/SheetFile.h"
-#include "sheet/measure/SheetTextMeasure.h"
+#include "measure/SheetTextMeasure.h"
 #include "view/SheetView.h"
 #include <QFileDialog>
 #include <QFileInfo>

@@ -1,11 +1,11 @@
 #include "app/MosaMain.h"
 #include "controls/DialogUtils.h"
 #include "controls/HListBox.h"
-#include "controls/PathUtils.h"
+#include "util/PathUtils.h"
 #include "plot/Viviroz.h"
 #include "psout/OutputNames.h"
 #include "sheet/SheetFile.h"
-#include "sheet/measure/SheetTextMeasure.h"
+#include "measure/SheetTextMeasure.h"
 #include "view/SheetView.h"
 #include <QFileInfo>
 #include <QToolButton>

@@ -1,5 +1,5 @@
 #pragma once
-#include "app/MosaSettings.h"
+#include "settings/MosaSettings.h"
 #include "sheet/Sheet.h"
 #include <QAction>
 #include <QMainWindow>

@@ -1,7 +1,7 @@
 #include "app/MosaMain.h"
 #include "app/RunDialogs.h"
 #include "controls/DialogUtils.h"
-#include "controls/IniFile.h"
+#include "util/IniFile.h"
 #include "dialogs/InpText.h"
 #include "dialogs/PsPrintDlg.h"
 #include "dialogs/ShellDirDlg.h"

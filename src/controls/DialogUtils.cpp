@@ -1,7 +1,7 @@
 #include "controls/DialogUtils.h"
 
-#include "controls/IniFile.h"
-#include "controls/NumberUtils.h"
+#include "util/IniFile.h"
+#include "util/NumberUtils.h"
 
 #include <QAbstractButton>
 #include <QApplication>

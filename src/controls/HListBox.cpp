@@ -1,7 +1,7 @@
 #include "controls/HListBox.h"
 
-#include "controls/IniFile.h"
-#include "controls/NumberUtils.h"
+#include "util/IniFile.h"
+#include "util/NumberUtils.h"
 #include "controls/UserErrors.h"
 
 #include <QAbstractItemView>

@@ -1,6 +1,6 @@
 #pragma once
-#include "controls/FloatFieldFormat.h"
-#include "controls/NumberUtils.h"
+#include "util/FloatFieldFormat.h"
+#include "util/NumberUtils.h"
 #include "controls/RangeErrors.h"
 
 #include <QLineEdit>

@@ -2,7 +2,7 @@
 
 #include "controls/DialogUtils.h"
 #include "controls/NumberEd.h"
-#include "controls/NumberUtils.h"
+#include "util/NumberUtils.h"
 #include "controls/UserErrors.h"
 
 #include <QApplication>

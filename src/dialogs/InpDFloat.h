@@ -1,5 +1,5 @@
 #pragma once
-#include "controls/FloatFieldFormat.h"
+#include "util/FloatFieldFormat.h"
 
 #include <QDialog>
 #include <QPoint>

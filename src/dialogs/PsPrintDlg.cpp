@@ -1,7 +1,7 @@
 #include "dialogs/PsPrintDlg.h"
 #include "controls/DialogUtils.h"
 #include "controls/HListBox.h"
-#include "controls/PathUtils.h"
+#include "util/PathUtils.h"
 #include <QCheckBox>
 #include <QFrame>
 #include <QGridLayout>

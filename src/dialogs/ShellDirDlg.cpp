@@ -16,9 +16,9 @@
 
 #include "controls/DialogUtils.h"
 #include "controls/HListBox.h"
-#include "controls/IniFile.h"
-#include "controls/PathUtils.h"
-#include "controls/WmiUtils.h"
+#include "util/IniFile.h"
+#include "util/PathUtils.h"
+#include "util/WmiUtils.h"
 #include "dialogs/SelectDlg.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "controls/NumberUtils.h"
+#include "util/NumberUtils.h"
 
 void TPlot::SetAxisProp(int ADec, double ASize, double AThick, double ADist, double ACoLen,
                         double AFiLen)

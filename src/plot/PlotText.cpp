@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "controls/NumberUtils.h"
+#include "util/NumberUtils.h"
 
 namespace {
 

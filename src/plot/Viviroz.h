@@ -14,7 +14,7 @@
 #include "plot/PlotCanvas.h"
 #include "plot/PlotColors.h"
 #include "plot/PlotTypes.h"
-#include "controls/FloatPoint.h"
+#include "util/FloatPoint.h"
 
 enum TUnits { unMetric, unEnglish };
 

@@ -1,6 +1,6 @@
 #include "psout/EpsBoxWriter.h"
-#include "controls/PathUtils.h"
-#include "psout/ExtStreams.h"
+#include "util/PathUtils.h"
+#include "streams/ExtStreams.h"
 #include "psout/PsFormat.h"
 #include "sheet/EPSBox.h"
 #include "sheet/EpsProbe.h"

@@ -1,5 +1,5 @@
 #include "psout/OutputNames.h"
-#include "controls/PathUtils.h"
+#include "util/PathUtils.h"
 #include <QFileInfo>
 
 QString DerivedPrtFile(const QString &fileName, const QString &Suffix)

@@ -1,5 +1,5 @@
 #include "psout/PsFormat.h"
-#include "controls/NumberUtils.h"
+#include "util/NumberUtils.h"
 #include <cmath>
 
 QString F3(double value) { return FormatFixed(3, 1, QLatin1Char('.'), value); }

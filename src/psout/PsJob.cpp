@@ -1,5 +1,5 @@
 #include "psout/PsJob.h"
-#include "psout/ExtStreams.h"
+#include "streams/ExtStreams.h"
 #include "psout/PsFormat.h"
 #include "psout/TextBoxWriter.h"
 #include "sheet/Sheet.h"

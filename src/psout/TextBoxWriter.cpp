@@ -1,5 +1,5 @@
 #include "psout/TextBoxWriter.h"
-#include "psout/ExtStreams.h"
+#include "streams/ExtStreams.h"
 #include "psout/PsFormat.h"
 #include "sheet/EPSBox.h"
 

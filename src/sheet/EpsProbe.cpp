@@ -1,6 +1,6 @@
 #include "sheet/EpsProbe.h"
-#include "controls/PathUtils.h"
-#include "psout/ExtStreams.h"
+#include "util/PathUtils.h"
+#include "streams/ExtStreams.h"
 #include <cmath>
 #include <limits>
 

@@ -1,6 +1,6 @@
 #include "sheet/Sheet.h"
 #include "sheet/PaperFormat.h"
-#include "controls/NumberUtils.h"
+#include "util/NumberUtils.h"
 #include <cmath>
 
 TSheet::TSheet()

@@ -1,6 +1,6 @@
 #include "sheet/SheetFile.h"
-#include "controls/IniFile.h"
-#include "controls/NumberUtils.h"
+#include "util/IniFile.h"
+#include "util/NumberUtils.h"
 #include "sheet/PaperFormat.h"
 #include "sheet/Sheet.h"
 #include <QFile>

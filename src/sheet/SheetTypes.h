@@ -2,7 +2,7 @@
 // Value types of the sheet: positions and sizes in centimetres from the lower-left
 // corner of the sheet, y upwards.
 
-#include "controls/FloatPoint.h"
+#include "util/FloatPoint.h"
 
 // Points per centimetre wherever a size in points meets one in centimetres.
 constexpr double PointsPerCm = 28.35;

@@ -1,6 +1,6 @@
 #include "view/PositionText.h"
 
-#include "controls/NumberUtils.h"
+#include "util/NumberUtils.h"
 
 QString PositionText(double x, double y)
 {

@@ -13,8 +13,8 @@
 #include <QScrollBar>
 #include <QWheelEvent>
 
-#include "controls/NumberUtils.h"
-#include "controls/PathUtils.h"
+#include "util/NumberUtils.h"
+#include "util/PathUtils.h"
 #include "sheet/PSFont.h"
 #include "view/BoxHitTest.h"
 #include "view/MoveFrame.h"

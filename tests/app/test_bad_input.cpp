@@ -1,10 +1,9 @@
-// libs: kartavo_app
 // Bad files and failing targets, driven through the window's commands: each
 // is told in a message box, nothing crashes and the sheet the window held stays.
 #include "test_cmd_support.h"
 #include "controls/HListBox.h"
-#include "controls/IniFile.h"
-#include "controls/PathUtils.h"
+#include "util/IniFile.h"
+#include "util/PathUtils.h"
 #include "dialogs/PsPrintDlg.h"
 #include "sheet/EpsProbe.h"
 #include <QCheckBox>

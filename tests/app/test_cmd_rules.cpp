@@ -1,4 +1,3 @@
-// libs: kartavo_app
 #include "app/MosaMain.h"
 #include <QFile>
 #include <QTemporaryDir>

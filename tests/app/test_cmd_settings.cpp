@@ -1,4 +1,3 @@
-// libs: kartavo_app
 #include "test_cmd_support.h"
 #include "app/FormatPanel.h"
 #include "psout/OutputNames.h"

@@ -1,8 +1,7 @@
-// libs: kartavo_app
 #include "test_cmd_support.h"
 #include "controls/HListBox.h"
-#include "controls/IniFile.h"
-#include "controls/PathUtils.h"
+#include "util/IniFile.h"
+#include "util/PathUtils.h"
 #include <QDir>
 #include <QToolButton>
 

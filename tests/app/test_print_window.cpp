@@ -1,6 +1,5 @@
-// libs: kartavo_app
 #include "test_cmd_support.h"
-#include "controls/IniFile.h"
+#include "util/IniFile.h"
 #include "dialogs/PlotTextDlg.h"
 #include "dialogs/PsPrintDlg.h"
 #include "controls/HListBox.h"

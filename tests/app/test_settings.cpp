@@ -1,9 +1,8 @@
-// libs: kartavo_app
 #include "app/FormatPanel.h"
 #include "app/MosaMain.h"
-#include "app/MosaSettings.h"
-#include "controls/IniFile.h"
-#include "controls/PathUtils.h"
+#include "settings/MosaSettings.h"
+#include "util/IniFile.h"
+#include "util/PathUtils.h"
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -163,76 +162,6 @@ TEST_F(SettingsTest, ToolbarAtTopUsesSlotsAsLeftEdges)
     EXPECT_TRUE(form.TBLeftItem->isChecked());
     EXPECT_EQ(form.ClearBtn->pos(), QPoint(1, 1));
     EXPECT_EQ(form.EndBtn->pos(), QPoint(1, 446));
-}
-
-struct PrinterCase
-{
-    const char *ini;
-    int port, mode;
-};
-
-class PrinterSetting : public SettingsTest, public ::testing::WithParamInterface<PrinterCase> {};
-
-TEST_P(PrinterSetting, ZeroMeansPortThreeAndFileDefault)
-{
-    writeIni(GetParam().ini);
-    TIniFile ini(iniPath());
-    TMosaSettings cfg;
-    TSheet sheet;
-    LoadMosaSettings(ini, "/docs/", cfg, sheet);
-    EXPECT_EQ(cfg.PrtNr, GetParam().port);
-    EXPECT_EQ(cfg.PrintMode, GetParam().mode);
-}
-
-INSTANTIATE_TEST_SUITE_P(Cases, PrinterSetting,
-                         ::testing::Values(PrinterCase{"[Config]\nPrinter=0\n", 3, 1},
-                                           PrinterCase{"[Config]\nPrinter=0\nPrintMode=0\n", 3, 0},
-                                           PrinterCase{"[Config]\nPrinter=4\n", 4, 0},
-                                           PrinterCase{"", 3, 0}),
-                         [](const ::testing::TestParamInfo<PrinterCase> &info) {
-                             return "Case" + std::to_string(info.index);
-                         });
-
-struct FootCase
-{
-    const char *text;
-    double x, y;
-};
-
-class FootPosition : public ::testing::TestWithParam<FootCase> {};
-
-TEST_P(FootPosition, FieldsFallBackOneByOne)
-{
-    QLocale::setDefault(QLocale::c());
-    double x = -1, y = -1;
-    ParseFootPosition(QString::fromUtf8(GetParam().text), x, y);
-    EXPECT_DOUBLE_EQ(x, GetParam().x);
-    EXPECT_DOUBLE_EQ(y, GetParam().y);
-}
-
-INSTANTIATE_TEST_SUITE_P(Cases, FootPosition,
-                         ::testing::Values(FootCase{"", 2.0, 0.5}, FootCase{"3", 3.0, 0.5},
-                                           FootCase{"abc|1", 2.0, 1.0}, FootCase{"2,50|0,75", 2.5, 0.75},
-                                           FootCase{"4.5|x", 4.5, 0.5}),
-                         [](const ::testing::TestParamInfo<FootCase> &info) {
-                             return "Case" + std::to_string(info.index);
-                         });
-
-TEST_F(SettingsTest, BadSettingsFileGivesDefaultsOrTolerantValues)
-{
-    // Garbage bytes, a value that does not convert, a decimal comma under a point locale.
-    writeIni(QByteArray("\xff\xfe\x00garbage\x01\x02\n[Config]\nPrinter=zwei\nPaperHeight=12,5\nPaperWidth=x\n"
-                        "Landscape=vielleicht\n[Form\nLeft=5\n", 93));
-    TIniFile ini(iniPath());
-    TMosaSettings cfg;
-    TSheet sheet;
-    LoadMosaSettings(ini, "/docs/", cfg, sheet);
-    EXPECT_EQ(cfg.PrtNr, 3);
-    EXPECT_DOUBLE_EQ(sheet.UserSize.Y, 12.5);
-    EXPECT_DOUBLE_EQ(sheet.UserSize.X, 21.0);
-    EXPECT_TRUE(sheet.QuerFormat);
-    EXPECT_EQ(cfg.ArbPfad, "/docs/");
-    EXPECT_EQ(cfg.FormPos, QRect(0, 0, 667, 503));
 }
 
 TEST_F(SettingsTest, PaperCommandsChangeSheetAndMarkOnlyWithBoxes)

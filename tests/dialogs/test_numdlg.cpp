@@ -1,4 +1,3 @@
-// libs: kartavo_numdialogs
 #include "controls/NumUpDown.h"
 #include "controls/NumberEd.h"
 #include "controls/UserErrors.h"

@@ -1,5 +1,4 @@
-// libs: kartavo_dialogs kartavo_controls
-#include "controls/IniFile.h"
+#include "util/IniFile.h"
 #include "dialogs/PsPrintDlg.h"
 #include "controls/HListBox.h"
 #include <QApplication>

@@ -11,7 +11,7 @@
 #include "WhenShown.h"
 
 #include "controls/HListBox.h"
-#include "controls/PathUtils.h"
+#include "util/PathUtils.h"
 #include "dialogs/SelectDlg.h"
 #include "dialogs/ShellDirDlg.h"
 

@@ -1,10 +1,18 @@
-// libs: kartavo_plot
 // The canvas writes thin straight lines into the pixels itself; they must come
 // out exactly as the toolkit draws them with the same pen.
 #include "plot/PlotCanvas.h"
 #include <QPainter>
 #include <QRandomGenerator>
 #include <gtest/gtest.h>
+#include <ostream>
+
+static const char *PenStyleName(TPenStyle style)
+{
+    static const char *const names[] = {"Solid", "Dot", "DashDot", "Dash", "DashDotDot"};
+    return names[style];
+}
+// Found by the test framework next to the enumeration, so the case prints by name.
+void PrintTo(TPenStyle style, std::ostream *os) { *os << PenStyleName(style); }
 
 namespace {
 
@@ -58,11 +66,7 @@ TEST_P(CanvasLines, AxisLinesMatchTheToolkit)
     }
 }
 
-std::string StyleName(const ::testing::TestParamInfo<TPenStyle> &info)
-{
-    static const char *const names[] = {"Solid", "Dot", "DashDot", "Dash", "DashDotDot"};
-    return names[info.param];
-}
+std::string StyleName(const ::testing::TestParamInfo<TPenStyle> &info) { return PenStyleName(info.param); }
 
 INSTANTIATE_TEST_SUITE_P(Styles, CanvasLines, ::testing::Values(psSolid, psDot, psDashDot, psDash, psDashDotDot),
                          StyleName);

@@ -1,4 +1,4 @@
-#include "psout/ExtStreams.h"
+#include "streams/ExtStreams.h"
 #include "psout/PsFormat.h"
 #include "psout/PsJob.h"
 #include "psout/TextBoxWriter.h"

@@ -1,4 +1,4 @@
-#include "controls/PathUtils.h"
+#include "util/PathUtils.h"
 #include "sheet/EpsProbe.h"
 #include <QFile>
 #include <QTemporaryDir>

@@ -1,7 +1,4 @@
-// libs: kartavo_sheetmeasure kartavo_sheet
-#include "plot/Viviroz.h"
 #include "sheet/SheetFile.h"
-#include "sheet/measure/SheetTextMeasure.h"
 #include "sheet/Sheet.h"
 #include <QFile>
 #include <QLocale>
@@ -254,18 +251,4 @@ TEST(SheetFile, DefaultsFromTheCurrentSheet)
     EXPECT_DOUBLE_EQ(b.Orig.X, 1.5);
     EXPECT_EQ(b.BFont.PSFontTyp, 2);
     EXPECT_EQ(b.BFont.PSSize, 14);
-}
-
-TEST(SheetFile, PlotEngineMeasuresTexts)
-{
-    TPlot plot;
-    const TTextMeasure measure = PlotTextMeasure(plot);
-    TPSFont font;
-    font.PSSize = 18;
-    const TFPoint one = measure(QStringLiteral("Messung 7"), font);
-    const TFPoint two = measure(QStringLiteral("Messung 7 Messung 7"), font);
-    EXPECT_GT(one.X, 0.5);
-    EXPECT_GT(two.X, 1.8 * one.X);
-    EXPECT_GT(one.Y, 0.3);
-    EXPECT_LT(one.Y, 1.5);
 }

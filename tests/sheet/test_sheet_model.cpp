@@ -1,4 +1,3 @@
-// libs: kartavo_sheet
 #include "sheet/EPSBox.h"
 #include "sheet/PSFont.h"
 #include "sheet/PaperFormat.h"
@@ -14,6 +13,12 @@ struct GeometryCase
     double left, top, schrift, grob, skala;
     int raster, footSize;
 };
+
+std::string CaseName(const GeometryCase &c)
+{
+    return c.format == piUser ? std::string("User15x8") : PaperShortName(c.format).toStdString();
+}
+void PrintTo(const GeometryCase &c, std::ostream *os) { *os << CaseName(c); }
 
 class SheetGeometry : public ::testing::TestWithParam<GeometryCase> {};
 
@@ -45,9 +50,7 @@ INSTANTIATE_TEST_SUITE_P(
         GeometryCase{piA0, {21, 29.6}, 2.96, 0.986667, 1.48, 0.592, 10.0, 10, 42},
         // Height 8 cm: step 0.5 rounds (half to even) to a grid width of 0.
         GeometryCase{piUser, {15, 8}, 0.2, 0.066667, 0.1, 0.04, 0.5, 0, 3}),
-    [](const ::testing::TestParamInfo<GeometryCase> &info) {
-        return info.param.format == piUser ? std::string("User15x8") : PaperShortName(info.param.format).toStdString();
-    });
+    [](const ::testing::TestParamInfo<GeometryCase> &info) { return CaseName(info.param); });
 
 TEST(SheetModel, A0SizeAndUserFallbacks)
 {

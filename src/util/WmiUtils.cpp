@@ -1,4 +1,4 @@
-#include "controls/WmiUtils.h"
+#include "util/WmiUtils.h"
 
 bool IsFeatureEnabled(const QString &Name)
 {

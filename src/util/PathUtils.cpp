@@ -1,4 +1,4 @@
-#include "controls/PathUtils.h"
+#include "util/PathUtils.h"
 
 #include "KartavoVersion.h"
 

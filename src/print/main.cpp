@@ -1,9 +1,9 @@
 // montavo-print: prints a sheet file as one PostScript job without a window,
 // with the same loading and job code as the window program.
-#include "app/MosaSettings.h"
-#include "controls/IniFile.h"
-#include "controls/PathUtils.h"
-#include "psout/ExtStreams.h"
+#include "settings/MosaSettings.h"
+#include "util/IniFile.h"
+#include "util/PathUtils.h"
+#include "streams/ExtStreams.h"
 #include "psout/OutputNames.h"
 #include "psout/PsJob.h"
 #include "sheet/PaperFormat.h"

@@ -1,4 +1,4 @@
-#include "psout/ExtStreams.h"
+#include "streams/ExtStreams.h"
 #include <cstdlib>
 #include <algorithm>
 #include <cerrno>

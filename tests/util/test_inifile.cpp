@@ -1,5 +1,4 @@
-// libs: kartavo_dlgutil
-#include "controls/IniFile.h"
+#include "util/IniFile.h"
 
 #include <QDir>
 #include <QFile>

@@ -12,7 +12,7 @@ namespace {
 
 const double PtPerCm = 28.35;
 
-QString PrintProgram() { return QStringLiteral(KARTAVO_BINARY_DIR "/src/app/montavo-print"); }
+QString PrintProgram() { return QStringLiteral(KARTAVO_BINARY_DIR "/src/print/montavo-print"); }
 
 void WriteFile(const QString &path, const QByteArray &bytes)
 {

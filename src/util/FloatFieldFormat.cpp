@@ -1,6 +1,6 @@
-#include "controls/FloatFieldFormat.h"
+#include "util/FloatFieldFormat.h"
 
-#include "controls/NumberUtils.h"
+#include "util/NumberUtils.h"
 
 #include <QLocale>
 

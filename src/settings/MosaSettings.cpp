@@ -1,6 +1,6 @@
-#include "app/MosaSettings.h"
-#include "controls/IniFile.h"
-#include "controls/NumberUtils.h"
+#include "settings/MosaSettings.h"
+#include "util/IniFile.h"
+#include "util/NumberUtils.h"
 #include "sheet/PaperFormat.h"
 #include "sheet/Sheet.h"
 #include <QLocale>

@@ -1,4 +1,4 @@
-#include "controls/NumberUtils.h"
+#include "util/NumberUtils.h"
 
 #include <QLocale>
 

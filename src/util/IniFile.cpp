@@ -1,4 +1,4 @@
-#include "controls/IniFile.h"
+#include "util/IniFile.h"
 
 #include <QFile>
 #include <QFileInfo>

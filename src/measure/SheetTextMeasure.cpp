@@ -1,4 +1,4 @@
-#include "sheet/measure/SheetTextMeasure.h"
+#include "measure/SheetTextMeasure.h"
 #include "plot/Viviroz.h"
 
 TTextMeasure PlotTextMeasure(TPlot &plot)

@@ -1,5 +1,4 @@
-// libs: kartavo_dlgutil
-#include "controls/PathUtils.h"
+#include "util/PathUtils.h"
 
 #include <QCoreApplication>
 #include <QDir>

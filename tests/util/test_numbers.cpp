@@ -1,5 +1,4 @@
-// libs: kartavo_dlgutil
-#include "controls/NumberUtils.h"
+#include "util/NumberUtils.h"
 
 #include <QLocale>
 #include <gtest/gtest.h>

@@ -1,6 +1,5 @@
-// libs: kartavo_dlgutil
 #include "controls/DialogUtils.h"
-#include "controls/IniFile.h"
+#include "util/IniFile.h"
 
 #include <QAbstractButton>
 #include <QApplication>
