@@ -10,7 +10,11 @@ packages=(
   libgtest-dev googletest libgmock-dev libbenchmark-dev
   libsimpleini-dev
   fonts-liberation2 fonts-urw-base35 fontconfig
-  ghostscript
+  ghostscript poppler-utils
+  libcups2-dev cups cups-client
+  qt6-image-formats-plugins
+  desktop-file-utils shared-mime-info xdg-utils man-db groff-base
+  clang libclang-rt-14-dev
   xvfb xauth x11-apps imagemagick
   time
 )
