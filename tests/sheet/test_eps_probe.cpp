@@ -1,5 +1,9 @@
 #include "util/PathUtils.h"
 #include "sheet/EpsProbe.h"
+#include "sheet/DosEpsHeader.h"
+#include "DosEpsFixture.h"
+#include <sys/stat.h>
+#include <ostream>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -142,3 +146,64 @@ TEST(EpsProbe, NextBoxNumberTokens)
         EXPECT_EQ(line, QByteArray(c.rest)) << c.line;
     }
 }
+
+namespace {
+
+struct DosHeaderCase
+{
+    const char *name;
+    QByteArray bytes;
+    bool result, isDos;
+    const char *message;
+};
+void PrintTo(const DosHeaderCase &c, std::ostream *os) { *os << c.name; }
+
+const QByteArray SmallEps("%!PS-Adobe-3.0 EPSF-3.0\n%%BoundingBox: 0 0 10 10\n0 0 10 10 rectfill\n");
+
+class DosHeader : public ::testing::TestWithParam<DosHeaderCase> {};
+
+TEST_P(DosHeader, SectionsReadOrRefused)
+{
+    QTemporaryDir dir;
+    const QString path = Write(dir, GetParam().bytes.toStdString());
+    TDosEpsHeader h;
+    QString message;
+    EXPECT_EQ(ReadDosEpsHeader(path, h, message), GetParam().result);
+    EXPECT_EQ(h.IsDos, GetParam().isDos);
+    const QString want = QString::fromUtf8(GetParam().message);
+    EXPECT_EQ(message.left(want.size()).toStdString(), want.toStdString());
+    if (GetParam().result && h.IsDos) {
+        EXPECT_EQ(h.PsOffset, 30);
+        EXPECT_EQ(h.PsLength, SmallEps.size());
+        EXPECT_EQ(h.TiffLength, 5);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, DosHeader,
+    ::testing::Values(DosHeaderCase{"PlainEps", SmallEps, true, false, ""},
+                      DosHeaderCase{"SoundDosEps", DosEpsBytes(SmallEps, "TIFF!"), true, true, ""},
+                      DosHeaderCase{"PostScriptPastTheEnd", DosEpsBytes(SmallEps, "TIFF!", 30, 100000), false, true,
+                                    "Beschädigte DOS-EPS-Datei: "},
+                      DosHeaderCase{"OffsetInsideTheHeader", DosEpsBytes(SmallEps, "", 4), false, true,
+                                    "Beschädigte DOS-EPS-Datei: "},
+                      DosHeaderCase{"EmptyPostScript", DosEpsBytes(SmallEps, "", 30, 0), false, true,
+                                    "Beschädigte DOS-EPS-Datei: "},
+                      DosHeaderCase{"TruncatedHeader", QByteArray("\xC5\xD0\xD3\xC6\x1e\0\0", 7), false, true,
+                                    "Beschädigte DOS-EPS-Datei: "}),
+    [](const ::testing::TestParamInfo<DosHeaderCase> &info) { return std::string(info.param.name); });
+
+TEST(DosHeader, FifoAndDeviceAreNoEpsFiles)
+{
+    QTemporaryDir dir;
+    const QString fifo = dir.filePath("pipe.eps");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    for (const QString &path : {fifo, QStringLiteral("/dev/zero")}) {
+        TDosEpsHeader h;
+        QString message;
+        EXPECT_FALSE(ReadDosEpsHeader(path, h, message)) << path.toStdString();
+        EXPECT_TRUE(message.startsWith("Keine EPS-Datei: ")) << message.toStdString();
+    }
+}
+
+} // namespace

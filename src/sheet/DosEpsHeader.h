@@ -1,0 +1,34 @@
+#pragma once
+#include <QString>
+#include <QtGlobal>
+
+// The 30-byte binary header that DOS EPS files (as many Windows and Mac programs
+// write them) put before the PostScript: where the PostScript section and the
+// optional WMF or TIFF preview lie in the file.
+struct TDosEpsHeader
+{
+    bool IsDos = false;
+    qint64 PsOffset = 0;
+    qint64 PsLength = 0;
+    qint64 WmfOffset = 0;
+    qint64 WmfLength = 0;
+    qint64 TiffOffset = 0;
+    qint64 TiffLength = 0;
+};
+
+// Reads the header of FileName, which must be a regular file. Returns true with
+// IsDos false for a file without the header (the whole file is the PostScript),
+// true with the sections for a sound DOS EPS. False, with the message for the
+// user, when the file cannot be read, is no regular file ("Keine EPS-Datei: ")
+// or its header names sections outside the file ("Beschädigte DOS-EPS-Datei: ").
+bool ReadDosEpsHeader(const QString &FileName, TDosEpsHeader &Header, QString &Message);
+
+// The header's sections checked against the size of the file.
+bool DosEpsSectionsFit(const TDosEpsHeader &Header, qint64 FileSize);
+
+// Whether FileName names a regular file (or a link to one); a FIFO, a device or
+// a socket could block a reader or never end.
+bool IsRegularEpsFile(const QString &FileName);
+
+QString NoEpsFileMessage(const QString &FileName);
+QString DamagedDosEpsMessage(const QString &FileName);
