@@ -150,7 +150,7 @@ void TMosaForm::SaveItemClick()
 void TMosaForm::SaveAsBtnClick()
 {
     const QString name = FName.isEmpty() ? QString() : DelExt(QFileInfo(FName).fileName());
-    const QString path = AskFileName(true, QStringLiteral("Lade Blatt"), Cfg.ArbPfad, name,
+    const QString path = AskFileName(true, QStringLiteral("Blatt sichern"), Cfg.ArbPfad, name,
                                      QtFileFilter(QString::fromUtf8(SaveSheetFilter)), QStringLiteral("mzb"));
     if (path.isEmpty() || !WriteSheet(path))
         return;

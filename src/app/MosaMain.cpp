@@ -47,6 +47,7 @@ TMosaForm::TMosaForm(QWidget *parent) : QMainWindow(parent)
     CreateGraphicArea();
     CreateToolbar();
     CreateStatusBar();
+    CreateShortcuts();
     FormCreate();
 }
 
@@ -171,31 +172,31 @@ void TMosaForm::CreateMenus()
     };
 
     QMenu *datei = mb->addMenu(QStringLiteral("&Datei"));
-    item(datei, QStringLiteral("&neues Blatt"), &TMosaForm::ClearBtnClick);
-    item(datei, QStringLiteral("Blatt &laden ..."), &TMosaForm::LoadBtnClick);
-    item(datei, QStringLiteral("Blatt &sichern"), &TMosaForm::SaveItemClick);
-    item(datei, QStringLiteral("Blatt sichern &als ..."), &TMosaForm::SaveAsBtnClick);
+    NewItem = item(datei, QStringLiteral("&neues Blatt"), &TMosaForm::ClearBtnClick);
+    LoadItem = item(datei, QStringLiteral("Blatt &laden ..."), &TMosaForm::LoadBtnClick);
+    SaveItem = item(datei, QStringLiteral("Blatt &sichern"), &TMosaForm::SaveItemClick);
+    SaveAsItem = item(datei, QStringLiteral("Blatt sichern &als ..."), &TMosaForm::SaveAsBtnClick);
     datei->addSeparator();
     DateiListe = datei->addMenu(QStringLiteral("L&iste"));
     DateiListe->setObjectName(QStringLiteral("DateiListe"));
     datei->addSeparator();
-    item(datei, QStringLiteral("E&PS einfügen ..."), &TMosaForm::InsertBtnClick);
+    InsertEpsItem = item(datei, QStringLiteral("E&PS einfügen ..."), &TMosaForm::InsertBtnClick);
     item(datei, QStringLiteral("A&ktualisieren"), &TMosaForm::UpdateBtnClick);
     datei->addSeparator();
-    item(datei, QStringLiteral("&Ende"), &TMosaForm::EndBtnClick);
+    EndItem = item(datei, QStringLiteral("&Ende"), &TMosaForm::EndBtnClick);
 
     QMenu *text = mb->addMenu(QStringLiteral("&Text"));
-    item(text, QStringLiteral("&Neu Einfügen"), &TMosaForm::InsertTextItemClick);
+    InsertTextItem = item(text, QStringLiteral("&Neu Einfügen"), &TMosaForm::InsertTextItemClick);
     text->addSeparator();
     item(text, QStringLiteral("PS-&Font .."), &TMosaForm::PSFontItemClick);
 
-    QAction *drucken = mb->addAction(QStringLiteral("D&rucken"));
-    connect(drucken, &QAction::triggered, this, &TMosaForm::PrintBtnClick);
+    PrintItem = mb->addAction(QStringLiteral("D&rucken"));
+    connect(PrintItem, &QAction::triggered, this, &TMosaForm::PrintBtnClick);
 
     QMenu *anzeige = mb->addMenu(QStringLiteral("&Anzeige"));
-    item(anzeige, QStringLiteral("&anpassen"), &TMosaForm::FitItemClick);
-    item(anzeige, QStringLiteral("&größer"), &TMosaForm::LargerItemClick);
-    item(anzeige, QStringLiteral("&kleiner"), &TMosaForm::SmallerItemClick);
+    FitItem = item(anzeige, QStringLiteral("&anpassen"), &TMosaForm::FitItemClick);
+    LargerItem = item(anzeige, QStringLiteral("&größer"), &TMosaForm::LargerItemClick);
+    SmallerItem = item(anzeige, QStringLiteral("&kleiner"), &TMosaForm::SmallerItemClick);
     anzeige->addSeparator();
     QMenu *werkzeug = anzeige->addMenu(QStringLiteral("&Werkzeugleiste"));
     auto *tbGroup = new QActionGroup(this);
@@ -516,8 +517,12 @@ void TMosaForm::RelayoutSheet()
 
 void TMosaForm::SelectPaperFormat(TPaperFormat Format)
 {
+    // The footnote of a saved sheet names its file, and prints so on any paper.
+    const QString foot = Sheet.FootBox.PSBoxName;
     SetPaperFormat(Format);
     InitSheetGeometry(Sheet.PapSize);
+    if (!Sheet.BName.isEmpty())
+        Sheet.FootBox.PSBoxName = foot;
     RelayoutSheet();
 }
 
@@ -627,10 +632,14 @@ void TMosaForm::FilterItemClick()
 
 void TMosaForm::IndiItemClick()
 {
-    if (RunDialogs.SizeDialog && RunDialogs.SizeDialog->Execute(ProgVers, QStringLiteral("Papiergröße"), Sheet.UserSize))
+    // The user types the sheet as it is shown; the user size is kept upright.
+    TFPoint shown = UserSizeShown(Sheet.UserSize, Sheet.QuerFormat);
+    if (RunDialogs.SizeDialog && RunDialogs.SizeDialog->Execute(ProgVers, QStringLiteral("Papiergröße"), shown)) {
+        Sheet.UserSize = UserSizeShown(shown, Sheet.QuerFormat);
         SelectPaperFormat(piUser);
-    else
+    } else {
         SetPaperFormat(Sheet.PaperFormat); // the radio item must not stay on "individuell"
+    }
 }
 
 void TMosaForm::BoxsizeItemClick()

@@ -68,6 +68,10 @@ public:
     QAction *RasterOn = nullptr;
     std::array<QAction *, 4> LptItems{};
     QAction *OutEpsDirItem = nullptr, *OutDirItem = nullptr;
+    QAction *NewItem = nullptr, *LoadItem = nullptr, *SaveItem = nullptr, *SaveAsItem = nullptr,
+            *InsertEpsItem = nullptr, *EndItem = nullptr, *InsertTextItem = nullptr, *PrintItem = nullptr,
+            *FitItem = nullptr, *LargerItem = nullptr, *SmallerItem = nullptr;
+    QAction *DeleteKeyItem = nullptr; // Delete on the box under the pointer
 
     // Toolbar slot of each button by its tag: top edge (left toolbar) or left edge (top toolbar).
     static int ToolSlot(int tag);
@@ -123,6 +127,7 @@ public slots:
     void CopyTextItemClick();
     void DelTextItemClick();
     void TextFontItemClick();
+    void DeleteKeyClick();
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -152,6 +157,7 @@ private:
     void CreateToolbar();
     void CreateStatusBar();
     void CreateGraphicArea();
+    void CreateShortcuts();
     QToolButton *AddToolButton(int tag, int glyph, const QString &hint, void (TMosaForm::*handler)());
 
     QBoxLayout *MainLayout = nullptr;

@@ -13,3 +13,10 @@ QString PaperShortName(int format);
 // A stored format number as the enumeration; outside 0..5 the value is kept
 // (it is treated as the user size) so that it is written back unchanged.
 inline TPaperFormat ToPaperFormat(int value) { return static_cast<TPaperFormat>(value); }
+
+// The user size as the sheet shows it: width and height swapped in landscape. The
+// same swap turns a shown size back into the upright user size.
+inline TFPoint UserSizeShown(const TFPoint &userSize, bool landscape)
+{
+    return landscape ? TFPoint{userSize.Y, userSize.X} : userSize;
+}

@@ -3,7 +3,7 @@
 
 #include "sheet/EPSList.h"
 
-// Index of the first box (list order) whose rectangle Orig..Orig+Size contains the sheet
-// point (x, y) in cm, edges included; -1 when none. Earlier boxes win where boxes
-// overlap, although later ones are drawn on top.
+// Index of the box whose rectangle Orig..Orig+Size contains the sheet point (x, y) in cm,
+// edges included; -1 when none. Where boxes overlap, the one drawn on top (the later in
+// the list) is picked, as the user sees it.
 int HitBox(const TEPSList &List, double x, double y);

@@ -531,7 +531,24 @@ void TSheetView::mousePressEvent(QMouseEvent *event)
 void TSheetView::mouseMoveEvent(QMouseEvent *event)
 {
     const QPoint p = event->position().toPoint();
+    FPointer = p;
+    FPointerInside = rect().contains(p);
     GrafikFeldMouseMove(event->modifiers(), p.x(), p.y());
+}
+
+void TSheetView::leaveEvent(QEvent *event)
+{
+    FPointerInside = false;
+    QWidget::leaveEvent(event);
+}
+
+int TSheetView::PointerBox()
+{
+    if (!FPointerInside)
+        return -1;
+    double x = 0.0, y = 0.0;
+    ScreenToSheet(FPointer, x, y);
+    return HitBox(Sheet.EPSList, x, y);
 }
 
 void TSheetView::keyPressEvent(QKeyEvent *event)

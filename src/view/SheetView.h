@@ -85,6 +85,11 @@ public:
     // After a new grid width in the sheet: MRaster follows and the grid is painted anew.
     void RasterChanged();
 
+    // The box under the pointer while it is over the view, else -1.
+    int PointerBox();
+    bool HasPointer() const { return FPointerInside; }
+    QPoint LastPointer() const { return FPointer; }
+
     // Repaints the sheet into the image before the next blit.
     void Invalidate();
 
@@ -106,6 +111,7 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
+    void leaveEvent(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     // The wheel scrolls the zoomed sheet through the shown scroll bars.
     void wheelEvent(QWheelEvent *event) override;
@@ -128,4 +134,6 @@ private:
     bool FDirty = true;
     // The image holds the move frame at FramePos (xor drawn, to be removed by xor).
     bool FFrameDrawn = false;
+    QPoint FPointer;            // last pointer position over the view, pixels
+    bool FPointerInside = false;
 };

@@ -17,6 +17,7 @@ using SettingsCommands = TFormTest;
 
 TEST_F(SettingsCommands, UserPaperSizeOnlyWhenConfirmed)
 {
+    Form->HochItemClick();
     {
         TModalScript script;
         script.On<TSizeDialog>([](TSizeDialog *d) {
@@ -49,6 +50,25 @@ TEST_F(SettingsCommands, UserPaperSizeOnlyWhenConfirmed)
     // A 15 x 8 cm sheet computes a grid of 0 mm; drawing and snapping use 1 mm.
     EXPECT_EQ(Form->Sheet.Raster, 0);
     EXPECT_EQ(Form->Sheet.GridWidth(), 1);
+}
+
+TEST_F(SettingsCommands, UserPaperSizeInLandscapeIsTheShownSheet)
+{
+    ASSERT_TRUE(Form->Sheet.QuerFormat);
+    TFPoint offered;
+    TModalScript script;
+    script.On<TSizeDialog>([&offered](TSizeDialog *d) {
+        offered = TFPoint{d->WidthEdit->Value(), d->HeightEdit->Value()};
+        d->WidthEdit->SetValue(30.0);
+        d->HeightEdit->SetValue(20.0);
+        d->OKBtn->click();
+    });
+    Run(&TMosaForm::IndiItemClick, script);
+    EXPECT_EQ(offered, (TFPoint{29.6, 21.0})); // the A4 user size as the landscape sheet shows it
+    EXPECT_EQ(Form->Sheet.ShownSize(), (TFPoint{30.0, 20.0}));
+    EXPECT_EQ(Form->Sheet.UserSize, (TFPoint{20.0, 30.0}));
+    Form->HochItemClick();
+    EXPECT_EQ(Form->Sheet.ShownSize(), (TFPoint{20.0, 30.0}));
 }
 
 TEST_F(SettingsCommands, FootnotePositionRangesFollowTheShownSheet)

@@ -27,7 +27,7 @@ TEST_F(SheetCommands, SaveAsThenSaveKeepName)
         return true;
     });
     Run(&TMosaForm::SaveItemClick, script); // no file yet: save as
-    EXPECT_EQ(seen.value(0), "Lade Blatt");
+    EXPECT_EQ(seen.value(0), "Blatt sichern");
     EXPECT_TRUE(QFileInfo(seen.value(1)).completeBaseName() == "kurve") << seen.value(1).toStdString(); // from the EPS name
     EXPECT_EQ(seen.value(2), "Blattdaten (*.mzb)");
     EXPECT_TRUE(QFile::exists(sheet));
@@ -160,6 +160,26 @@ TEST_F(SheetCommands, LoadThroughTheDialog)
     EXPECT_TRUE(Form->windowTitle().endsWith(" [blatt.mzb]"));
     EXPECT_EQ(Form->Sheet.FootBox.PSBoxName, ShortenPath(sheet, 60));
     EXPECT_EQ(Form->FileList->IndexOf(sheet), 0);
+}
+
+TEST_F(SheetCommands, PaperFormatChangeKeepsTheFootnoteOfASavedSheet)
+{
+    const QString sheet = WriteFile(QStringLiteral("plakat.mzb"),
+                                    "[Global]\nCount=1\nPaperSize=1\nFootLine=1\n[Frame01]\nName=Titel\nBBox=2\n");
+    TModalScript script;
+    script.ChooseFile(sheet);
+    Run(&TMosaForm::LoadBtnClick, script);
+    ASSERT_EQ(Form->Sheet.FootBox.PSBoxName, ShortenPath(sheet, 60));
+    Form->A3FormItemClick();
+    EXPECT_EQ(Form->Sheet.FootBox.PSBoxName, ShortenPath(sheet, 60));
+    EXPECT_EQ(Form->Sheet.FootBox.BFont.PSSize, 15); // the rest follows the paper
+
+    Form->Sheet.chg = false;
+    TModalScript clear;
+    clear.Answer(QStringLiteral("&Ja"));
+    Run(&TMosaForm::ClearBtnClick, clear);
+    Form->A2FormItemClick();
+    EXPECT_EQ(Form->Sheet.FootBox.PSBoxName, "[neu]");
 }
 
 } // namespace

@@ -367,7 +367,7 @@ TEST(SheetView, EnterCentresOnThePointerAndOtherKeysEndTheMove)
     EXPECT_FALSE(h.View->FormKeyDown(Qt::Key_Return, {}));
 }
 
-TEST(SheetView, ClicksPickTheEarlierBoxAndEdgesHit)
+TEST(SheetView, ClicksPickTheTopBoxAndEdgesHit)
 {
     ViewHost h;
     h.View->GrafikFeldPaint();
@@ -375,14 +375,14 @@ TEST(SheetView, ClicksPickTheEarlierBoxAndEdgesHit)
     const QPoint edge(300, 200);
     double ex = 0, ey = 0;
     h.View->ScreenToSheet(edge, ex, ey);
-    h.AddBox(btBoundingBox, TFPoint{0.0, 0.0}, TFPoint{ex, ey});
     h.AddBox(btBoundingBox, TFPoint{ex / 2, ey / 2}, TFPoint{10.0, 10.0});
+    h.AddBox(btBoundingBox, TFPoint{0.0, 0.0}, TFPoint{ex, ey}); // drawn on top
     struct Case { QPoint at; int picked; };
     const Case cases[] = {
-        {edge, 0},                                  // the corner on both edges
-        {edge + QPoint(1, 0), 1},                   // just right of it: the later box only
-        {h.Pixel(ex * 0.75, ey * 0.75), 0},         // overlap: the earlier box
-        {h.Pixel(ex / 2 + 9.9, ey / 2 + 9.9), 1},
+        {edge, 1},                                  // the corner on both edges
+        {edge + QPoint(1, 0), 0},                   // just right of it: the lower box only
+        {h.Pixel(ex * 0.75, ey * 0.75), 1},         // overlap: the box on top
+        {h.Pixel(ex / 2 + 9.9, ey / 2 + 9.9), 0},
         {h.Pixel(19.0, 28.0), -1},
     };
     for (const Case &c : cases) {

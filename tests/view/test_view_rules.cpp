@@ -123,7 +123,7 @@ TEST(MoveFrame, ClampingKeepsTheFrameOnThePaper)
     EXPECT_EQ(corners, (TRect{100, 230, 150, 200}));
 }
 
-TEST(BoxHitTest, EarlierBoxWinsAndEdgesCount)
+TEST(BoxHitTest, TopBoxWinsAndEdgesCount)
 {
     TEPSList list;
     auto add = [&](double x, double y, double w, double h) {
@@ -135,9 +135,10 @@ TEST(BoxHitTest, EarlierBoxWinsAndEdgesCount)
     add(5.0, 5.0, 10.0, 10.0);
     struct Case { double x, y; int hit; };
     const Case cases[] = {
-        {7.0, 7.0, 0},    // overlap: the earlier one, though the later is drawn on top
+        {7.0, 7.0, 1},    // overlap: the later one, drawn on top
         {12.0, 12.0, 1},
-        {11.0, 11.0, 0},  // right and top edge of the first
+        {11.0, 4.0, 0},   // right edge of the first
+        {3.0, 11.0, 0},   // top edge of the first
         {1.0, 1.0, 0},    // lower-left corner
         {15.0, 15.0, 1},
         {15.01, 10.0, -1},
