@@ -15,6 +15,12 @@ protected:
         Form->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(Form.get()));
     }
+    // Qt drops a move to where the pointer already is, as the last window left it.
+    void MovePointer(const QPoint &to)
+    {
+        QTest::mouseMove(Form->View, to + QPoint(3, 3));
+        QTest::mouseMove(Form->View, to);
+    }
     QPoint Pixel(double x, double y)
     {
         QPoint p;
@@ -109,7 +115,7 @@ TEST_P(DeleteKey, AsksForTheBoxUnderThePointer)
     AddBox(QStringLiteral("unten"), c.Typ, {2, 2}, {6, 6});
     AddBox(QStringLiteral("oben"), c.Typ, {4, 4}, {6, 6});
     Form->View->Invalidate();
-    QTest::mouseMove(Form->View, c.OverBox ? Pixel(5, 5) : Pixel(15, 15));
+    MovePointer(c.OverBox ? Pixel(5, 5) : Pixel(15, 15));
     TModalScript script;
     if (*c.Answer)
         script.Answer(QString::fromUtf8(c.Answer));
