@@ -1,0 +1,124 @@
+#include "preview/EpsRender.h"
+
+#include <QDeadlineTimer>
+#include <QFileInfo>
+#include <QProcess>
+
+namespace {
+
+QString Num(double v) { return QString::number(v, 'f', 6); }
+
+} // namespace
+
+QStringList GhostscriptRenderArgs(const QString &FileName, const TEpsBBox &BBox, QSize Pixels)
+{
+    const double xres = 72.0 * Pixels.width() / BBox.Width();
+    const double yres = 72.0 * Pixels.height() / BBox.Height();
+    const QString llx = QString::number(BBox.Llx), lly = QString::number(BBox.Lly);
+    const QString urx = QString::number(BBox.Urx), ury = QString::number(BBox.Ury);
+    const QString setup
+        = QStringLiteral("/copypage {} bind def /showpage {} bind def /erasepage {} bind def "
+                         "/setpagedevice {} bind def "
+                         "/clippath {newpath %1 %2 moveto %3 %2 lineto %3 %4 lineto closepath} def "
+                         "%5 %6 translate")
+              .arg(llx, lly, urx, ury, QString::number(-qint64(BBox.Llx)), QString::number(-qint64(BBox.Lly)));
+    return {QStringLiteral("-dSAFER"),
+            QStringLiteral("-dBATCH"),
+            QStringLiteral("-dNOPAUSE"),
+            QStringLiteral("-dQUIET"),
+            QStringLiteral("-sDEVICE=pngalpha"),
+            QStringLiteral("-r%1x%2").arg(Num(xres), Num(yres)),
+            QStringLiteral("-g%1x%2").arg(Pixels.width()).arg(Pixels.height()),
+            QStringLiteral("-dFIXEDMEDIA"),
+            QStringLiteral("-dTextAlphaBits=4"),
+            QStringLiteral("-dGraphicsAlphaBits=4"),
+            QStringLiteral("-sOutputFile=-"),
+            // The EPS's own prints go with the messages, not into the picture.
+            QStringLiteral("-sstdout=%stderr"),
+            QStringLiteral("-c"),
+            setup,
+            // Joined, so that a name beginning with "-" or "@" is still a file.
+            QStringLiteral("-f") + FileName,
+            QStringLiteral("-c"),
+            QStringLiteral("systemdict /showpage get exec")};
+}
+
+QString FirstMessageLine(const QByteArray &Output)
+{
+    for (const QByteArray &line : Output.split('\n')) {
+        const QByteArray t = line.trimmed();
+        if (!t.isEmpty())
+            return QString::fromLocal8Bit(t.left(300));
+    }
+    return QString();
+}
+
+TRenderResult RenderEps(const TRenderRequest &Request, const std::atomic_bool *Cancel)
+{
+    TRenderResult r;
+    if (Request.BBox.IsEmpty() || Request.Pixels.isEmpty()) {
+        r.Message = QStringLiteral("Leere Bounding Box");
+        return r;
+    }
+    if (!QFileInfo(Request.FileName).isFile()) {
+        r.Message = QStringLiteral("Datei nicht gefunden");
+        return r;
+    }
+
+    QProcess gs;
+    gs.setProgram(Request.Program);
+    gs.setArguments(GhostscriptRenderArgs(Request.FileName, Request.BBox, Request.Pixels));
+    gs.setStandardInputFile(QProcess::nullDevice());
+    gs.start(QIODevice::ReadOnly);
+    if (!gs.waitForStarted(10000)) {
+        r.Message = QStringLiteral("Ghostscript (%1) lässt sich nicht starten").arg(Request.Program);
+        return r;
+    }
+    r.Started = true;
+    if (Request.StartCount)
+        ++*Request.StartCount;
+
+    // Output is read as it comes, so that a large picture never fills the pipe.
+    QByteArray png;
+    const QDeadlineTimer deadline(Request.TimeLimitMs);
+    bool stopped = false, timedOut = false;
+    while (gs.state() != QProcess::NotRunning) {
+        gs.waitForFinished(50);
+        png += gs.readAllStandardOutput();
+        if (Cancel && Cancel->load()) {
+            stopped = true;
+            break;
+        }
+        if (deadline.hasExpired()) {
+            timedOut = true;
+            break;
+        }
+    }
+    if (stopped || timedOut) {
+        gs.kill();
+        gs.waitForFinished(5000);
+        r.Message = stopped ? QStringLiteral("abgebrochen")
+                            : QStringLiteral("Ghostscript nach %1 s abgebrochen").arg(Request.TimeLimitMs / 1000.0);
+        return r;
+    }
+    png += gs.readAllStandardOutput();
+    const QByteArray messages = gs.readAllStandardError();
+
+    if (gs.exitStatus() != QProcess::NormalExit || gs.exitCode() != 0) {
+        r.Message = FirstMessageLine(messages);
+        if (r.Message.isEmpty())
+            r.Message = QStringLiteral("Ghostscript-Fehler %1").arg(gs.exitCode());
+        return r;
+    }
+    QImage img;
+    if (!img.loadFromData(png, "PNG") || img.size() != Request.Pixels) {
+        r.Message = FirstMessageLine(messages);
+        if (r.Message.isEmpty())
+            r.Message = QStringLiteral("Ghostscript hat kein Bild geliefert");
+        return r;
+    }
+    r.Ok = true;
+    r.Image = img.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    r.Png = png;
+    return r;
+}

@@ -1,0 +1,292 @@
+#include "preview/PreviewService.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QStandardPaths>
+#include <QThread>
+#include <algorithm>
+
+#include "preview/EpsRender.h"
+
+struct TPreviewService::TJob
+{
+    QString FileName;
+    QString Key;
+    TEpsBBox BBox;
+    QSize Pixels;
+    QString DiskPath; // empty: no disk cache
+    bool LoadFirst = false;
+    bool MayRender = false;
+    quint64 Seq = 0;
+    quint64 Pass = 0;
+    bool Running = false;
+    std::shared_ptr<std::atomic_bool> Cancel = std::make_shared<std::atomic_bool>(false);
+};
+
+struct TPreviewService::TWorkResult
+{
+    bool Ok = false;
+    QImage Image;
+    QString Message;
+};
+
+namespace {
+
+QString JobKey(const QString &Key, QSize Pixels)
+{
+    return Key + QStringLiteral("@%1x%2").arg(Pixels.width()).arg(Pixels.height());
+}
+
+} // namespace
+
+int TPreviewService::DefaultMaxProcesses()
+{
+    return std::clamp(QThread::idealThreadCount(), 1, 8);
+}
+
+QString TPreviewService::DefaultCacheFolder()
+{
+    const QString base = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
+    return base.isEmpty() ? QString() : base + QStringLiteral("/previews");
+}
+
+TPreviewService::TPreviewService(QObject *parent) : QObject(parent)
+{
+    FCacheFolder = DefaultCacheFolder();
+    SetMaxProcesses(DefaultMaxProcesses());
+}
+
+TPreviewService::~TPreviewService()
+{
+    for (const auto &job : std::as_const(FJobs))
+        job->Cancel->store(true);
+    FPool.waitForDone();
+}
+
+void TPreviewService::SetEnabled(bool On)
+{
+    FEnabled = On;
+    if (!On) {
+        // Nothing more is started; what runs finishes into the cache.
+        for (auto it = FJobs.begin(); it != FJobs.end();)
+            it = it.value()->Running ? std::next(it) : FJobs.erase(it);
+    }
+}
+
+void TPreviewService::SetProgram(const QString &Program)
+{
+    FProgram = Program;
+    FFound = -1;
+}
+
+bool TPreviewService::GhostscriptFound()
+{
+    if (FFound < 0) {
+        const QFileInfo info(FProgram);
+        if (FProgram.contains(QLatin1Char('/')))
+            FFound = info.isFile() && info.isExecutable() ? 1 : 0;
+        else
+            FFound = QStandardPaths::findExecutable(FProgram).isEmpty() ? 0 : 1;
+    }
+    return FFound == 1;
+}
+
+void TPreviewService::SetMaxProcesses(int N)
+{
+    FMaxProcesses = std::max(1, N);
+    FPool.setMaxThreadCount(FMaxProcesses);
+    Dispatch();
+}
+
+const TFileIdentity &TPreviewService::Identity(const QString &FileName)
+{
+    auto it = FIdentities.find(FileName);
+    if (it == FIdentities.end())
+        it = FIdentities.insert(FileName, ReadFileIdentity(FileName));
+    return it.value();
+}
+
+void TPreviewService::BeginPass() { ++FPass; }
+
+TPreviewService::TPicture TPreviewService::Picture(const QString &FileName, const TEpsBBox &BBox, QSize Device)
+{
+    TPicture result;
+    if (!FEnabled)
+        return result;
+    const TFileIdentity &id = Identity(FileName);
+    if (!id.Exists()) {
+        result.State = psFailed;
+        result.Message = QStringLiteral("EPS-Datei nicht gefunden");
+        return result;
+    }
+    if (BBox.IsEmpty())
+        return result;
+    const QString key = PictureKey(id, BBox);
+    const QSize wanted = PictureSize(Device);
+
+    const auto failed = FFailed.constFind(key);
+    if (failed != FFailed.constEnd()) {
+        result.State = psFailed;
+        result.Message = failed.value();
+        return result;
+    }
+    result.Image = FCache.Best(key, wanted);
+    if (!result.Image.isNull()) {
+        result.State = psReady;
+        if (PictureFits(result.Image.size(), wanted))
+            return result;
+    }
+    Queue(FileName, key, BBox, wanted);
+    if (result.Image.isNull())
+        result.State = FJobs.contains(JobKey(key, wanted)) ? psPending : psOff;
+    return result;
+}
+
+void TPreviewService::EndPass()
+{
+    for (auto it = FJobs.begin(); it != FJobs.end();)
+        it = !it.value()->Running && it.value()->Pass < FPass ? FJobs.erase(it) : std::next(it);
+}
+
+void TPreviewService::Queue(const QString &FileName, const QString &Key, const TEpsBBox &BBox, QSize Pixels)
+{
+    const QString jobKey = JobKey(Key, Pixels);
+    auto found = FJobs.find(jobKey);
+    if (found != FJobs.end()) {
+        found.value()->Seq = ++FSeq;
+        found.value()->Pass = FPass;
+        return;
+    }
+    auto job = std::make_shared<TJob>();
+    job->FileName = FileName;
+    job->Key = Key;
+    job->BBox = BBox;
+    job->Pixels = Pixels;
+    if (!FCacheFolder.isEmpty()) {
+        job->DiskPath = FCacheFolder + QLatin1Char('/') + DiskCacheName(Key, Pixels);
+        job->LoadFirst = !FSkipDisk.contains(FileName) && QFile::exists(job->DiskPath);
+    }
+    job->MayRender = GhostscriptFound();
+    if (!job->MayRender && !FMissingTold) {
+        FMissingTold = true;
+        emit ghostscriptMissing(QStringLiteral("EPS-Bilder brauchen Ghostscript (gs), es wurde nicht gefunden"));
+    }
+    if (!job->LoadFirst && !job->MayRender)
+        return;
+    // Another size of the same picture is not wanted any more.
+    CancelJobsOf(Key, Pixels);
+    job->Seq = ++FSeq;
+    job->Pass = FPass;
+    FJobs.insert(jobKey, job);
+    Dispatch();
+}
+
+void TPreviewService::CancelJobsOf(const QString &Key, QSize Except)
+{
+    for (auto it = FJobs.begin(); it != FJobs.end();) {
+        const auto &job = it.value();
+        if (job->Key != Key || job->Pixels == Except) {
+            ++it;
+            continue;
+        }
+        job->Cancel->store(true);
+        // A running job leaves when its worker reports back.
+        it = job->Running ? std::next(it) : FJobs.erase(it);
+    }
+}
+
+void TPreviewService::Dispatch()
+{
+    while (FRunning < FMaxProcesses && FEnabled) {
+        std::shared_ptr<TJob> next;
+        for (const auto &job : std::as_const(FJobs))
+            if (!job->Running && (!next || job->Seq > next->Seq))
+                next = job;
+        if (!next)
+            return;
+        next->Running = true;
+        ++FRunning;
+        Run(next);
+    }
+}
+
+void TPreviewService::Run(std::shared_ptr<TJob> Job)
+{
+    TRenderRequest request;
+    request.Program = FProgram;
+    request.FileName = Job->FileName;
+    request.BBox = Job->BBox;
+    request.Pixels = Job->Pixels;
+    request.TimeLimitMs = FTimeLimitMs;
+    request.StartCount = &FStarted;
+    FPool.start([this, Job, request] {
+        TWorkResult result;
+        if (Job->LoadFirst) {
+            QImage img(Job->DiskPath, "PNG");
+            if (!img.isNull() && img.size() == Job->Pixels) {
+                result.Ok = true;
+                result.Image = img.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+            }
+        }
+        if (!result.Ok && Job->MayRender && !Job->Cancel->load()) {
+            TRenderResult r = RenderEps(request, Job->Cancel.get());
+            result.Ok = r.Ok;
+            result.Image = r.Image;
+            result.Message = r.Message;
+            if (r.Ok && !Job->DiskPath.isEmpty()) {
+                // Written whole or not at all; a cache that cannot be written costs
+                // only the next render.
+                QDir().mkpath(QFileInfo(Job->DiskPath).absolutePath());
+                QSaveFile file(Job->DiskPath);
+                if (file.open(QIODevice::WriteOnly) && file.write(r.Png) == r.Png.size())
+                    file.commit();
+            }
+        } else if (!result.Ok && result.Message.isEmpty()) {
+            result.Message = QStringLiteral("abgebrochen");
+        }
+        QMetaObject::invokeMethod(this, [this, Job, result] { Finished(Job, result); }, Qt::QueuedConnection);
+    });
+}
+
+void TPreviewService::Finished(std::shared_ptr<TJob> Job, const TWorkResult &Result)
+{
+    --FRunning;
+    const QString jobKey = JobKey(Job->Key, Job->Pixels);
+    if (FJobs.value(jobKey) == Job)
+        FJobs.remove(jobKey);
+    if (Result.Ok) {
+        FCache.Insert(Job->Key, Result.Image);
+        FSkipDisk.remove(Job->FileName);
+    } else if (!Job->Cancel->load() && Job->MayRender) {
+        FFailed.insert(Job->Key, Result.Message);
+    } else if (Job->LoadFirst) {
+        // Without Ghostscript an unreadable cache file must not be asked for again and again.
+        FSkipDisk.insert(Job->FileName);
+    }
+    Dispatch();
+    if (Result.Ok || !Job->Cancel->load())
+        emit pictureReady(Job->FileName);
+}
+
+void TPreviewService::Refresh(const QString &FileName)
+{
+    const auto old = FIdentities.constFind(FileName);
+    const QString prefix = old != FIdentities.constEnd() && old->Exists() ? FileKeyPrefix(*old) : QString();
+    FIdentities.remove(FileName);
+    if (!prefix.isEmpty()) {
+        QStringList keys;
+        for (auto it = FFailed.begin(); it != FFailed.end();)
+            it = it.key().startsWith(prefix) ? FFailed.erase(it) : std::next(it);
+        for (const auto &job : std::as_const(FJobs))
+            if (job->Key.startsWith(prefix))
+                keys << job->Key;
+        for (const QString &key : keys)
+            CancelJobsOf(key, QSize());
+        FCache.RemoveIf([&prefix](const QString &key) { return key.startsWith(prefix); });
+    }
+    FSkipDisk.insert(FileName);
+}
+
+void TPreviewService::Rescan() { FIdentities.clear(); }
