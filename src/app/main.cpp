@@ -5,9 +5,13 @@
 #include <QApplication>
 #include <QLibraryInfo>
 #include <QTranslator>
+#include <csignal>
 
 int main(int argc, char **argv)
 {
+    // A printer FIFO whose reader goes away is a write error to report; the
+    // signal would end the program and lose the sheet.
+    std::signal(SIGPIPE, SIG_IGN);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("montavo"));
     // The program speaks German; the toolkit's own dialogs (file dialogs,

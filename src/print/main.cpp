@@ -12,6 +12,7 @@
 #include <QFileInfo>
 #include <cstdio>
 #include <memory>
+#include <csignal>
 #include <unistd.h>
 
 namespace {
@@ -129,6 +130,9 @@ void QuietQtMessages(QtMsgType type, const QMessageLogContext &, const QString &
 
 int main(int argc, char **argv)
 {
+    // A reader that goes away (montavo-print -o - | head) is a write error to
+    // report, not a silent death by signal.
+    std::signal(SIGPIPE, SIG_IGN);
     qInstallMessageHandler(QuietQtMessages);
     TOptions opt;
     const QString problem = ParseArguments(argc, argv, opt);

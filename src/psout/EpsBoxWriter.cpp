@@ -1,9 +1,12 @@
 #include "psout/EpsBoxWriter.h"
-#include "util/PathUtils.h"
-#include "streams/ExtStreams.h"
+#include "psout/DscText.h"
 #include "psout/PsFormat.h"
+#include "sheet/DosEpsHeader.h"
 #include "sheet/EPSBox.h"
 #include "sheet/EpsProbe.h"
+#include "streams/ExtStreams.h"
+#include "util/PathUtils.h"
+#include <QFileInfo>
 #include <QStringList>
 
 QString EpsDocumentName(const QString &fileName, const QString &ArbPfad)
@@ -24,9 +27,45 @@ QString EpsDocumentName(const QString &fileName, const QString &ArbPfad)
     return parts.join(QLatin1Char('/'));
 }
 
-TEpsBoxResult WriteEpsBox(TWriteFileStream &out, const TEPSBox &box, const QString &ArbPfad,
-                          const TJobReporter &report)
+bool LocateEpsSource(const QString &FileName, bool scan, TEpsSource &source, QString &message)
 {
+    source = TEpsSource();
+    message.clear();
+    if (!QFileInfo::exists(FileName)) {
+        message = EpsNotFoundMessage(FileName);
+        return false;
+    }
+    TDosEpsHeader dos;
+    if (!ReadDosEpsHeader(FileName, dos, message))
+        return false;
+    if (dos.IsDos) {
+        source.Offset = dos.PsOffset;
+        source.Length = dos.PsLength;
+    }
+    if (!scan)
+        return true;
+    try {
+        TReadFileStream in(FileName, fmShareDenyNone, 65536);
+        if (source.Length >= 0)
+            in.SetDataWindow(source.Offset, source.Length);
+        in.ScanBytes(source.Binary, source.HighBytes);
+        source.Known = !in.ReadError();
+    } catch (const EStreamError &) {
+        message = EpsNotFoundMessage(FileName);
+        return false;
+    }
+    return true;
+}
+
+TEpsBoxResult WriteEpsBox(TWriteFileStream &out, const TEPSBox &box, const QString &ArbPfad,
+                          const TJobReporter &report, TEpsSource &source, bool rewritable)
+{
+    QString problem;
+    if (!source.Known && !LocateEpsSource(box.PSBoxName, !rewritable, source, problem)) {
+        if (report)
+            report(problem);
+        return ebMissing;
+    }
     std::unique_ptr<TReadFileStream> in;
     try {
         in = std::make_unique<TReadFileStream>(box.PSBoxName, fmShareDenyNone, 65536);
@@ -35,36 +74,59 @@ TEpsBoxResult WriteEpsBox(TWriteFileStream &out, const TEPSBox &box, const QStri
             report(EpsNotFoundMessage(box.PSBoxName));
         return ebMissing;
     }
+    auto startData = [&] {
+        if (source.Length >= 0)
+            in->SetDataWindow(source.Offset, source.Length);
+        else
+            in->SetDataWindow(0, in->Size());
+    };
+    startData();
 
     // Four significant digits: three would move a box beyond 100 cm by up to 5 mm.
     const TFPoint &o = box.Orig, &f = box.Offs, &s = box.Size;
-    out.WriteAnsiStringLine("save");
-    out.WriteAnsiStringLine(
-        "/copypage {} bind def /showpage {} bind def /erasepage {} bind def /setpagedevice {} bind def");
-    out.WriteAnsiStringLine(F4(o.X - f.X) + QStringLiteral(" cm ") + F4(o.Y - f.Y) + QStringLiteral(" cm translate"));
-    out.WriteAnsiStringLine(QStringLiteral("/clippath {newpath %1 cm %2 cm moveto %3 cm %4 cm lineto %5 cm %6 cm "
-                                           "lineto closepath} def")
-                                .arg(F4(f.X), F4(f.Y), F4(f.X + s.X), F4(f.Y), F4(f.X + s.X), F4(f.Y + s.Y)));
-    out.WriteAnsiStringLine(QStringLiteral("%%BeginDocument: ") + EpsDocumentName(box.PSBoxName, ArbPfad));
+    out.WriteAnsiStringLine(F4(o.X - f.X) + QStringLiteral(" cm ") + F4(o.Y - f.Y) + QStringLiteral(" cm BeginEPSF"));
+    // All four corners: a file that fills its clipping path fills its box.
+    out.WriteAnsiStringLine(QStringLiteral("/clippath {newpath %1 cm %2 cm moveto %3 cm %2 cm lineto %3 cm %4 cm lineto "
+                                           "%1 cm %4 cm lineto closepath} def")
+                                .arg(F4(f.X), F4(f.Y), F4(f.X + s.X), F4(f.Y + s.Y)));
+    out.WriteAnsiStringLine(QStringLiteral("%%BeginDocument: ")
+                            + DscText(EpsDocumentName(box.PSBoxName, ArbPfad)));
 
-    // Lines go from the reader's buffer straight to the job's: a file
-    // without line ends costs no memory.
-    in->CopyLines(out);
+    auto copyRaw = [&] {
+        in->CopyBytes(out);
+        // The file's own last line end, or one so that the comment starts a line.
+        if (in->LastCopiedByte() != 10 && in->LastCopiedByte() != 13)
+            out.WriteNewline();
+    };
+    if (source.Known && source.Binary) {
+        copyRaw();
+    } else {
+        // Lines go from the reader's buffer straight to the job's: a file
+        // without line ends costs no memory.
+        const int64_t dataStart = out.Position();
+        in->CopyLines(out);
+        const bool binary = in->ControlBytes() > 0 || in->NulBytes() > 0;
+        if (!source.Known) {
+            source.Binary = binary;
+            source.HighBytes = in->HighBytes();
+            source.Known = !in->ReadError();
+        }
+        if (binary && rewritable && !in->ReadError() && out.RewindTo(dataStart)) {
+            // Binary data does not survive the line rules: once more, unchanged.
+            startData();
+            copyRaw();
+        }
+    }
     const bool readFailed = in->ReadError();
-    const bool hadNul = in->NulBytes() > 0;
     in.reset();
 
     out.WriteAnsiStringLine("%%EndDocument");
-    out.WriteAnsiStringLine("restore");
+    out.WriteAnsiStringLine("EndEPSF");
 
-    const QString shortName = ShortenPath(box.PSBoxName, 40);
     if (readFailed) {
         if (report)
-            report(QStringLiteral("Fehler beim Lesen von ") + shortName);
+            report(QStringLiteral("Fehler beim Lesen von ") + ShortenPath(box.PSBoxName, 40));
         return ebReadFailed;
     }
-    if (hadNul && report)
-        report(QStringLiteral("EPS-Datei: \n") + shortName
-               + QStringLiteral("\n enthält Nullbytes; sie wurden als Zeilenende übernommen!"));
     return ebWritten;
 }

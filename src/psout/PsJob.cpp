@@ -1,26 +1,62 @@
 #include "psout/PsJob.h"
-#include "streams/ExtStreams.h"
+#include "psout/DscText.h"
 #include "psout/PsFormat.h"
 #include "psout/TextBoxWriter.h"
+#include "sheet/PaperFormat.h"
 #include "sheet/Sheet.h"
+#include "streams/ExtStreams.h"
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
 
 namespace {
 
-void WriteHeader(TWriteFileStream &out, const TSheet &sheet, const TJobSettings &settings)
+// What the job's bytes are, for %%DocumentData; the three words have the same
+// length, so a job written into a file can say it once it is known.
+const char *DocumentDataWord(bool binary, bool high)
 {
+    return binary ? "Binary   " : high ? "Clean8Bit" : "Clean7Bit";
+}
+
+bool HasHighBytes(const QString &text)
+{
+    for (const char c : TWriteFileStream::ToAnsi(text))
+        if (static_cast<unsigned char>(c) >= 128)
+            return true;
+    return false;
+}
+
+QString MediaName(const TSheet &sheet)
+{
+    return sheet.PaperFormat == piUser ? QStringLiteral("Custom") : PaperShortName(sheet.PaperFormat);
+}
+
+// Returns the offset of the %%DocumentData value, for a later correction.
+int64_t WriteHeader(TWriteFileStream &out, const TSheet &sheet, const TJobSettings &settings, const char *data)
+{
+    const long long width = BoundingBoxValue(sheet.PapSize.X);
+    const long long height = BoundingBoxValue(sheet.PapSize.Y);
     out.WriteAnsiStringLine("%!PS-Adobe-3.0 EPSF-3.0");
-    out.WriteAnsiStringLine(QStringLiteral("%%Title: ") + settings.Title);
+    out.WriteAnsiStringLine(QStringLiteral("%%Title: ") + DscText(settings.Title));
     out.WriteAnsiStringLine(QStringLiteral("%%CreationDate: ")
                             + settings.Created.toString(QStringLiteral("yyyy-MM-dd hh:mm")));
     out.WriteAnsiStringLine("%%Creator: Montavo by Velmar");
-    out.WriteAnsiStringLine("%%DocumentData: Clean7Bit");
+    out.WriteAnsiString("%%DocumentData: ");
+    const int64_t dataAt = out.Position();
+    out.WriteAnsiStringLine(data);
     out.WriteAnsiStringLine("%%LanguageLevel: 2");
     // Always the portrait page, also for landscape sheets.
-    out.WriteAnsiStringLine(QStringLiteral("%%BoundingBox: 0 0 %1 %2")
-                                .arg(BoundingBoxValue(sheet.PapSize.X))
-                                .arg(BoundingBoxValue(sheet.PapSize.Y)));
+    out.WriteAnsiStringLine(QStringLiteral("%%BoundingBox: 0 0 %1 %2").arg(width).arg(height));
+    out.WriteAnsiStringLine(QStringLiteral("%%DocumentMedia: %1 %2 %3 0 () ()").arg(MediaName(sheet)).arg(width).arg(height));
+    out.WriteAnsiStringLine(sheet.QuerFormat ? "%%Orientation: Landscape" : "%%Orientation: Portrait");
+    out.WriteAnsiStringLine("%%Pages: 1");
     out.WriteAnsiStringLine("%%EndComments");
+    return dataAt;
 }
 
 void WriteProlog(TWriteFileStream &out)
@@ -37,18 +73,100 @@ void WriteProlog(TWriteFileStream &out)
                             "  qmf findfont exch scalefont setfont} def");
     out.WriteAnsiStringLine("/enc {/StEnc exch def} def");
     out.WriteAnsiStringLine("/cm {28.35 mul} def");
+    // An embedded EPS file as EPS files are meant to be included: the save
+    // object and the stack depths kept in this dictionary (a file may clear
+    // the stack), page operators disabled, the graphics state at its defaults,
+    // initgraphics and initmatrix back to the box; afterwards what the file
+    // left on the stacks is removed before the restore. Bound, so that a file
+    // that redefines operators cannot change them.
+    out.WriteAnsiStringLine("/BeginEPSF {save //QmDict exch /qmEpsSave exch put translate\r\n"
+                            "  count //QmDict exch /qmEpsOps exch put countdictstack //QmDict exch /qmEpsDicts exch put\r\n"
+                            "  matrix currentmatrix //QmDict exch /qmEpsMatrix exch put userdict begin\r\n"
+                            "  /showpage {} def /copypage {} def /erasepage {} def /setpagedevice {pop} def\r\n"
+                            "  /initmatrix {//QmDict /qmEpsMatrix get setmatrix} def\r\n"
+                            "  /initgraphics {//QmDict /qmEpsMatrix get setmatrix initclip newpath 0 setgray\r\n"
+                            "    1 setlinewidth 0 setlinecap 0 setlinejoin 10 setmiterlimit [] 0 setdash} def\r\n"
+                            "  0 setgray 0 setlinecap 1 setlinewidth 0 setlinejoin 10 setmiterlimit [] 0 setdash newpath\r\n"
+                            "  /languagelevel where {pop languagelevel 1 ne {false setstrokeadjust false setoverprint} if} if\r\n"
+                            "} bind def");
+    out.WriteAnsiStringLine("/EndEPSF {count //QmDict /qmEpsOps get sub dup 0 gt {{pop} repeat} {pop} ifelse\r\n"
+                            "  countdictstack //QmDict /qmEpsDicts get sub dup 0 gt {{end} repeat} {pop} ifelse\r\n"
+                            "  //QmDict /qmEpsSave get restore currentdict //QmDict ne {//QmDict begin} if} bind def");
     out.WriteAnsiStringLine("%%EndProlog");
+}
+
+// The page size asked of the device; an interpreter without setpagedevice skips it.
+void WriteSetup(TWriteFileStream &out, const TSheet &sheet)
+{
+    out.WriteAnsiStringLine("%%BeginSetup");
+    out.WriteAnsiStringLine(QStringLiteral("/setpagedevice where {pop << /PageSize [%1 %2] >> setpagedevice} if")
+                                .arg(BoundingBoxValue(sheet.PapSize.X))
+                                .arg(BoundingBoxValue(sheet.PapSize.Y)));
+    out.WriteAnsiStringLine("%%EndSetup");
+}
+
+bool IsEpsBox(const TEPSBox &box) { return box.BoxTyp != btText; }
+
+// The same file, by device and inode, or by the same canonical path.
+bool SameFile(const QString &a, const QString &b)
+{
+    if (a.isEmpty() || b.isEmpty())
+        return false;
+    struct stat sa, sb;
+    if (::stat(QFile::encodeName(a).constData(), &sa) == 0 && ::stat(QFile::encodeName(b).constData(), &sb) == 0)
+        return sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
+    const QFileInfo ia(a), ib(b);
+    const QString ca = ia.exists() ? ia.canonicalFilePath() : QDir::cleanPath(ia.absoluteFilePath());
+    const QString cb = ib.exists() ? ib.canonicalFilePath() : QDir::cleanPath(ib.absoluteFilePath());
+    return ca == cb;
 }
 
 } // namespace
 
+QString TargetIsInputProblem(const QString &target, const TSheet &sheet)
+{
+    bool input = SameFile(target, sheet.BName);
+    for (int i = 0; i < sheet.EPSList.Count() && !input; ++i) {
+        const TEPSBox &box = *sheet.EPSList.Boxes(i);
+        input = IsEpsBox(box) && SameFile(target, box.PSBoxName);
+    }
+    return input ? QStringLiteral("Ausgabedatei ist zugleich Eingabe: ") + target : QString();
+}
+
 TJobResult WriteSheetJob(TWriteFileStream &out, const TSheet &sheet, const TJobSettings &settings,
-                         const TJobReporter &report)
+                         const TJobReporter &report, bool rewritable)
 {
     TJobResult result;
     result.Opened = true;
-    WriteHeader(out, sheet, settings);
+
+    // What the job's bytes will be. Into a file that can be corrected
+    // afterwards, the EPS files are read once, while they are copied; a
+    // stream (a pipe, a device) needs to know before the header.
+    bool high = HasHighBytes(settings.Title);
+    bool binary = false;
+    std::vector<TEpsSource> sources(static_cast<size_t>(sheet.EPSList.Count()));
+    std::vector<bool> missing(sources.size(), false);
+    for (int i = 0; i < sheet.EPSList.Count(); ++i) {
+        const TEPSBox &box = *sheet.EPSList.Boxes(i);
+        high = high || HasHighBytes(box.PSBoxName);
+        if (!IsEpsBox(box) || rewritable)
+            continue;
+        QString problem;
+        if (!LocateEpsSource(box.PSBoxName, true, sources[static_cast<size_t>(i)], problem)) {
+            missing[static_cast<size_t>(i)] = true;
+            if (report)
+                report(problem);
+            continue;
+        }
+        high = high || sources[static_cast<size_t>(i)].HighBytes;
+        binary = binary || sources[static_cast<size_t>(i)].Binary;
+    }
+    if (sheet.PrintFoot)
+        high = high || HasHighBytes(sheet.FootBox.PSBoxName);
+
+    const int64_t dataAt = WriteHeader(out, sheet, settings, DocumentDataWord(binary, high));
     WriteProlog(out);
+    WriteSetup(out, sheet);
     out.WriteAnsiStringLine("%%Page: 0 1");
     if (sheet.QuerFormat)
         out.WriteAnsiStringLine(F4(sheet.PapSize.X) + QStringLiteral(" cm 0 translate 90 rotate"));
@@ -60,7 +178,12 @@ TJobResult WriteSheetJob(TWriteFileStream &out, const TSheet &sheet, const TJobS
             WriteTextBox(out, box);
             continue;
         }
-        const TEpsBoxResult r = WriteEpsBox(out, box, settings.ArbPfad, report);
+        if (missing[static_cast<size_t>(i)]) {
+            ++result.MissingEps;
+            continue;
+        }
+        TEpsSource &source = sources[static_cast<size_t>(i)];
+        const TEpsBoxResult r = WriteEpsBox(out, box, settings.ArbPfad, report, source, rewritable);
         if (r == ebMissing)
             ++result.MissingEps;
         if (r == ebReadFailed) {
@@ -68,17 +191,23 @@ TJobResult WriteSheetJob(TWriteFileStream &out, const TSheet &sheet, const TJobS
             result.ReadFailed = true;
             return result;
         }
+        high = high || source.HighBytes;
+        binary = binary || source.Binary;
     }
     if (sheet.PrintFoot)
         WriteTextBox(out, sheet.FootBox);
     out.WriteAnsiStringLine("showpage end");
+    out.WriteAnsiStringLine("%%Trailer");
+    out.WriteAnsiStringLine("%%EOF");
+    if (rewritable)
+        out.PatchAt(dataAt, DocumentDataWord(binary, high));
     return result;
 }
 
 TJobResult PrintSheetJob(TWriteFileStream &out, const TSheet &sheet, const TJobSettings &settings,
                          const TJobReporter &report)
 {
-    TJobResult result = WriteSheetJob(out, sheet, settings, report);
+    TJobResult result = WriteSheetJob(out, sheet, settings, report, false);
     if (!out.Close()) {
         result.WriteFailed = true;
         if (report)
@@ -87,20 +216,93 @@ TJobResult PrintSheetJob(TWriteFileStream &out, const TSheet &sheet, const TJobS
     return result;
 }
 
+namespace {
+
+// A device or a FIFO is written directly, as a printer port is.
+bool IsDeviceTarget(const QString &target)
+{
+    struct stat st;
+    return ::stat(QFile::encodeName(target).constData(), &st) == 0 && !S_ISREG(st.st_mode) && !S_ISDIR(st.st_mode);
+}
+
+mode_t NewFileMode()
+{
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return 0666 & ~mask;
+}
+
+} // namespace
+
 TJobResult PrintSheetJob(const QString &target, const TSheet &sheet, TJobSettings settings,
                          const TJobReporter &report)
 {
-    std::unique_ptr<TWriteFileStream> out;
-    try {
-        out = std::make_unique<TWriteFileStream>(target, fmShareCompat, 65536);
-    } catch (const EStreamError &) {
+    const QString input = TargetIsInputProblem(target, sheet);
+    if (!input.isEmpty()) {
         if (report)
-            report(QStringLiteral("Fehler beim Öffnen von ") + target);
+            report(input);
         return TJobResult{};
     }
     if (settings.Title.isEmpty())
         settings.Title = QFileInfo(target).fileName();
     if (!settings.Created.isValid())
         settings.Created = QDateTime::currentDateTime();
-    return PrintSheetJob(*out, sheet, settings, report);
+    auto openFailed = [&] {
+        if (report)
+            report(QStringLiteral("Fehler beim Öffnen von ") + target);
+        return TJobResult{};
+    };
+
+    if (IsDeviceTarget(target)) {
+        std::unique_ptr<TWriteFileStream> out;
+        try {
+            out = std::make_unique<TWriteFileStream>(target, fmShareCompat, 65536);
+        } catch (const EStreamError &) {
+            return openFailed();
+        }
+        return PrintSheetJob(*out, sheet, settings, report);
+    }
+
+    // A file is written beside itself and takes the target's place only when
+    // the job is whole: a job cut short leaves the previous file as it was.
+    const QFileInfo info(target);
+    const QString final = info.isSymLink() && info.exists() ? info.canonicalFilePath() : target;
+    struct stat old;
+    const bool replaces = ::stat(QFile::encodeName(final).constData(), &old) == 0;
+    if (info.isDir() || (replaces && ::access(QFile::encodeName(final).constData(), W_OK) != 0))
+        return openFailed();
+    const QFileInfo finalInfo(final);
+    QByteArray temp = QFile::encodeName(finalInfo.absolutePath() + QStringLiteral("/.") + finalInfo.fileName()
+                                        + QStringLiteral(".XXXXXX"));
+    const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
+    if (fd < 0)
+        return openFailed();
+    ::fchmod(fd, replaces ? (old.st_mode & 07777) : NewFileMode());
+    std::unique_ptr<TWriteFileStream> out;
+    try {
+        out = TWriteFileStream::FromHandle(fd, target, 65536);
+    } catch (const EStreamError &) {
+        ::close(fd);
+        ::unlink(temp.constData());
+        return openFailed();
+    }
+    ::close(fd);
+
+    TJobResult result = WriteSheetJob(*out, sheet, settings, report, true);
+    if (!out->Close()) {
+        result.WriteFailed = true;
+        if (report)
+            report(QStringLiteral("Fehler beim Schreiben von ") + target);
+    }
+    if (result.ReadFailed || result.WriteFailed) {
+        ::unlink(temp.constData());
+        return result;
+    }
+    if (::rename(temp.constData(), QFile::encodeName(final).constData()) != 0) {
+        ::unlink(temp.constData());
+        result.WriteFailed = true;
+        if (report)
+            report(QStringLiteral("Fehler beim Schreiben von ") + target);
+    }
+    return result;
 }

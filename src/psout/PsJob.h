@@ -25,14 +25,25 @@ struct TJobSettings
     QDateTime Created;  // %%CreationDate
 };
 
-// The whole document for sheet: header, prolog, landscape turn, the boxes in
-// list order, the footnote when it is switched on, "showpage end".
+// The whole document for sheet: header, prolog, page setup, landscape turn,
+// the boxes in list order, the footnote when it is switched on, "showpage
+// end" and the trailer. rewritable: out is a regular file of its own that the
+// writer may cut back and correct (a binary EPS file found while copying, the
+// %%DocumentData word); otherwise the EPS files are read once before.
 TJobResult WriteSheetJob(TWriteFileStream &out, const TSheet &sheet, const TJobSettings &settings,
-                         const TJobReporter &report);
+                         const TJobReporter &report, bool rewritable);
 
-// Opens target (a file or a device), writes the job and closes it. Reports
-// "Fehler beim Öffnen von " / "Fehler beim Schreiben von " + target; the
-// title is the target's file name unless settings give one.
+// "Ausgabedatei ist zugleich Eingabe: " + target when target is the sheet
+// file or one of its EPS files (the same file, by inode or canonical path),
+// else empty.
+QString TargetIsInputProblem(const QString &target, const TSheet &sheet);
+
+// Writes the job to target and closes it. A device or FIFO is written
+// directly; a file is written to a temporary file beside it that replaces it
+// only when the job is whole (a job cut short leaves the old file and no
+// temporary one). A target that is also an input is refused before anything
+// is opened. Reports "Fehler beim Öffnen von " / "Fehler beim Schreiben von "
+// + target; the title is the target's file name unless settings give one.
 TJobResult PrintSheetJob(const QString &target, const TSheet &sheet, TJobSettings settings,
                          const TJobReporter &report);
 

@@ -49,12 +49,14 @@ bool ReadDosEpsHeader(const QString &FileName, TDosEpsHeader &Header, QString &M
 {
     Header = TDosEpsHeader();
     Message.clear();
-    if (QFileInfo::exists(FileName) && !IsRegularEpsFile(FileName)) {
+    // A folder cannot be opened as a file; a FIFO or device would block or never end.
+    const QFileInfo info(FileName);
+    if (info.exists() && !info.isDir() && !IsRegularEpsFile(FileName)) {
         Message = NoEpsFileMessage(FileName);
         return false;
     }
     QFile file(FileName);
-    if (!file.open(QIODevice::ReadOnly)) {
+    if (info.isDir() || !file.open(QIODevice::ReadOnly)) {
         Message = EpsNotFoundMessage(FileName);
         return false;
     }

@@ -1,4 +1,5 @@
 #include "sheet/EpsProbe.h"
+#include "sheet/DosEpsHeader.h"
 #include "util/PathUtils.h"
 #include "streams/ExtStreams.h"
 #include <cmath>
@@ -7,6 +8,12 @@
 namespace {
 
 constexpr int MaxHeaderLines = 100;
+// A comment line is read whole up to this length; a longer one means a damaged file.
+constexpr qsizetype MaxCommentLine = 1 << 20;
+// The trailer of an "(atend)" bounding box is looked for in this many last bytes.
+constexpr qint64 TrailerTail = 65536;
+
+const QByteArray BoxTag("%%BoundingBox:");
 
 // Centimetres as whole points, halves to even (the default rounding mode).
 int PointsOf(double cm)
@@ -18,12 +25,17 @@ int PointsOf(double cm)
 QString ShortName(const QString &FileName) { return ShortenPath(FileName, 40); }
 
 // The start of the next line; the rest of a very long line (or of a binary
-// file without line ends) is read past, never held.
-QByteArray ReadLineHead(TReadFileStream &in)
+// file without line ends) is read past, never held. A bounding box comment is
+// read whole, up to MaxCommentLine; whole is false when it was longer.
+QByteArray ReadLineHead(TReadFileStream &in, bool &whole)
 {
+    whole = true;
     QByteArray head;
     if (in.ReadLinePart(head, 4096))
         return head;
+    if (head.startsWith(BoxTag) && in.ReadLinePart(head, MaxCommentLine - head.size()))
+        return head;
+    whole = !head.startsWith(BoxTag);
     QByteArray rest;
     do
         rest.clear();
@@ -31,7 +43,34 @@ QByteArray ReadLineHead(TReadFileStream &in)
     return head;
 }
 
+bool IsAtEnd(QByteArray values)
+{
+    return values.trimmed().startsWith("(atend)");
+}
+
+// The last bounding box comment with values in the tail of the data, where
+// the trailer of an "(atend)" file gives them; empty when there is none.
+QByteArray TrailerBoundingBox(const QString &FileName, qint64 start, qint64 length)
+{
+    TReadFileStream in(FileName, fmShareDenyNone, 65536);
+    const qint64 tail = std::min(length, TrailerTail);
+    in.SetDataWindow(start + length - tail, tail);
+    QByteArray found;
+    while (!in.Eof()) {
+        bool whole = true;
+        const QByteArray line = ReadLineHead(in, whole);
+        if (whole && line.startsWith(BoxTag) && !IsAtEnd(line.mid(BoxTag.size())))
+            found = line;
+    }
+    return found;
+}
+
 } // namespace
+
+QString DamagedEpsMessage(const QString &FileName)
+{
+    return QStringLiteral("Beschädigte EPS-Datei: \n") + ShortName(FileName);
+}
 
 QString EpsNotFoundMessage(const QString &FileName)
 {
@@ -81,18 +120,36 @@ bool ProbeEpsFile(const QString &FileName, TBoxTyp &BoxTyp, TFPoint &Offs, TFPoi
 {
     Message.clear();
     try {
+        // A FIFO or a device would block the reader or never end.
+        TDosEpsHeader dos;
+        if (!ReadDosEpsHeader(FileName, dos, Message))
+            return false;
         TReadFileStream in(FileName, fmShareDenyNone, 65536);
-        QByteArray line = ReadLineHead(in);
+        const qint64 start = dos.IsDos ? dos.PsOffset : 0;
+        const qint64 length = dos.IsDos ? dos.PsLength : in.Size();
+        if (dos.IsDos)
+            in.SetDataWindow(start, length);
+        bool whole = true;
+        QByteArray line = ReadLineHead(in, whole);
         if (!line.startsWith("%!")) {
             Message = QStringLiteral("Kein Postscript in \n") + ShortName(FileName);
             return false;
         }
-        static const QByteArray tag("%%BoundingBox:");
+        const QByteArray &tag = BoxTag;
         bool found = false;
         // Past the end the reader yields empty lines, which never match.
         for (int n = 2; n <= MaxHeaderLines && !found && !in.Eof(); ++n) {
-            line = ReadLineHead(in);
+            line = ReadLineHead(in, whole);
+            if (!whole) {
+                Message = DamagedEpsMessage(FileName);
+                return false;
+            }
             found = line.startsWith(tag);
+        }
+        if (found && IsAtEnd(line.mid(tag.size()))) {
+            const QByteArray trailer = TrailerBoundingBox(FileName, start, length);
+            if (!trailer.isEmpty())
+                line = trailer;
         }
         if (!found) {
             Message = QStringLiteral("Keine Bounding Box in \n") + ShortName(FileName)

@@ -4,7 +4,8 @@
 #include <QString>
 
 // Checks that FileName is PostScript and reads its %%BoundingBox comment from
-// lines 2 to 100. False when the file cannot be opened or is not PostScript;
+// lines 2 to 100 ("(atend)" is resolved from the trailer). Of a DOS EPS file
+// only the PostScript section counts; a FIFO or device is refused. False when the file cannot be opened or is not PostScript;
 // true otherwise, also without a bounding box (then BoxTyp, Offs and Size stay
 // as they were). Message receives the text the caller shows the user, or is
 // emptied when there is nothing to say.
@@ -13,6 +14,9 @@ bool ProbeEpsFile(const QString &FileName, TBoxTyp &BoxTyp, TFPoint &Offs, TFPoi
 // Takes the next blank-separated token off Line and returns it as an integer,
 // or Default when Line is empty or the token is no integer.
 int NextBoxNumber(QByteArray &Line, int Default);
+
+// "Beschädigte EPS-Datei: ...": a comment line beyond any sane length.
+QString DamagedEpsMessage(const QString &FileName);
 
 // "EPS-Datei: ... nicht gefunden!", also used when a job cannot open an EPS file.
 QString EpsNotFoundMessage(const QString &FileName);

@@ -18,82 +18,112 @@ namespace {
 
 QByteArray NativeName(const QString &fileName) { return fileName.toLocal8Bit(); }
 
-// Index of the first byte below 32 other than TAB in [p, end), or end - p.
+// Index of the first byte below 32 other than TAB in [p, end), or end - p;
+// the bits of the bytes looked at are ORed into seen.
 // Runs over the buffer in 16-byte steps: the line reader spends its time here.
-size_t FindControlByte(const uint8_t *p, const uint8_t *end)
+size_t FindControlByte(const uint8_t *p, const uint8_t *end, uint8_t &seen)
 {
     const uint8_t *q = p;
 #ifdef __SSE2__
     const __m128i limit = _mm_set1_epi8(31);
     const __m128i tab = _mm_set1_epi8(9);
+    __m128i bits = _mm_setzero_si128();
     while (end - q >= 16) {
         const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(q));
+        bits = _mm_or_si128(bits, v);
         const __m128i low = _mm_cmpeq_epi8(_mm_min_epu8(v, limit), v); // v <= 31
         const __m128i hit = _mm_andnot_si128(_mm_cmpeq_epi8(v, tab), low);
         const int mask = _mm_movemask_epi8(hit);
-        if (mask != 0)
+        if (mask != 0) {
+            if (_mm_movemask_epi8(bits) != 0)
+                seen |= 0x80;
             return static_cast<size_t>(q - p) + static_cast<size_t>(__builtin_ctz(static_cast<unsigned>(mask)));
+        }
         q += 16;
     }
+    if (_mm_movemask_epi8(bits) != 0)
+        seen |= 0x80;
 #endif
     while (q < end && (*q >= 32 || *q == 9))
-        ++q;
+        seen |= *q++;
     return static_cast<size_t>(q - p);
+}
+
+size_t FindControlByte(const uint8_t *p, const uint8_t *end)
+{
+    uint8_t seen = 0;
+    return FindControlByte(p, end, seen);
 }
 
 // Copies bytes from p to o up to the first byte below 32 other than TAB,
 // looking at no more than room bytes; returns how many it copied. Whole
 // blocks are stored, so o must have room bytes of space.
+// Bytes of 128 and above seen on the way are reported in high (the job says
+// whether it is 7-bit clean).
 #ifndef __SSE2__
-size_t CopyPlainRunScalar(const uint8_t *p, ptrdiff_t room, uint8_t *o)
+size_t CopyPlainRunScalar(const uint8_t *p, ptrdiff_t room, uint8_t *o, bool &high)
 {
     ptrdiff_t i = 0;
+    uint8_t seen = 0;
     while (i < room && (p[i] >= 32 || p[i] == 9)) {
+        seen |= p[i];
         o[i] = p[i];
         ++i;
     }
+    high = high || (seen & 0x80) != 0;
     return static_cast<size_t>(i);
 }
 #endif
 
 #ifdef __SSE2__
-size_t CopyPlainRunSse2(const uint8_t *p, ptrdiff_t room, uint8_t *o)
+size_t CopyPlainRunSse2(const uint8_t *p, ptrdiff_t room, uint8_t *o, bool &high)
 {
     const __m128i limit = _mm_set1_epi8(31);
     const __m128i tab = _mm_set1_epi8(9);
+    __m128i seen = _mm_setzero_si128();
     ptrdiff_t i = 0;
     for (; room - i >= 16; i += 16) {
         const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p + i));
         _mm_storeu_si128(reinterpret_cast<__m128i *>(o + i), v);
+        // Bytes behind a control byte are in the data too, so they may count.
+        seen = _mm_or_si128(seen, v);
         const __m128i low = _mm_cmpeq_epi8(_mm_min_epu8(v, limit), v); // v <= 31
         const int mask = _mm_movemask_epi8(_mm_andnot_si128(_mm_cmpeq_epi8(v, tab), low));
-        if (mask != 0)
+        if (mask != 0) {
+            high = high || _mm_movemask_epi8(seen) != 0;
             return static_cast<size_t>(i) + static_cast<size_t>(__builtin_ctz(static_cast<unsigned>(mask)));
+        }
     }
+    high = high || _mm_movemask_epi8(seen) != 0;
     return static_cast<size_t>(i);
 }
 #endif
 
 #if defined(__x86_64__) && defined(__GNUC__)
-__attribute__((target("avx2"))) size_t CopyPlainRunAvx2(const uint8_t *p, ptrdiff_t room, uint8_t *o)
+__attribute__((target("avx2"))) size_t CopyPlainRunAvx2(const uint8_t *p, ptrdiff_t room, uint8_t *o, bool &high)
 {
     const __m256i limit = _mm256_set1_epi8(31);
     const __m256i tab = _mm256_set1_epi8(9);
+    __m256i seen = _mm256_setzero_si256();
     ptrdiff_t i = 0;
     for (; room - i >= 32; i += 32) {
         const __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(p + i));
         _mm256_storeu_si256(reinterpret_cast<__m256i *>(o + i), v);
+        seen = _mm256_or_si256(seen, v);
         const __m256i low = _mm256_cmpeq_epi8(_mm256_min_epu8(v, limit), v);
         const unsigned mask =
             static_cast<unsigned>(_mm256_movemask_epi8(_mm256_andnot_si256(_mm256_cmpeq_epi8(v, tab), low)));
-        if (mask != 0)
+        if (mask != 0) {
+            high = high || _mm256_movemask_epi8(seen) != 0;
             return static_cast<size_t>(i) + static_cast<size_t>(__builtin_ctz(mask));
+        }
     }
+    high = high || _mm256_movemask_epi8(seen) != 0;
     return static_cast<size_t>(i);
 }
 #endif
 
-using TPlainRunCopier = size_t (*)(const uint8_t *, ptrdiff_t, uint8_t *);
+using TPlainRunCopier = size_t (*)(const uint8_t *, ptrdiff_t, uint8_t *, bool &);
 
 // The widest copier this processor runs; the line copy spends its time there.
 // KARTAVO_NARROW_COPY in the environment picks the narrower copier, so that the
@@ -187,6 +217,7 @@ TReadFileStream::TReadFileStream(const QString &fileName, uint16_t, uint32_t ABu
 void TReadFileStream::Reset()
 {
     SetNewPosition(0);
+    FRemaining = -1;
     FBufRead = FBufSize;
     FDelim = 0;
 }
@@ -196,8 +227,10 @@ void TReadFileStream::Refill()
     // Pipes may deliver less than asked; keep reading until the buffer is
     // full or the data ends, so a short refill always means the end.
     uint32_t got = 0;
-    while (got < FBufSize && FHandle >= 0) {
-        const ssize_t n = ::read(FHandle, FBuffer.data() + got, FBufSize - got);
+    // Within a data window a short refill means its end, as at the end of the file.
+    const uint32_t want = FRemaining >= 0 ? static_cast<uint32_t>(std::min<int64_t>(FBufSize, FRemaining)) : FBufSize;
+    while (got < want && FHandle >= 0) {
+        const ssize_t n = ::read(FHandle, FBuffer.data() + got, want - got);
         if (n < 0 && errno == EINTR)
             continue;
         if (n < 0)
@@ -208,6 +241,59 @@ void TReadFileStream::Refill()
     }
     FBufRead = got;
     FBufPos = 0;
+    if (FRemaining >= 0)
+        FRemaining -= got;
+}
+
+void TReadFileStream::SetDataWindow(int64_t start, int64_t length)
+{
+    SetNewPosition(start);
+    FRemaining = std::max<int64_t>(length, 0);
+    FBufRead = FBufSize;
+    FDelim = 0;
+}
+
+void TReadFileStream::CopyBytes(TWriteFileStream &out)
+{
+    for (;;) {
+        if (FBufPos < 0)
+            Refill();
+        if (static_cast<uint32_t>(FBufPos) >= FBufRead)
+            break;
+        const uint32_t count = FBufRead - static_cast<uint32_t>(FBufPos);
+        FLastByte = FBuffer[FBufRead - 1];
+        out.WriteBytes(reinterpret_cast<const char *>(FBuffer.data()) + FBufPos, count);
+        Advance(count);
+        if (FBufPos >= 0 || out.Failed())
+            break; // a short refill: the end of the data; or the target is gone
+    }
+}
+
+void TReadFileStream::ScanBytes(bool &controls, bool &high)
+{
+    controls = false;
+    high = false;
+    for (;;) {
+        if (FBufPos < 0)
+            Refill();
+        if (static_cast<uint32_t>(FBufPos) >= FBufRead)
+            break;
+        const uint8_t *p = FBuffer.data() + FBufPos;
+        const uint8_t *const end = FBuffer.data() + FBufRead;
+        uint8_t seen = 0;
+        while (p < end) {
+            p += FindControlByte(p, end, seen);
+            if (p == end)
+                break;
+            const uint8_t b = *p++;
+            if (b != 10 && b != 12 && b != 13)
+                controls = true;
+        }
+        high = high || (seen & 0x80) != 0;
+        Advance(FBufRead - static_cast<uint32_t>(FBufPos));
+        if (FBufPos >= 0)
+            break;
+    }
 }
 
 void TReadFileStream::Advance(uint32_t count)
@@ -354,7 +440,7 @@ void TReadFileStream::CopyLines(TWriteFileStream &out)
                 skipLf = false;
             }
             if (end - p >= 32 && outEnd - o >= 32) {
-                const size_t n = CopyPlainRun(p, std::min(end - p, outEnd - o), o);
+                const size_t n = CopyPlainRun(p, std::min(end - p, outEnd - o), o, FHighBytes);
                 if (n > 0) {
                     hasText = true;
                     p += n;
@@ -367,6 +453,7 @@ void TReadFileStream::CopyLines(TWriteFileStream &out)
             if (b >= 32 || b == 9) {
                 put(b);
                 hasText = true;
+                FHighBytes = FHighBytes || b >= 128;
             } else if (IsLineEnd(b)) {
                 if (hasText) {
                     put(13);
@@ -456,8 +543,11 @@ TWriteFileStream::TWriteFileStream(const QString &fileName, uint16_t, uint32_t A
 TWriteFileStream::TWriteFileStream(const QString &fileName, uint32_t ABufSize, AppendTag)
     : TExtFileStream(fileName, O_RDWR, ABufSize)
 {
-    if (::lseek(FHandle, 0, SEEK_END) < 0)
+    const off_t end = ::lseek(FHandle, 0, SEEK_END);
+    if (end < 0)
         FFailed = true;
+    else
+        FWritten = static_cast<int64_t>(end);
 }
 
 std::unique_ptr<TWriteFileStream> TWriteFileStream::Append(const QString &fileName, uint16_t, uint32_t ABufSize)
@@ -491,7 +581,34 @@ void TWriteFileStream::WriteBuffer()
         }
         done += static_cast<size_t>(n);
     }
+    FWritten += static_cast<int64_t>(done);
     FBufPos = -1;
+}
+
+bool TWriteFileStream::RewindTo(int64_t position)
+{
+    if (FBufPos >= 0)
+        WriteBuffer();
+    if (FHandle < 0 || ::lseek(FHandle, static_cast<off_t>(position), SEEK_SET) < 0
+        || ::ftruncate(FHandle, static_cast<off_t>(position)) != 0) {
+        FFailed = true;
+        return false;
+    }
+    FWritten = position;
+    return true;
+}
+
+bool TWriteFileStream::PatchAt(int64_t position, const QByteArray &bytes)
+{
+    if (FBufPos >= 0)
+        WriteBuffer();
+    if (FHandle < 0
+        || ::pwrite(FHandle, bytes.constData(), static_cast<size_t>(bytes.size()), static_cast<off_t>(position))
+            != static_cast<ssize_t>(bytes.size())) {
+        FFailed = true;
+        return false;
+    }
+    return true;
 }
 
 void TWriteFileStream::WriteByte(uint8_t Value)

@@ -84,6 +84,21 @@ public:
     // Bytes go from buffer to buffer without a call per line.
     void CopyLines(TWriteFileStream &out);
 
+    // Limits the data to length bytes from start (a section of the file); the
+    // reader then behaves as if the file held just these bytes.
+    void SetDataWindow(int64_t start, int64_t length);
+    // The rest of the data to out unchanged, byte for byte; stops early when
+    // out has failed.
+    void CopyBytes(TWriteFileStream &out);
+    // The last byte CopyBytes copied (0 before any).
+    uint8_t LastCopiedByte() const { return FLastByte; }
+    // Reads the rest of the data and tells whether it holds control bytes
+    // other than TAB, CR, LF and FF (binary data the line rules would change),
+    // and bytes of 128 and above.
+    void ScanBytes(bool &controls, bool &high);
+    // Set when CopyLines copied a byte of 128 or above.
+    bool HighBytes() const { return FHighBytes; }
+
     bool Eof() const
     {
         return FBufRead < FBufSize && FBufPos >= 0 && static_cast<uint32_t>(FBufPos) == FBufRead;
@@ -104,8 +119,11 @@ private:
     bool TakeByte(uint8_t &b);    // false (and b = 0) when the data is exhausted
 
     uint32_t FBufRead;
+    int64_t FRemaining = -1; // bytes of the data window not yet read, -1 without one
     uint16_t FDelim = 0;
+    uint8_t FLastByte = 0;
     bool FReadError = false;
+    bool FHighBytes = false;
     uint64_t FControlBytes = 0;
     uint64_t FNulBytes = 0;
 };
@@ -149,12 +167,24 @@ public:
     // Writes the buffered bytes and flushes the file to the device.
     void Flush();
     // Back to the start of the file; unwritten buffered bytes are dropped.
-    void Reset() { SetNewPosition(0); }
+    void Reset()
+    {
+        SetNewPosition(0);
+        FWritten = 0;
+    }
 
     // Writes the buffered bytes and closes; true when every byte written so far
     // reached the file. The destructor does the same.
     bool Close();
     bool Failed() const { return FFailed; }
+
+    // Bytes written through this stream so far, buffered ones included.
+    int64_t Position() const { return FWritten + FBufPos + 1; }
+    // For a regular file: cuts the file back to position and goes on writing
+    // there. False (and Failed) when the file cannot be cut.
+    bool RewindTo(int64_t position);
+    // Overwrites bytes at position (written before) without moving the stream.
+    bool PatchAt(int64_t position, const QByteArray &bytes);
 
     static QByteArray ToAnsi(const QString &s);
 
@@ -166,4 +196,5 @@ private:
     void WriteBuffer(); // the buffered bytes to the file
 
     bool FFailed = false;
+    int64_t FWritten = 0;
 };

@@ -186,7 +186,7 @@ TEST_F(MontavoPrint, MarksLandWhereTheJobPutsThem)
             const PrintRun r = RunPrint(home, {"-o", job, sheet});
             ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
             const QByteArray text = ReadFile(job);
-            static const QRegularExpression tr("\r\n([-\\d.]+) cm ([-\\d.]+) cm translate\r\n");
+            static const QRegularExpression tr("\r\n([-\\d.]+) cm ([-\\d.]+) cm BeginEPSF\r\n");
             const auto m = tr.match(QString::fromLatin1(text));
             ASSERT_TRUE(m.hasMatch());
             // Where the job's translation puts the file's bounding box on the sheet.
@@ -237,7 +237,7 @@ TEST_F(MontavoPrint, FullJobRendersWithoutErrors)
         EXPECT_TRUE(text.contains("(Gr\xf6\xdf" "e \xe4\xf6\xfc \xc4\xd6\xdc \xdf) show\r\n"));
         EXPECT_TRUE(text.contains("(Klammern \\(a\\) \\\\ b) show\r\n"));
         EXPECT_TRUE(text.contains("/Helvetica 10 selfont\r\n2.0 cm 0.5 cm moveto\r\n("));
-        EXPECT_TRUE(text.endsWith(") show\r\nshowpage end\r\n"));
+        EXPECT_TRUE(text.endsWith(") show\r\nshowpage end\r\n%%Trailer\r\n%%EOF\r\n"));
         const Ghost g = GhostBox(job, 595, 839);
         EXPECT_EQ(g.exitCode, 0) << g.output.toStdString();
         EXPECT_FALSE(g.output.contains("Error")) << g.output.toStdString();
@@ -258,7 +258,7 @@ TEST_F(MontavoPrint, StandardOutputAndUsage)
     const PrintRun r = RunPrint(home, {"-o", "-", sheet});
     EXPECT_EQ(r.exitCode, 0) << r.err.toStdString();
     EXPECT_TRUE(r.out.startsWith("%!PS-Adobe-3.0 EPSF-3.0\r\n%%Title: s.ps\r\n"));
-    EXPECT_TRUE(r.out.endsWith("showpage end\r\n"));
+    EXPECT_TRUE(r.out.endsWith("showpage end\r\n%%Trailer\r\n%%EOF\r\n"));
 
     struct Case
     {

@@ -97,10 +97,28 @@ const std::vector<std::string> Prolog = {
     "  qmf findfont exch scalefont setfont} def",
     "/enc {/StEnc exch def} def",
     "/cm {28.35 mul} def",
+    "/BeginEPSF {save //QmDict exch /qmEpsSave exch put translate",
+    "  count //QmDict exch /qmEpsOps exch put countdictstack //QmDict exch /qmEpsDicts exch put",
+    "  matrix currentmatrix //QmDict exch /qmEpsMatrix exch put userdict begin",
+    "  /showpage {} def /copypage {} def /erasepage {} def /setpagedevice {pop} def",
+    "  /initmatrix {//QmDict /qmEpsMatrix get setmatrix} def",
+    "  /initgraphics {//QmDict /qmEpsMatrix get setmatrix initclip newpath 0 setgray",
+    "    1 setlinewidth 0 setlinecap 0 setlinejoin 10 setmiterlimit [] 0 setdash} def",
+    "  0 setgray 0 setlinecap 1 setlinewidth 0 setlinejoin 10 setmiterlimit [] 0 setdash newpath",
+    "  /languagelevel where {pop languagelevel 1 ne {false setstrokeadjust false setoverprint} if} if",
+    "} bind def",
+    "/EndEPSF {count //QmDict /qmEpsOps get sub dup 0 gt {{pop} repeat} {pop} ifelse",
+    "  countdictstack //QmDict /qmEpsDicts get sub dup 0 gt {{end} repeat} {pop} ifelse",
+    "  //QmDict /qmEpsSave get restore currentdict //QmDict ne {//QmDict begin} if} bind def",
     "%%EndProlog",
 };
 
-std::vector<std::string> Header(const std::string &title, const std::string &bbox)
+const std::vector<std::string> Trailer = {"showpage end", "%%Trailer", "%%EOF"};
+
+// bbox: "width height" in points; the media name and the orientation as the
+// header states them.
+std::vector<std::string> Header(const std::string &title, const std::string &bbox, const std::string &media = "A4",
+                                bool landscape = false)
 {
     std::vector<std::string> h = {"%!PS-Adobe-3.0 EPSF-3.0",
                                   "%%Title: " + title,
@@ -109,8 +127,14 @@ std::vector<std::string> Header(const std::string &title, const std::string &bbo
                                   "%%DocumentData: Clean7Bit",
                                   "%%LanguageLevel: 2",
                                   "%%BoundingBox: 0 0 " + bbox,
+                                  "%%DocumentMedia: " + media + " " + bbox + " 0 () ()",
+                                  landscape ? "%%Orientation: Landscape" : "%%Orientation: Portrait",
+                                  "%%Pages: 1",
                                   "%%EndComments"};
     h.insert(h.end(), Prolog.begin(), Prolog.end());
+    h.push_back("%%BeginSetup");
+    h.push_back("/setpagedevice where {pop << /PageSize [" + bbox + "] >> setpagedevice} if");
+    h.push_back("%%EndSetup");
     h.push_back("%%Page: 0 1");
     return h;
 }
@@ -135,21 +159,20 @@ TEST(PsJob, WorkedExampleLineForLine)
     EXPECT_TRUE(job.result.Complete());
     EXPECT_TRUE(job.messages.isEmpty());
 
-    std::vector<std::string> want = Header("Mosa.ps", "595 839");
+    std::vector<std::string> want = Header("Mosa.ps", "595 839", "A4", true);
     const std::vector<std::string> body = {
         "21.0 cm 0 translate 90 rotate",
         "",
-        "save",
-        "/copypage {} bind def /showpage {} bind def /erasepage {} bind def /setpagedevice {} bind def",
-        "2.0 cm 7.0 cm translate",
-        "/clippath {newpath 2.0 cm 3.0 cm moveto 12.0 cm 3.0 cm lineto 12.0 cm 13.0 cm lineto closepath} def",
+        "2.0 cm 7.0 cm BeginEPSF",
+        "/clippath {newpath 2.0 cm 3.0 cm moveto 12.0 cm 3.0 cm lineto 12.0 cm 13.0 cm lineto 2.0 cm 13.0 cm lineto "
+        "closepath} def",
         "%%BeginDocument: kurve.eps",
         "%!PS-Adobe-3.0 EPSF-3.0",
         "%%BoundingBox: 57 85 340 368",
         "newpath 57 85 moveto 340 368 lineto stroke",
         "%%EOF",
         "%%EndDocument",
-        "restore",
+        "EndEPSF",
         "",
         "StEnc enc",
         "/Helvetica-Bold 18 selfont",
@@ -160,6 +183,8 @@ TEST(PsJob, WorkedExampleLineForLine)
         "2.0 cm 0.5 cm moveto",
         "(D:\\\\Grafik\\\\blatt1.mzb) show",
         "showpage end",
+        "%%Trailer",
+        "%%EOF",
     };
     want.insert(want.end(), body.begin(), body.end());
     EXPECT_EQ(JobLines(job.bytes), want);
@@ -173,13 +198,13 @@ TEST(PsJob, EmptySheets)
         TPaperFormat format;
         bool landscape;
         TFPoint user;
-        std::string bbox;
+        std::string bbox, media;
         std::vector<std::string> turn;
     };
     const std::vector<Case> cases = {
-        {"portrait A4", piA4, false, {}, "595 839", {}},
-        {"landscape A0", piA0, true, {}, "2381 3357", {"84.0 cm 0 translate 90 rotate"}},
-        {"user 30 by 10 cm: halves to even", piUser, false, {30.0, 10.0}, "850 284", {}},
+        {"portrait A4", piA4, false, {}, "595 839", "A4", {}},
+        {"landscape A0", piA0, true, {}, "2381 3357", "A0", {"84.0 cm 0 translate 90 rotate"}},
+        {"user 30 by 10 cm: halves to even", piUser, false, {30.0, 10.0}, "850 284", "Custom", {}},
     };
     for (const Case &c : cases) {
         QTemporaryDir dir;
@@ -189,9 +214,9 @@ TEST(PsJob, EmptySheets)
         sheet.QuerFormat = c.landscape;
         sheet.PrintFoot = false;
         const Job job = RunJob(dir.filePath("leer.ps"), sheet, dir.path());
-        std::vector<std::string> want = Header("leer.ps", c.bbox);
+        std::vector<std::string> want = Header("leer.ps", c.bbox, c.media, c.landscape);
         want.insert(want.end(), c.turn.begin(), c.turn.end());
-        want.push_back("showpage end");
+        want.insert(want.end(), Trailer.begin(), Trailer.end());
         EXPECT_EQ(JobLines(job.bytes), want) << c.name;
         EXPECT_TRUE(job.result.Complete()) << c.name;
     }
@@ -260,14 +285,17 @@ TEST(PsJob, EpsGeometryAndNames)
         std::string translate, clip, name;
     };
     const std::vector<Case> cases = {
-        {arb + "/sub/a.eps", {2, 3}, {2, 3}, {1, 1}, "0.0 cm 0.0 cm translate",
-         "/clippath {newpath 2.0 cm 3.0 cm moveto 3.0 cm 3.0 cm lineto 3.0 cm 4.0 cm lineto closepath} def",
+        {arb + "/sub/a.eps", {2, 3}, {2, 3}, {1, 1}, "0.0 cm 0.0 cm BeginEPSF",
+         "/clippath {newpath 2.0 cm 3.0 cm moveto 3.0 cm 3.0 cm lineto 3.0 cm 4.0 cm lineto 2.0 cm 4.0 cm lineto "
+         "closepath} def",
          "sub/a.eps"},
-        {dir.filePath("GrafikAlt/b.eps"), {0.5, 5}, {2.0, 3.0}, {103.36, 1}, "-1.5 cm 2.0 cm translate",
-         "/clippath {newpath 2.0 cm 3.0 cm moveto 105.4 cm 3.0 cm lineto 105.4 cm 4.0 cm lineto closepath} def",
+        {dir.filePath("GrafikAlt/b.eps"), {0.5, 5}, {2.0, 3.0}, {103.36, 1}, "-1.5 cm 2.0 cm BeginEPSF",
+         "/clippath {newpath 2.0 cm 3.0 cm moveto 105.4 cm 3.0 cm lineto 105.4 cm 4.0 cm lineto 2.0 cm 4.0 cm lineto "
+         "closepath} def",
          "../GrafikAlt/b.eps"},
-        {dir.filePath("other/c.eps"), {1.04, 1}, {1.0, 1.0}, {1, 1}, "0.0 cm 0.0 cm translate",
-         "/clippath {newpath 1.0 cm 1.0 cm moveto 2.0 cm 1.0 cm lineto 2.0 cm 2.0 cm lineto closepath} def",
+        {dir.filePath("other/c.eps"), {1.04, 1}, {1.0, 1.0}, {1, 1}, "0.0 cm 0.0 cm BeginEPSF",
+         "/clippath {newpath 1.0 cm 1.0 cm moveto 2.0 cm 1.0 cm lineto 2.0 cm 2.0 cm lineto 1.0 cm 2.0 cm lineto "
+         "closepath} def",
          dir.filePath("other/c.eps").toStdString()},
     };
     for (const Case &c : cases) {
@@ -277,18 +305,15 @@ TEST(PsJob, EpsGeometryAndNames)
         sheet.EPSList.Add(c.file, EpsBox(c.file, c.orig, c.offs, c.size));
         const Job job = RunJob(dir.filePath("g.ps"), sheet, arb);
         std::vector<std::string> lines = JobLines(job.bytes);
-        const std::vector<std::string> want = {"",
-                                               "save",
-                                               "/copypage {} bind def /showpage {} bind def /erasepage {} bind def "
-                                               "/setpagedevice {} bind def",
-                                               c.translate,
-                                               c.clip,
-                                               "%%BeginDocument: " + c.name,
-                                               "%!PS",
-                                               "1 0 0 setrgbcolor",
-                                               "%%EndDocument",
-                                               "restore",
-                                               "showpage end"};
+        std::vector<std::string> want = {"",
+                                         c.translate,
+                                         c.clip,
+                                         "%%BeginDocument: " + c.name,
+                                         "%!PS",
+                                         "1 0 0 setrgbcolor",
+                                         "%%EndDocument",
+                                         "EndEPSF"};
+        want.insert(want.end(), Trailer.begin(), Trailer.end());
         lines.erase(lines.begin(), lines.begin() + static_cast<long>(Header("", "").size()));
         EXPECT_EQ(lines, want) << c.file.toStdString();
     }
@@ -301,7 +326,6 @@ TEST(PsJob, BadEpsFilesAreReported)
     const QString unreadable = WriteFile(dir.filePath("secret.eps"), "%!PS\nsecret\n");
     QFile::setPermissions(unreadable, QFileDevice::Permissions());
     const bool asRoot = QFile(unreadable).open(QIODevice::ReadOnly);
-    const QString nul = WriteFile(dir.filePath("nul.eps"), QByteArray("%!PS\nab\0cd\n", 11));
     const QByteArray longLine = "%!PS\n" + QByteArray(10 << 20, 'x');
     const QString huge = WriteFile(dir.filePath("long.eps"), longLine);
 
@@ -316,7 +340,6 @@ TEST(PsJob, BadEpsFilesAreReported)
     std::vector<Case> cases = {
         {"missing", dir.filePath("none.eps"), false, "EPS-Datei: \n", {}},
         {"a folder", dir.path(), false, "EPS-Datei: \n", {}},
-        {"NUL bytes end lines", nul, true, "EPS-Datei: \n", {"%!PS", "ab", "cd"}},
         {"10 MB without line end", huge, true, nullptr, {"%!PS", std::string(10 << 20, 'x')}},
     };
     if (!asRoot)
@@ -350,7 +373,7 @@ TEST(PsJob, BadEpsFilesAreReported)
         }
         EXPECT_EQ(copied, c.copied) << c.name;
         EXPECT_EQ(documents, c.copied.empty() ? 1 : 2) << c.name; // the good box is always there
-        EXPECT_EQ(lines.back(), "showpage end") << c.name;
+        EXPECT_EQ(lines.back(), "%%EOF") << c.name;
     }
 }
 
