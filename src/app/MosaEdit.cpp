@@ -144,7 +144,10 @@ void TMosaForm::UpdateBtnClick()
     CancelPendingMove();
     for (int i = Sheet.EPSList.Count() - 1; i >= 0; --i) {
         TEPSBox &box = *Sheet.EPSList.Boxes(i);
-        if (box.BoxTyp == btBoundingBox && !ProbeBox(box))
+        if (box.BoxTyp != btBoundingBox)
+            continue;
+        View->Previews.Refresh(box.PSBoxName);
+        if (!ProbeBox(box))
             Sheet.EPSList.Delete(i);
     }
     View->pn = -1;
@@ -202,6 +205,7 @@ void TMosaForm::EpsUpdateItemClick()
 {
     int &p = View->pn;
     if (TEPSBox *box = ContextTarget(Sheet, p)) {
+        View->Previews.Refresh(box->PSBoxName);
         if (!ProbeBox(*box))
             Sheet.EPSList.Delete(p);
     }

@@ -47,6 +47,8 @@ void TMosaForm::ReadSheet(const QString &FileName)
     TSheetFileContext context{PrtPfad, Cfg.TextFont};
     TPlot plot; // text sizes independent of the zoom
     LoadSheet(FileName, Sheet, context, PlotTextMeasure(plot));
+    // Files may have changed since they were last shown.
+    View->Previews.Rescan();
     PrtPfad = context.PrtPfad;
     PrtFile = DerivedPrtFile(FileName, Cfg.Suffix);
 

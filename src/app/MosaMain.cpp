@@ -136,6 +136,14 @@ void TMosaForm::CreateGraphicArea()
     View->setObjectName(QStringLiteral("GrafikFeld"));
     GrafikFeld = View;
     connect(View, &TSheetView::positionText, this, [this](const QString &text) { PosPanel->setText(text); });
+    connect(View, &TSheetView::pictureMessage, this, [this](const QString &text) {
+        if (text.isEmpty())
+            statusBar()->clearMessage();
+        else
+            statusBar()->showMessage(text);
+    });
+    connect(&View->Previews, &TPreviewService::ghostscriptMissing, this,
+            [this](const QString &text) { statusBar()->showMessage(text, 15000); });
     connect(View, &TSheetView::contextMenuRequested, this, &TMosaForm::ShowBoxMenu);
 
     grid->addWidget(GrafikFeld, 0, 0);
@@ -197,6 +205,11 @@ void TMosaForm::CreateMenus()
     FitItem = item(anzeige, QStringLiteral("&anpassen"), &TMosaForm::FitItemClick);
     LargerItem = item(anzeige, QStringLiteral("&größer"), &TMosaForm::LargerItemClick);
     SmallerItem = item(anzeige, QStringLiteral("&kleiner"), &TMosaForm::SmallerItemClick);
+    anzeige->addSeparator();
+    // Off on a slow machine: the boxes are their frames alone.
+    PreviewsItem = item(anzeige, QStringLiteral("EPS-&Bilder"), &TMosaForm::PreviewsItemClick);
+    PreviewsItem->setCheckable(true);
+    PreviewsItem->setChecked(true);
     anzeige->addSeparator();
     QMenu *werkzeug = anzeige->addMenu(QStringLiteral("&Werkzeugleiste"));
     auto *tbGroup = new QActionGroup(this);
@@ -346,6 +359,8 @@ void TMosaForm::FormCreate()
     Sheet.BoxSize = TFPoint{10.0, 10.0};
     View->ScaleFak = 64.0;
     View->Usegrid = Cfg.Usegrid;
+    PreviewsItem->setChecked(Cfg.Previews);
+    View->SetPictures(Cfg.Previews);
     Sheet.EPSList.Clear();
     Sheet.chg = false;
     View->TextCopy = false;
@@ -613,6 +628,13 @@ void TMosaForm::FormResize() { View->FormResize(); }
 void TMosaForm::FitItemClick() { View->FitItemClick(); }
 void TMosaForm::LargerItemClick() { View->LargerItemClick(); }
 void TMosaForm::SmallerItemClick() { View->SmallerItemClick(); }
+
+void TMosaForm::PreviewsItemClick()
+{
+    // The item has toggled its own check mark.
+    Cfg.Previews = PreviewsItem->isChecked();
+    View->SetPictures(Cfg.Previews);
+}
 
 // ---------------------------------------------------------------- settings dialogs
 

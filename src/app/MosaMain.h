@@ -66,6 +66,7 @@ public:
     std::array<QAction *, 6> FormatItems{}; // by TPaperFormat; 0 = "&individuell .."
     QAction *PrintFootItem = nullptr;
     QAction *RasterOn = nullptr;
+    QAction *PreviewsItem = nullptr; // "EPS-&Bilder"
     std::array<QAction *, 4> LptItems{};
     QAction *OutEpsDirItem = nullptr, *OutDirItem = nullptr;
     QAction *NewItem = nullptr, *LoadItem = nullptr, *SaveItem = nullptr, *SaveAsItem = nullptr,
@@ -92,6 +93,7 @@ public slots:
     void FitItemClick();
     void LargerItemClick();
     void SmallerItemClick();
+    void PreviewsItemClick();
     void TBTopItemClick();
     void TBLeftItemClick();
     void EpsPfadItemClick();

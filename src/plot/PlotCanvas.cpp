@@ -502,7 +502,7 @@ void TPlotCanvas::TextOut(int X, int Y, const QString &S)
     DoneWith(p);
 }
 
-void TPlotCanvas::StretchDraw(TPoint Corner1, TPoint Corner2, const QImage &Picture)
+void TPlotCanvas::StretchDraw(TPoint Corner1, TPoint Corner2, const QImage &Picture, bool Smooth)
 {
     if (Picture.isNull())
         return;
@@ -513,7 +513,11 @@ void TPlotCanvas::StretchDraw(TPoint Corner1, TPoint Corner2, const QImage &Pict
     QRect r(QPoint(qMin(a.x(), b.x()), qMin(a.y(), b.y())), QSize(std::abs(b.x() - a.x()), std::abs(b.y() - a.y())));
     Untransformed(*p);
     Composition(*p, QPainter::CompositionMode_SourceOver);
+    if (Smooth)
+        p->setRenderHint(QPainter::SmoothPixmapTransform, true);
     p->drawImage(r, Picture);
+    if (Smooth)
+        p->setRenderHint(QPainter::SmoothPixmapTransform, false);
     DoneWith(p);
 }
 

@@ -76,8 +76,9 @@ public:
     TColor Pixel(int X, int Y) const;
     // The text cell's top-left corner at (X, Y), along the font's escapement.
     void TextOut(int X, int Y, const QString &S);
-    // Picture stretched into the rectangle between two logical corners.
-    void StretchDraw(TPoint Corner1, TPoint Corner2, const QImage &Picture);
+    // Picture stretched into the rectangle between two logical corners; Smooth filters
+    // it where it is scaled.
+    void StretchDraw(TPoint Corner1, TPoint Corner2, const QImage &Picture, bool Smooth = false);
     // The same, with every pixel of colour Replace painted in the brush colour.
     void StretchDrawReplacing(TPoint Corner1, TPoint Corner2, const QImage &Picture, TColor Replace);
 

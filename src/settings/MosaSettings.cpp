@@ -11,6 +11,7 @@ namespace {
 const QString Config = QStringLiteral("Config");
 const QString Form = QStringLiteral("Form");
 const QString Font = QStringLiteral("Font");
+const QString Mosaik = QStringLiteral("Mosaik");
 
 // One field of "FootPosition": the locale's separator first, then the other
 // one, so that a file written under another locale keeps its position.
@@ -80,6 +81,8 @@ void LoadMosaSettings(const TIniFile &ini, const QString &DocumentsFolder, TMosa
     cfg.TextFont.PSStyle = toU16(ini.ReadInteger(Font, QStringLiteral("FontStyle"), 0), def.PSStyle);
     cfg.TextFont.PSColor = static_cast<uint32_t>(ini.ReadInteger(Font, QStringLiteral("FontColor"), 0));
     cfg.TextFont.PSAngle = 0;
+
+    cfg.Previews = ini.ReadBool(Mosaik, QStringLiteral("Previews"), true);
 }
 
 void SaveMosaSettings(TIniFile &ini, const TMosaSettings &cfg, const TSheet &sheet)
@@ -109,4 +112,6 @@ void SaveMosaSettings(TIniFile &ini, const TMosaSettings &cfg, const TSheet &she
     ini.WriteInteger(Font, QStringLiteral("FontSize"), cfg.TextFont.PSSize);
     ini.WriteInteger(Font, QStringLiteral("FontStyle"), cfg.TextFont.PSStyle);
     ini.WriteInteger(Font, QStringLiteral("FontColor"), static_cast<int>(cfg.TextFont.PSColor));
+
+    ini.WriteBool(Mosaik, QStringLiteral("Previews"), cfg.Previews);
 }

@@ -22,6 +22,7 @@ struct TMosaSettings
     QRect FormPos{0, 0, 667, 503}; // left, top, client width, client height
     int FormState = 0;    // 0 normal, 1 minimised, 2 maximised
     TPSFont TextFont;
+    bool Previews = true; // EPS pictures in the view ("Mosaik", "Previews")
 };
 
 extern const char *const StandardEpsFilter;

@@ -63,6 +63,7 @@ TSheetView::TSheetView(TSheet &ASheet, QScrollBar *AHorzScrollBar, QScrollBar *A
             connect(bar, &QScrollBar::valueChanged, this, [this] { Invalidate(); });
             bar->installEventFilter(this);
         }
+    connect(&Previews, &TPreviewService::pictureReady, this, &TSheetView::PictureArrived);
     InitPlotField();
 }
 
@@ -223,12 +224,14 @@ void TSheetView::GrafikFeldPaint()
     DrawGridDots();
 
     Canvas.BeginPaint();
+    Pictures.BeginPaint(FImage.rect());
     const int count = Sheet.EPSList.Count();
     for (int i = 0; i < count; ++i) {
         if (i == MNr)
             continue;
         DrawBox(*Sheet.EPSList.Boxes(i), (pn >= 0 && i == pn) ? -2 : -4);
     }
+    Pictures.EndPaint();
     if (Sheet.PrintFoot)
         DrawBox(Sheet.FootBox, 0);
     const bool moving = MNr >= 0 && MNr < count;
@@ -282,12 +285,18 @@ void TSheetView::DrawBox(const TEPSBox &Box, int Index)
         return;
     }
 
+    const double x2 = GrPlot.UserScale(1, Box.Orig.X + Box.Size.X);
+    const double y2 = GrPlot.UserScale(5, Box.Orig.Y + Box.Size.Y);
+    // The picture first: frame and labels stay readable over it.
+    TPoint topLeft, bottomRight;
+    GrPlot.CScale(x1, y2, topLeft.X, topLeft.Y);
+    GrPlot.CScale(x2, y1, bottomRight.X, bottomRight.Y);
+    const bool pending = Pictures.Draw(Canvas, Box, topLeft, bottomRight) == TPreviewService::psPending;
+
     const std::uint16_t nr = std::uint16_t(std::abs(Index));
     Canvas.PenColor = PlotColor(nr);
     Canvas.PenStyle = psDash;
     Canvas.PenMode = pmCopy;
-    const double x2 = GrPlot.UserScale(1, Box.Orig.X + Box.Size.X);
-    const double y2 = GrPlot.UserScale(5, Box.Orig.Y + Box.Size.Y);
     GrPlot.CPlot(x1, y2, 3, 0);
     GrPlot.CPlot(x2, y2, 2, 0);
     GrPlot.CPlot(x2, y1, 2, 0);
@@ -300,8 +309,9 @@ void TSheetView::DrawBox(const TEPSBox &Box, int Index)
     GrPlot.SetTextStyle(0);
     // A rotated text drawn before must not turn the labels.
     GrPlot.SetTextDir(0.0);
-    GrPlot.PlotStr(Box.Orig.X + l.Grob, Box.Orig.Y + Box.Size.Y - l.Fein, ShortenPath(Box.PSBoxName, 20),
-                   false, 3, nr);
+    // A quiet mark while the picture is on its way.
+    const QString name = ShortenPath(Box.PSBoxName, 20) + (pending ? QStringLiteral(" \u2026") : QString());
+    GrPlot.PlotStr(Box.Orig.X + l.Grob, Box.Orig.Y + Box.Size.Y - l.Fein, name, false, 3, nr);
     GrPlot.PlotStr(Box.Orig.X + l.Grob, Box.Orig.Y + l.Fein, BoxSizeText(Box.Size), false, 1, nr);
 }
 
@@ -531,6 +541,7 @@ void TSheetView::mousePressEvent(QMouseEvent *event)
 void TSheetView::mouseMoveEvent(QMouseEvent *event)
 {
     const QPoint p = event->position().toPoint();
+    ShowPictureMessage(p);
     FPointer = p;
     FPointerInside = rect().contains(p);
     GrafikFeldMouseMove(event->modifiers(), p.x(), p.y());
@@ -570,4 +581,32 @@ void TSheetView::wheelEvent(QWheelEvent *event)
         return;
     }
     event->ignore();
+}
+
+void TSheetView::SetPictures(bool On)
+{
+    if (Previews.Enabled() == On)
+        return;
+    Previews.SetEnabled(On);
+    Invalidate();
+}
+
+void TSheetView::PictureArrived(const QString &FileName)
+{
+    // The image is painted anew before the next blit, which shows only the box.
+    const QRegion region = Pictures.RegionOf(FileName) & rect();
+    if (region.isEmpty())
+        return;
+    FDirty = true;
+    update(region);
+}
+
+void TSheetView::ShowPictureMessage(QPoint At)
+{
+    const QString text = Pictures.MessageAt(At);
+    if (text == FPictureMessage)
+        return;
+    FPictureMessage = text;
+    setToolTip(text);
+    emit pictureMessage(text);
 }

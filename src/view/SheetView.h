@@ -14,7 +14,9 @@
 #include <QWidget>
 
 #include "plot/Viviroz.h"
+#include "preview/PreviewService.h"
 #include "sheet/Sheet.h"
+#include "view/BoxPictures.h"
 
 class QScrollBar;
 
@@ -31,6 +33,9 @@ public:
     TSheet &Sheet;
     TPlotCanvas Canvas;
     TPlot GrPlot;
+    // The EPS pictures drawn inside the boxes.
+    TPreviewService Previews;
+    TBoxPictures Pictures{Previews};
 
     bool Usegrid = true;       // snap the pointer to the grid
     double ScaleFak = 64.0;    // zoom divisor: 64 = whole field
@@ -101,7 +106,13 @@ public:
     int PaperBottom() const;
     int PaperTop() const;
 
+    // Pictures on or off; without them every EPS box is its frame alone.
+    void SetPictures(bool On);
+
 signals:
+    // The message of a box whose picture failed, when the pointer comes onto it; empty
+    // when it leaves.
+    void pictureMessage(const QString &Text);
     void positionText(const QString &Text);
     void contextMenuRequested(int Index, QPoint WPos);
     void sheetChanged();
@@ -118,6 +129,9 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void PictureArrived(const QString &FileName);
+    void ShowPictureMessage(QPoint At);
+    QString FPictureMessage;
     void UpdateScrollBars(const TFPoint &Zoom);
     // Puts the user origin on the paper's corner and the identity scales 1 and 5, as the
     // paint leaves them, so that conversions work before the first paint.

@@ -124,6 +124,7 @@ protected:
     {
         ASSERT_TRUE(Dir.isValid());
         qputenv("XDG_CONFIG_HOME", Dir.filePath(QStringLiteral("config")).toUtf8());
+        qputenv("XDG_CACHE_HOME", Dir.filePath(QStringLiteral("cache")).toUtf8());
         QLocale::setDefault(QLocale::c());
         Form = std::make_unique<TMosaForm>();
         CreateRunDialogs(Form.get());
