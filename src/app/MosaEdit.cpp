@@ -1,5 +1,6 @@
 #include "app/MosaMain.h"
 #include "app/RunDialogs.h"
+#include "app/SheetCommands.h"
 #include "controls/DialogUtils.h"
 #include "util/PathUtils.h"
 #include "dialogs/PSFontDlg.h"
@@ -86,11 +87,11 @@ TFPoint TMosaForm::MoveStartPoint() const
     return TFPoint{(shown.X + r.Left + r.Right) / 4.0 - r.Left, (shown.Y + r.Bottom + r.Top) / 4.0 - r.Bottom};
 }
 
-void TMosaForm::StartBoxMove(std::unique_ptr<TEPSBox> Box, const QString &Key, bool ANewBox, bool ATextCopy)
+void TMosaForm::StartBoxMove(std::unique_ptr<TEPSBox> Box, const QString &Key, const QString &UndoText)
 {
+    BeginMoveRecord(UndoText);
     const int index = Sheet.EPSList.Add(Key, std::move(Box));
-    Sheet.chg = true;
-    View->StartMove(index, MoveStartPoint(), ANewBox, ATextCopy);
+    View->StartMove(index, MoveStartPoint(), true, false);
     RepaintSheet();
 }
 
@@ -135,13 +136,14 @@ void TMosaForm::InsertBtnClick()
     auto box = std::make_unique<TEPSBox>(Sheet.BoxSize);
     box->PSBoxName = FName;
     if (ProbeBox(*box))
-        StartBoxMove(std::move(box), FName, true, false);
+        StartBoxMove(std::move(box), FName, QStringLiteral("EPS einfügen"));
     ShowOutputTarget();
 }
 
 void TMosaForm::UpdateBtnClick()
 {
     CancelPendingMove();
+    const TSheetSnapshot before = TakeSnapshot(Sheet);
     for (int i = Sheet.EPSList.Count() - 1; i >= 0; --i) {
         TEPSBox &box = *Sheet.EPSList.Boxes(i);
         if (box.BoxTyp != btBoundingBox)
@@ -152,6 +154,8 @@ void TMosaForm::UpdateBtnClick()
     }
     View->pn = -1;
     RepaintSheet();
+    // The files changed, not the sheet: no reason to save.
+    Record(QStringLiteral("Aktualisieren"), before, cmNone);
 }
 
 void TMosaForm::InsertTextItemClick()
@@ -171,7 +175,7 @@ void TMosaForm::InsertTextItemClick()
     box->PSBoxName = Textline;
     box->BoxTyp = btText;
     MeasureText(*box);
-    StartBoxMove(std::move(box), FName, true, false);
+    StartBoxMove(std::move(box), FName, QStringLiteral("Text einfügen"));
 }
 
 void TMosaForm::PSFontItemClick()
@@ -193,17 +197,18 @@ TEPSBox *ContextTarget(TSheet &sheet, int index)
 void TMosaForm::EpsDelItemClick()
 {
     int &p = View->pn;
-    if (ContextTarget(Sheet, p) && ConfirmDialog(View->WPos, QStringLiteral("Box löschen?"), mbYes)) {
+    const TSheetSnapshot before = TakeSnapshot(Sheet);
+    if (ContextTarget(Sheet, p) && ConfirmDialog(View->WPos, QStringLiteral("Box löschen?"), mbYes))
         Sheet.EPSList.Delete(p);
-        Sheet.chg = true;
-    }
     p = -1;
     RepaintSheet();
+    Record(QStringLiteral("Löschen"), before);
 }
 
 void TMosaForm::EpsUpdateItemClick()
 {
     int &p = View->pn;
+    const TSheetSnapshot before = TakeSnapshot(Sheet);
     if (TEPSBox *box = ContextTarget(Sheet, p)) {
         View->Previews.Refresh(box->PSBoxName);
         if (!ProbeBox(*box))
@@ -211,11 +216,13 @@ void TMosaForm::EpsUpdateItemClick()
     }
     p = -1;
     RepaintSheet();
+    Record(QStringLiteral("Aktualisieren"), before, cmNone);
 }
 
 void TMosaForm::EpsReplItemClick()
 {
     int &p = View->pn;
+    const TSheetSnapshot before = TakeSnapshot(Sheet);
     if (TEPSBox *box = ContextTarget(Sheet, p)) {
         const QFileInfo old(box->PSBoxName);
         const QString path = AskFileName(false, QStringLiteral("EPS-Datei auswählen"), old.absolutePath(),
@@ -226,30 +233,30 @@ void TMosaForm::EpsReplItemClick()
             // keeps its old file then.
             TEPSBox probe = *box;
             probe.PSBoxName = path;
-            if (ProbeBox(probe)) {
+            if (ProbeBox(probe))
                 *box = probe;
-                Sheet.chg = true;
-            }
         }
     }
     p = -1;
     RepaintSheet();
+    Record(QStringLiteral("Ersetzen"), before);
 }
 
 void TMosaForm::DelTextItemClick()
 {
     int &p = View->pn;
-    if (ContextTarget(Sheet, p) && ConfirmDialog(View->WPos, QStringLiteral("Text löschen?"), mbYes)) {
+    const TSheetSnapshot before = TakeSnapshot(Sheet);
+    if (ContextTarget(Sheet, p) && ConfirmDialog(View->WPos, QStringLiteral("Text löschen?"), mbYes))
         Sheet.EPSList.Delete(p);
-        Sheet.chg = true;
-    }
     p = -1;
     RepaintSheet();
+    Record(QStringLiteral("Löschen"), before);
 }
 
 void TMosaForm::EditTextItemClick()
 {
     int &p = View->pn;
+    const TSheetSnapshot before = TakeSnapshot(Sheet);
     if (TEPSBox *box = ContextTarget(Sheet, p)) {
         QString text = box->PSBoxName;
         if (InputPlotText(CursorPos(QPoint(-20, -50)), QStringLiteral("Text ändern"), QStringLiteral("Text:"), false,
@@ -257,24 +264,24 @@ void TMosaForm::EditTextItemClick()
             && !text.isEmpty()) {
             box->PSBoxName = text;
             MeasureText(*box);
-            Sheet.chg = true;
         }
     }
     p = -1;
     RepaintSheet();
+    Record(QStringLiteral("Text ändern"), before);
 }
 
 void TMosaForm::TextFontItemClick()
 {
     int &p = View->pn;
+    const TSheetSnapshot before = TakeSnapshot(Sheet);
     if (TEPSBox *box = ContextTarget(Sheet, p)) {
-        if (RunDialogs.PSFontDialog && RunDialogs.PSFontDialog->Execute(CursorPos(), box->BFont)) {
+        if (RunDialogs.PSFontDialog && RunDialogs.PSFontDialog->Execute(CursorPos(), box->BFont))
             MeasureText(*box);
-            Sheet.chg = true;
-        }
     }
     p = -1;
     RepaintSheet();
+    Record(QStringLiteral("Font ändern"), before);
 }
 
 void TMosaForm::CopyTextItemClick()
@@ -285,6 +292,7 @@ void TMosaForm::CopyTextItemClick()
     TEPSBox *box = ContextTarget(Sheet, source);
     if (!box)
         return;
+    BeginMoveRecord(QStringLiteral("Text kopieren"));
     auto copy = std::make_unique<TEPSBox>(TFPoint{10.0, 10.0});
     copy->Assign(*box);
     const TFPoint orig = copy->Orig;

@@ -1,4 +1,5 @@
 #include "app/MosaMain.h"
+#include "app/SheetCommands.h"
 #include "controls/DialogUtils.h"
 #include "controls/HListBox.h"
 #include "util/PathUtils.h"
@@ -37,6 +38,7 @@ bool TMosaForm::WriteSheet(const QString &FileName)
         return false;
     }
     PrtFile = DerivedPrtFile(FileName, Cfg.Suffix);
+    Undo->SetClean();
     ShowOutputTarget();
     return true;
 }
@@ -63,7 +65,7 @@ void TMosaForm::ReadSheet(const QString &FileName)
     View->pn = -1;
     View->NewBox = false;
     View->TextCopy = false;
-    Sheet.chg = false;
+    Undo->Clear();
     PreviewBtn->setEnabled(false);
     ShowOutputTarget();
 }
@@ -87,7 +89,7 @@ void TMosaForm::ClearBtnClick()
     PrtFile = DefaultPrtFile();
     setWindowTitle(ProgVers + QStringLiteral(" [neu]"));
     Sheet.FootBox.PSBoxName = QStringLiteral("[neu]");
-    Sheet.chg = false;
+    Undo->Clear();
     View->TextCopy = false;
     View->NewBox = false;
     View->pn = -1;

@@ -1,6 +1,7 @@
 #include "app/MosaMain.h"
 #include "app/FormatPanel.h"
 #include "app/RunDialogs.h"
+#include "app/SheetCommands.h"
 #include "app/ToolGlyphs.h"
 #include "controls/DialogUtils.h"
 #include "controls/HListBox.h"
@@ -48,6 +49,7 @@ TMosaForm::TMosaForm(QWidget *parent) : QMainWindow(parent)
     CreateToolbar();
     CreateStatusBar();
     CreateShortcuts();
+    CreateUndo();
     FormCreate();
 }
 
@@ -192,6 +194,10 @@ void TMosaForm::CreateMenus()
     item(datei, QStringLiteral("A&ktualisieren"), &TMosaForm::UpdateBtnClick);
     datei->addSeparator();
     EndItem = item(datei, QStringLiteral("&Ende"), &TMosaForm::EndBtnClick);
+
+    QMenu *bearbeiten = mb->addMenu(QStringLiteral("&Bearbeiten"));
+    UndoItem = item(bearbeiten, QStringLiteral("&Rückgängig"), &TMosaForm::UndoItemClick);
+    RedoItem = item(bearbeiten, QStringLiteral("&Wiederholen"), &TMosaForm::RedoItemClick);
 
     QMenu *text = mb->addMenu(QStringLiteral("&Text"));
     InsertTextItem = item(text, QStringLiteral("&Neu Einfügen"), &TMosaForm::InsertTextItemClick);
@@ -524,13 +530,20 @@ void TMosaForm::InitSheetGeometry(const TFPoint &PaperSize)
 
 void TMosaForm::RelayoutSheet()
 {
-    Sheet.MarkChangedIfBoxes();
     InitPlotField();
     FormResize();
     View->Invalidate();
 }
 
 void TMosaForm::SelectPaperFormat(TPaperFormat Format)
+{
+    CancelPendingMove();
+    const TSheetSnapshot before = TakeSnapshot(Sheet);
+    ApplyPaperFormat(Format);
+    Record(QStringLiteral("Papierformat"), before, cmIfBoxes);
+}
+
+void TMosaForm::ApplyPaperFormat(TPaperFormat Format)
 {
     // The footnote of a saved sheet names its file, and prints so on any paper.
     const QString foot = Sheet.FootBox.PSBoxName;
@@ -543,18 +556,24 @@ void TMosaForm::SelectPaperFormat(TPaperFormat Format)
 
 void TMosaForm::HochItemClick()
 {
+    CancelPendingMove();
+    const TSheetSnapshot before = TakeSnapshot(Sheet);
     Sheet.QuerFormat = false;
     HochItem->setChecked(true);
     HochBtn->setChecked(true);
     RelayoutSheet();
+    Record(QStringLiteral("Hochformat"), before, cmIfBoxes);
 }
 
 void TMosaForm::QuerItemClick()
 {
+    CancelPendingMove();
+    const TSheetSnapshot before = TakeSnapshot(Sheet);
     Sheet.QuerFormat = true;
     QuerItem->setChecked(true);
     QuerBtn->setChecked(true);
     RelayoutSheet();
+    Record(QStringLiteral("Querformat"), before, cmIfBoxes);
 }
 
 void TMosaForm::A4FormItemClick() { SelectPaperFormat(piA4); }
@@ -566,10 +585,12 @@ void TMosaForm::A0FormItemClick() { SelectPaperFormat(piA0); }
 void TMosaForm::PrintFootItemClick()
 {
     // The action has already toggled its own check mark.
+    CancelPendingMove();
+    const TSheetSnapshot before = TakeSnapshot(Sheet);
     Sheet.PrintFoot = PrintFootItem->isChecked();
     Sheet.FootNote = Sheet.PrintFoot;
-    Sheet.MarkChangedIfBoxes();
     View->Invalidate();
+    Record(QStringLiteral("Fußnote"), before, cmIfBoxes);
 }
 
 // ---------------------------------------------------------------- grid
@@ -655,10 +676,13 @@ void TMosaForm::FilterItemClick()
 void TMosaForm::IndiItemClick()
 {
     // The user types the sheet as it is shown; the user size is kept upright.
+    CancelPendingMove();
     TFPoint shown = UserSizeShown(Sheet.UserSize, Sheet.QuerFormat);
     if (RunDialogs.SizeDialog && RunDialogs.SizeDialog->Execute(ProgVers, QStringLiteral("Papiergröße"), shown)) {
+        const TSheetSnapshot before = TakeSnapshot(Sheet);
         Sheet.UserSize = UserSizeShown(shown, Sheet.QuerFormat);
-        SelectPaperFormat(piUser);
+        ApplyPaperFormat(piUser);
+        Record(QStringLiteral("Papierformat"), before, cmIfBoxes);
     } else {
         SetPaperFormat(Sheet.PaperFormat); // the radio item must not stay on "individuell"
     }
@@ -666,21 +690,26 @@ void TMosaForm::IndiItemClick()
 
 void TMosaForm::BoxsizeItemClick()
 {
-    if (RunDialogs.SizeDialog)
-        RunDialogs.SizeDialog->Execute(ProgVers, QStringLiteral("Boxgröße"), Sheet.BoxSize);
+    // Not stored with the sheet: no reason to save it.
+    CancelPendingMove();
+    const TSheetSnapshot before = TakeSnapshot(Sheet);
+    if (RunDialogs.SizeDialog && RunDialogs.SizeDialog->Execute(ProgVers, QStringLiteral("Boxgröße"), Sheet.BoxSize))
+        Record(QStringLiteral("Standard-Boxgröße"), before, cmNone);
 }
 
 void TMosaForm::FootPosItemClick()
 {
+    CancelPendingMove();
     const TFRect range = Sheet.FootPositionRange();
+    const TSheetSnapshot before = TakeSnapshot(Sheet);
     if (!InputTwoFloats(CursorPos(), QStringLiteral("Position der Fußnote"), QStringLiteral("Abstand von links:"),
                         QStringLiteral("cm"), QStringLiteral("Abstand von unten:"), QStringLiteral("cm"),
                         QStringLiteral("Abbrechen"), ffFixed, 5, 1, 5, 1, range.Left, range.Right, range.Bottom,
                         range.Top, Sheet.FootPosX, Sheet.FootPosY))
         return;
     Sheet.FootBox.Orig = TFPoint{Sheet.FootPosX, Sheet.FootPosY};
-    Sheet.MarkChangedIfBoxes();
     View->Invalidate();
+    Record(QStringLiteral("Fußnotenposition"), before, cmIfBoxes);
 }
 
 void TMosaForm::RasterItemClick()

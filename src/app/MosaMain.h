@@ -1,5 +1,6 @@
 #pragma once
 #include "settings/MosaSettings.h"
+#include "sheet/SheetSnapshot.h"
 #include "sheet/Sheet.h"
 #include <QAction>
 #include <QMainWindow>
@@ -15,6 +16,8 @@ class QToolButton;
 class TFormatPanel;
 class THistoryList;
 class TSheetView;
+class TSheetUndo;
+enum TChangeMark : int;
 
 // The main window: menus, toolbar, status bar and the sheet view area. It owns
 // the sheet; the rules live in the sheet, print and view layers.
@@ -37,6 +40,7 @@ public:
     TMosaSettings Cfg;
     TSheet Sheet;
     THistoryList *FileList = nullptr; // recent sheet files, menu "L&iste"
+    TSheetUndo *Undo = nullptr;       // undo and redo of the sheet; drives chg
 
     // The sheet view holds the view and move state (ScaleFak, MNr, pn, NewBox, ...).
     TSheetView *View = nullptr;
@@ -73,6 +77,7 @@ public:
             *InsertEpsItem = nullptr, *EndItem = nullptr, *InsertTextItem = nullptr, *PrintItem = nullptr,
             *FitItem = nullptr, *LargerItem = nullptr, *SmallerItem = nullptr;
     QAction *DeleteKeyItem = nullptr; // Delete on the box under the pointer
+    QAction *UndoItem = nullptr, *RedoItem = nullptr;
 
     // Toolbar slot of each button by its tag: top edge (left toolbar) or left edge (top toolbar).
     static int ToolSlot(int tag);
@@ -130,6 +135,8 @@ public slots:
     void DelTextItemClick();
     void TextFontItemClick();
     void DeleteKeyClick();
+    void UndoItemClick();
+    void RedoItemClick();
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -160,11 +167,23 @@ private:
     void CreateStatusBar();
     void CreateGraphicArea();
     void CreateShortcuts();
+    void CreateUndo();
+    // After undo or redo: menus, status bar and view follow the sheet.
+    void SheetRestored();
+    // A move of a box (picked, inserted or copied) becomes one undo step when it ends.
+    void BeginMoveRecord(const QString &Text);
+    void EndMoveRecord();
+    void Record(const QString &Text, const TSheetSnapshot &Before, TChangeMark Mark);
+    void Record(const QString &Text, const TSheetSnapshot &Before);
+    void ApplyPaperFormat(TPaperFormat Format);
     QToolButton *AddToolButton(int tag, int glyph, const QString &hint, void (TMosaForm::*handler)());
 
     QBoxLayout *MainLayout = nullptr;
     bool FActivated = false;
     bool FDestroyed = false;
+    bool FMovePending = false;
+    QString FMoveText;
+    TSheetSnapshot FMoveBefore;
 
     // commands
 public:
@@ -189,7 +208,7 @@ private:
     void MeasureText(TEPSBox &Box) const;
     bool ProbeBox(TEPSBox &Box);
     TFPoint MoveStartPoint() const;
-    void StartBoxMove(std::unique_ptr<TEPSBox> Box, const QString &Key, bool ANewBox, bool ATextCopy);
+    void StartBoxMove(std::unique_ptr<TEPSBox> Box, const QString &Key, const QString &UndoText);
     QString AskFileName(bool Save, const QString &Title, const QString &Dir, const QString &Name,
                         const QString &Filter, const QString &DefExt);
     void CancelPendingMove();

@@ -415,13 +415,15 @@ void TSheetView::GrafikFeldMouseMove(Qt::KeyboardModifiers, int X, int Y)
 
 void TSheetView::EndMove()
 {
+    // Whether the sheet changed is for the window to judge: a box put down where it
+    // was changes nothing.
     MNr = -1;
-    Sheet.chg = true;
     // A placed copy is a box like any other: a later cancelled move must not remove it.
     NewBox = false;
     TextCopy = false;
     FrameOn = false;
     Invalidate();
+    emit moveEnded();
     emit sheetChanged();
 }
 
@@ -460,6 +462,7 @@ void TSheetView::GrafikFeldMouseDown(Qt::MouseButton Button, Qt::KeyboardModifie
             QCursor::setPos(mapToGlobal(p));
             MNr = i;
             OldOrg = box.Orig;
+            emit moveStarted();
         } else if (Button == Qt::RightButton) {
             // Shown green at once, while the context menu is open.
             EnsurePainted();
@@ -507,7 +510,7 @@ void TSheetView::StartMove(int Index, const TFPoint &Start, bool ANewBox, bool A
     OldOrg = box.Orig;
     NewBox = ANewBox;
     TextCopy = ATextCopy;
-    Sheet.chg = true;
+    emit moveStarted();
     QPoint p;
     SheetToScreen(p, Start.X, Start.Y);
     QCursor::setPos(mapToGlobal(p));

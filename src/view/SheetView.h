@@ -116,6 +116,9 @@ signals:
     void positionText(const QString &Text);
     void contextMenuRequested(int Index, QPoint WPos);
     void sheetChanged();
+    // A box is picked up (also an inserted or copied one), or put down or back.
+    void moveStarted();
+    void moveEnded();
 
 protected:
     void paintEvent(QPaintEvent *event) override;

@@ -29,7 +29,7 @@ TEST_F(BoxCommands, InsertedEpsFollowsThePointerFromTheQuarterPoint)
     EXPECT_EQ(Form->Sheet.EPSList.Keys(0), eps);
     EXPECT_EQ(box.BoxTyp, btBoundingBox);
     EXPECT_NEAR(box.Size.X, 9.98, 0.005);
-    EXPECT_TRUE(Form->Sheet.chg);
+    EXPECT_FALSE(Form->Sheet.chg); // on the sheet once it is placed
     EXPECT_EQ(Form->FName, eps);
     EXPECT_EQ(Form->PrtFile, "kurve.ps");
     EXPECT_TRUE(Form->TargetPanel->text().endsWith("/kurve.ps")) << Form->TargetPanel->text().toStdString();
@@ -82,6 +82,8 @@ TEST_P(InsertCases, ProbeDecidesTheBox)
     Run(&TMosaForm::InsertBtnClick, script);
 
     ASSERT_EQ(Form->Sheet.EPSList.Count(), c.Boxes);
+    EXPECT_FALSE(Form->Sheet.chg);
+    QTest::keyClick(Form->View, Qt::Key_Return); // placed
     EXPECT_EQ(Form->Sheet.chg, c.Boxes > 0);
     if (c.Boxes) {
         const TEPSBox &box = *Form->Sheet.EPSList.Boxes(0);

@@ -78,8 +78,9 @@ TEST_F(SettingsCommands, FootnotePositionRangesFollowTheShownSheet)
     {
         bool landscape;
         double max1, max2;
+        TFPoint typed;
     };
-    for (const Case c : {Case{false, 16.0, 29.1}, Case{true, 24.6, 20.5}}) {
+    for (const Case c : {Case{false, 16.0, 29.1, {3.5, 1.5}}, Case{true, 24.6, 20.5, {4.5, 2.5}}}) {
         Form->Sheet.QuerFormat = c.landscape;
         Form->Sheet.chg = false;
         double min1 = 0, max1 = 0, min2 = 0, max2 = 0;
@@ -89,8 +90,8 @@ TEST_F(SettingsCommands, FootnotePositionRangesFollowTheShownSheet)
             max1 = d->Float1Edit->MaxValue();
             min2 = d->Float2Edit->MinValue();
             max2 = d->Float2Edit->MaxValue();
-            d->Float1Edit->SetValue(3.5);
-            d->Float2Edit->SetValue(1.5);
+            d->Float1Edit->SetValue(c.typed.X);
+            d->Float2Edit->SetValue(c.typed.Y);
             d->OKBtn->click();
         });
         Run(&TMosaForm::FootPosItemClick, script);
@@ -98,8 +99,8 @@ TEST_F(SettingsCommands, FootnotePositionRangesFollowTheShownSheet)
         EXPECT_NEAR(max1, c.max1, 1e-9);
         EXPECT_DOUBLE_EQ(min2, 0.2);
         EXPECT_NEAR(max2, c.max2, 1e-9);
-        EXPECT_EQ(Form->Sheet.FootBox.Orig, (TFPoint{3.5, 1.5}));
-        EXPECT_DOUBLE_EQ(Form->Sheet.FootPosX, 3.5);
+        EXPECT_EQ(Form->Sheet.FootBox.Orig, c.typed);
+        EXPECT_DOUBLE_EQ(Form->Sheet.FootPosX, c.typed.X);
         EXPECT_TRUE(Form->Sheet.chg);
     }
 }

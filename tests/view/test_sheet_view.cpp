@@ -258,11 +258,11 @@ TEST(SheetView, StartMovePutsThePointerOnTheStartPoint)
 {
     ViewHost h;
     const int i = h.AddBox(btBoundingBox, TFPoint{0.0, 0.0}, TFPoint{4.0, 3.0});
-    h.Sheet.chg = false;
+    QSignalSpy started(h.View, &TSheetView::moveStarted);
     h.View->StartMove(i, TFPoint{5.25, 7.4});
     EXPECT_EQ(h.View->MNr, i);
     EXPECT_TRUE(h.View->NewBox);
-    EXPECT_TRUE(h.Sheet.chg);
+    EXPECT_EQ(started.count(), 1);
     EXPECT_EQ(QCursor::pos(), h.View->mapToGlobal(h.Pixel(5.25, 7.4)));
     EXPECT_EQ(h.View->FramePos.Right, 400);
     EXPECT_EQ(h.View->FramePos.Top, 300);
@@ -292,7 +292,7 @@ TEST(SheetView, EscapeAndRightClickCancelAMove)
             QTest::mouseClick(h.View, Qt::RightButton, {}, h.Pixel(15.0, 20.0));
         EXPECT_EQ(h.View->MNr, -1);
         EXPECT_FALSE(h.View->NewBox);
-        EXPECT_TRUE(h.Sheet.chg);
+        EXPECT_FALSE(h.Sheet.chg); // the window judges the change
         if (c.newBox) {
             EXPECT_EQ(h.Sheet.EPSList.Count(), 1);
         } else {
@@ -350,18 +350,18 @@ TEST(SheetView, EnterCentresOnThePointerAndOtherKeysEndTheMove)
     EXPECT_NEAR(cx * 5.0, std::round(cx * 5.0), 1e-9);
     EXPECT_NEAR(cy * 5.0, std::round(cy * 5.0), 1e-9);
 
-    // Shift: the move ends with the box where it was, and the sheet counts as changed.
+    // Shift: the move ends with the box where it was.
     const TFPoint before = h.Box(i).Orig;
     QTest::mouseClick(h.View, Qt::LeftButton, {}, h.Pixel(cx, cy));
     ASSERT_EQ(h.View->MNr, i);
     h.MoveTo(h.Pixel(15.0, 20.0));
     h.Sheet.chg = false;
-    QSignalSpy changed(h.View, &TSheetView::sheetChanged);
+    QSignalSpy ended(h.View, &TSheetView::moveEnded);
     QTest::keyClick(h.View, Qt::Key_Shift);
     EXPECT_EQ(h.View->MNr, -1);
     EXPECT_EQ(h.Box(i).Orig, before);
-    EXPECT_TRUE(h.Sheet.chg);
-    EXPECT_EQ(changed.count(), 1);
+    EXPECT_FALSE(h.Sheet.chg);
+    EXPECT_EQ(ended.count(), 1);
 
     // Idle: keys are left to the window.
     EXPECT_FALSE(h.View->FormKeyDown(Qt::Key_Return, {}));

@@ -1,0 +1,91 @@
+#include "app/MosaMain.h"
+#include "app/SheetCommands.h"
+#include "view/SheetView.h"
+#include <QToolButton>
+
+// Undo and redo: the menu items, the records of the commands and the window following
+// the sheet when an edit is taken back.
+
+namespace {
+QString Caption(const QString &Item, const QString &Command)
+{
+    return Command.isEmpty() ? Item : Item + QStringLiteral(": ") + Command;
+}
+} // namespace
+
+void TMosaForm::CreateUndo()
+{
+    Undo = new TSheetUndo(Sheet, [this] { SheetRestored(); }, this);
+    UndoItem->setShortcut(QKeySequence::Undo);
+    RedoItem->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+    UndoItem->setEnabled(false);
+    RedoItem->setEnabled(false);
+    QUndoStack &stack = Undo->Stack;
+    connect(&stack, &QUndoStack::canUndoChanged, UndoItem, &QAction::setEnabled);
+    connect(&stack, &QUndoStack::canRedoChanged, RedoItem, &QAction::setEnabled);
+    connect(&stack, &QUndoStack::undoTextChanged, this,
+            [this](const QString &text) { UndoItem->setText(Caption(QStringLiteral("&Rückgängig"), text)); });
+    connect(&stack, &QUndoStack::redoTextChanged, this,
+            [this](const QString &text) { RedoItem->setText(Caption(QStringLiteral("&Wiederholen"), text)); });
+
+    connect(View, &TSheetView::moveStarted, this, [this] {
+        if (!FMovePending)
+            BeginMoveRecord(QStringLiteral("Verschieben"));
+    });
+    connect(View, &TSheetView::moveEnded, this, &TMosaForm::EndMoveRecord);
+}
+
+void TMosaForm::UndoItemClick()
+{
+    CancelPendingMove();
+    Undo->Stack.undo();
+}
+
+void TMosaForm::RedoItemClick()
+{
+    CancelPendingMove();
+    Undo->Stack.redo();
+}
+
+void TMosaForm::Record(const QString &Text, const TSheetSnapshot &Before, TChangeMark Mark)
+{
+    Undo->Record(Text, Before, Mark);
+}
+
+void TMosaForm::Record(const QString &Text, const TSheetSnapshot &Before)
+{
+    Undo->Record(Text, Before, cmChange);
+}
+
+void TMosaForm::BeginMoveRecord(const QString &Text)
+{
+    FMoveBefore = TakeSnapshot(Sheet);
+    FMoveText = Text;
+    FMovePending = true;
+}
+
+void TMosaForm::EndMoveRecord()
+{
+    if (!FMovePending)
+        return;
+    FMovePending = false;
+    Undo->Record(FMoveText, FMoveBefore);
+    FMoveBefore = TSheetSnapshot();
+}
+
+void TMosaForm::SheetRestored()
+{
+    View->MNr = -1;
+    View->pn = -1;
+    View->NewBox = false;
+    View->TextCopy = false;
+    HochItem->setChecked(!Sheet.QuerFormat);
+    QuerItem->setChecked(Sheet.QuerFormat);
+    HochBtn->setChecked(!Sheet.QuerFormat);
+    QuerBtn->setChecked(Sheet.QuerFormat);
+    SetPaperFormat(Sheet.PaperFormat);
+    PrintFootItem->setChecked(Sheet.PrintFoot);
+    InitPlotField();
+    FormResize();
+    RepaintSheet();
+}

@@ -1,0 +1,340 @@
+#include "test_cmd_support.h"
+#include "app/SheetCommands.h"
+#include "dialogs/InpDFloat.h"
+#include "dialogs/PSFontDlg.h"
+#include "dialogs/PlotTextDlg.h"
+#include "dialogs/Sizedlg.h"
+#include "controls/NumberEd.h"
+#include "view/SheetView.h"
+#include <QCheckBox>
+#include <QPushButton>
+#include <QTest>
+#include <functional>
+
+// Undo and redo: every edit taken back restores the sheet file byte for byte, and the
+// saved state is the one without the save question.
+
+// A failing comparison of snapshots names what they hold.
+void PrintTo(const TSheetSnapshot &s, std::ostream *os)
+{
+    *os << s.Boxes.size() << " boxes, paper " << s.PaperFormat << (s.QuerFormat ? " landscape" : " portrait");
+}
+
+namespace {
+
+class UndoTest : public TFormTest
+{
+public:
+    using TFormTest::WriteEps;
+
+protected:
+    void SetUp() override
+    {
+        TFormTest::SetUp();
+        Form->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(Form.get()));
+        Eps = WriteEps(QStringLiteral("kurve.eps"), 0, 0, 200, 100);
+        Other = WriteEps(QStringLiteral("neu.eps"), 10, 10, 110, 310);
+        SheetFile = WriteFile(QStringLiteral("blatt.mzb"),
+                              "[Global]\nCount=3\nLandscape=0\nPaperSize=1\nFootLine=0\nGridWidth=2\n"
+                              "[Frame01]\nName=" + Eps.toUtf8() + "\nBBox=1\nXOrigin=2.0\nYOrigin=3.0\n"
+                              "XSize=7.1\nYSize=3.5\n"
+                              "[Frame02]\nName=Messung 7\nBBox=2\nXOrigin=4.0\nYOrigin=20.0\n"
+                              "[Frame03]\nName=" + Other.toUtf8() + "\nBBox=1\nXOrigin=12.0\nYOrigin=8.0\n"
+                              "XSize=3.5\nYSize=10.6\nXOffset=0.4\nYOffset=0.4\n");
+        Form->LoadDataListClick(SheetFile);
+        ASSERT_EQ(Form->Sheet.EPSList.Count(), 3);
+        Form->SaveItemClick();
+    }
+
+public:
+    QByteArray Saved()
+    {
+        Form->SaveItemClick();
+        QFile f(SheetFile);
+        EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+        return f.readAll();
+    }
+    QPoint Pixel(double x, double y)
+    {
+        QPoint p;
+        Form->View->SheetToScreen(p, x, y);
+        return p;
+    }
+    // The keys reach the window once a closed dialog has given it back the focus.
+    void Activate()
+    {
+        Form->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(Form.get()));
+    }
+    void Undo()
+    {
+        Activate();
+        QTest::keyClick(Form.get(), Qt::Key_Z, Qt::ControlModifier);
+    }
+    void Redo(bool shiftZ = false)
+    {
+        Activate();
+        if (shiftZ)
+            QTest::keyClick(Form.get(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        else
+            QTest::keyClick(Form.get(), Qt::Key_Y, Qt::ControlModifier);
+    }
+
+    QString Eps, Other, SheetFile;
+};
+
+struct TUndoCase
+{
+    const char *Name;
+    const char *Caption; // of the undo item after the command
+    std::function<void(UndoTest &, TMosaForm &, TModalScript &)> Edit;
+    bool FileChanges; // the sheet file after the edit differs
+    bool Marks;       // the edit asks to be saved
+};
+
+void PrintTo(const TUndoCase &c, std::ostream *os) { *os << c.Name; }
+
+class UndoCases : public UndoTest, public ::testing::WithParamInterface<TUndoCase>
+{
+};
+
+TEST_P(UndoCases, SaveUndoSaveGivesTheSameFile)
+{
+    const TUndoCase &c = GetParam();
+    const QByteArray before = Saved();
+    ASSERT_FALSE(Form->Sheet.chg);
+    const TSheetSnapshot start = TakeSnapshot(Form->Sheet);
+
+    TModalScript script;
+    c.Edit(*this, *Form, script);
+    EXPECT_TRUE(script.Done()) << "a dialog the edit waited for did not appear";
+    ASSERT_EQ(Form->View->MNr, -1);
+    EXPECT_EQ(Form->Sheet.chg, c.Marks);
+    EXPECT_EQ(Form->UndoItem->text(), QStringLiteral("&Rückgängig: ") + QString::fromUtf8(c.Caption));
+    EXPECT_TRUE(Form->UndoItem->isEnabled());
+    const TSheetSnapshot edited = TakeSnapshot(Form->Sheet);
+    ASSERT_NE(edited, start);
+
+    Undo();
+    EXPECT_FALSE(Form->Sheet.chg);
+    EXPECT_EQ(TakeSnapshot(Form->Sheet), start);
+    EXPECT_EQ(Form->RedoItem->text(), QStringLiteral("&Wiederholen: ") + QString::fromUtf8(c.Caption));
+    EXPECT_FALSE(Form->UndoItem->isEnabled());
+    EXPECT_EQ(Saved(), before);
+
+    Redo();
+    EXPECT_EQ(TakeSnapshot(Form->Sheet), edited);
+    EXPECT_EQ(Form->Sheet.chg, c.Marks);
+    const QByteArray after = Saved();
+    EXPECT_EQ(after != before, c.FileChanges);
+
+    Undo();
+    Redo(true);
+    EXPECT_EQ(Saved(), after);
+}
+
+const TUndoCase UndoTable[] = {
+    {"InsertEps", "EPS einfügen",
+     [](UndoTest &t, TMosaForm &f, TModalScript &s) {
+         s.ChooseFile(t.Eps);
+         f.InsertBtnClick();
+         QTest::mouseMove(f.View, t.Pixel(15.0, 15.0));
+         QTest::mouseClick(f.View, Qt::LeftButton, {}, t.Pixel(15.0, 15.0));
+     },
+     true, true},
+    {"InsertText", "Text einfügen",
+     [](UndoTest &t, TMosaForm &f, TModalScript &s) {
+         s.On<TPlotTextDialog>([](TPlotTextDialog *d) {
+             d->TextFeld->setText(QStringLiteral("Überschrift"));
+             d->OKBtn->click();
+         });
+         f.InsertTextItemClick();
+         QTest::mouseMove(f.View, t.Pixel(5.0, 25.0));
+         QTest::mouseClick(f.View, Qt::LeftButton, {}, t.Pixel(5.0, 25.0));
+     },
+     true, true},
+    {"Move", "Verschieben",
+     [](UndoTest &t, TMosaForm &f, TModalScript &) {
+         QTest::mouseClick(f.View, Qt::LeftButton, {}, t.Pixel(3.0, 4.0));
+         QTest::mouseMove(f.View, t.Pixel(9.0, 14.0));
+         QTest::mouseClick(f.View, Qt::LeftButton, {}, t.Pixel(9.0, 14.0));
+     },
+     true, true},
+    {"CopyText", "Text kopieren",
+     [](UndoTest &t, TMosaForm &f, TModalScript &) {
+         f.View->pn = 1;
+         f.CopyTextItemClick();
+         QTest::mouseMove(f.View, t.Pixel(6.0, 24.0));
+         QTest::mouseClick(f.View, Qt::LeftButton, {}, t.Pixel(6.0, 24.0));
+     },
+     true, true},
+    {"Delete", "Löschen",
+     [](UndoTest &, TMosaForm &f, TModalScript &s) {
+         s.Answer(QStringLiteral("&Ja"));
+         f.View->pn = 0;
+         f.EpsDelItemClick();
+     },
+     true, true},
+    {"DeleteText", "Löschen",
+     [](UndoTest &, TMosaForm &f, TModalScript &s) {
+         s.Answer(QStringLiteral("&Ja"));
+         f.View->pn = 1;
+         f.DelTextItemClick();
+     },
+     true, true},
+    {"Replace", "Ersetzen",
+     [](UndoTest &t, TMosaForm &f, TModalScript &s) {
+         s.ChooseFile(t.Other);
+         f.View->pn = 0;
+         f.EpsReplItemClick();
+     },
+     true, true},
+    {"UpdateBox", "Aktualisieren",
+     [](UndoTest &t, TMosaForm &f, TModalScript &) {
+         t.WriteEps(QStringLiteral("kurve.eps"), 0, 0, 400, 50);
+         f.View->pn = 0;
+         f.EpsUpdateItemClick();
+     },
+     true, false},
+    {"UpdateAll", "Aktualisieren",
+     [](UndoTest &t, TMosaForm &f, TModalScript &) {
+         t.WriteEps(QStringLiteral("neu.eps"), 0, 0, 50, 50);
+         f.UpdateBtnClick();
+     },
+     true, false},
+    {"EditText", "Text ändern",
+     [](UndoTest &, TMosaForm &f, TModalScript &s) {
+         s.On<TPlotTextDialog>([](TPlotTextDialog *d) {
+             d->TextFeld->setText(QStringLiteral("Messung 7, wiederholt"));
+             d->OKBtn->click();
+         });
+         f.View->pn = 1;
+         f.EditTextItemClick();
+     },
+     true, true},
+    {"TextFont", "Font ändern",
+     [](UndoTest &, TMosaForm &f, TModalScript &s) {
+         s.On<TPSFontDialog>([](TPSFontDialog *d) {
+             d->BoldCB->setChecked(true);
+             d->OKBtn->click();
+         });
+         f.View->pn = 1;
+         f.TextFontItemClick();
+     },
+     true, true},
+    {"PaperFormat", "Papierformat", [](UndoTest &, TMosaForm &f, TModalScript &) { f.FormatItems[piA3]->trigger(); },
+     true, true},
+    {"UserPaper", "Papierformat",
+     [](UndoTest &, TMosaForm &f, TModalScript &s) {
+         s.On<TSizeDialog>([](TSizeDialog *d) {
+             d->WidthEdit->SetValue(25.0);
+             d->HeightEdit->SetValue(35.0);
+             d->OKBtn->click();
+         });
+         f.IndiItemClick();
+     },
+     true, true},
+    {"Orientation", "Querformat", [](UndoTest &, TMosaForm &f, TModalScript &) { f.QuerItem->trigger(); }, true,
+     true},
+    {"FootnoteSwitch", "Fußnote", [](UndoTest &, TMosaForm &f, TModalScript &) { f.PrintFootItem->trigger(); },
+     true, true},
+    {"FootnotePosition", "Fußnotenposition",
+     [](UndoTest &, TMosaForm &f, TModalScript &s) {
+         s.On<TInputDFloatDialog>([](TInputDFloatDialog *d) {
+             d->Float1Edit->SetValue(6.0);
+             d->Float2Edit->SetValue(1.5);
+             d->OKBtn->click();
+         });
+         f.FootPosItemClick();
+     },
+     true, true},
+    {"StandardBoxSize", "Standard-Boxgröße",
+     [](UndoTest &, TMosaForm &f, TModalScript &s) {
+         s.On<TSizeDialog>([](TSizeDialog *d) {
+             d->WidthEdit->SetValue(4.0);
+             d->HeightEdit->SetValue(3.0);
+             d->OKBtn->click();
+         });
+         f.BoxsizeItemClick();
+     },
+     false, false},
+};
+
+INSTANTIATE_TEST_SUITE_P(Commands, UndoCases, ::testing::ValuesIn(UndoTable),
+                         [](const ::testing::TestParamInfo<TUndoCase> &info) { return std::string(info.param.Name); });
+
+TEST_F(UndoTest, TheSavedStateIsTheCleanOne)
+{
+    TSheetView &view = *Form->View;
+    auto move = [&](QPoint from, QPoint to) {
+        QTest::mouseClick(&view, Qt::LeftButton, {}, from);
+        QTest::mouseMove(&view, to);
+        QTest::mouseClick(&view, Qt::LeftButton, {}, to);
+    };
+    move(Pixel(3.0, 4.0), Pixel(9.0, 14.0));
+    move(Pixel(9.5, 14.5), Pixel(15.0, 3.0));
+    EXPECT_TRUE(Form->Sheet.chg);
+    Form->SaveItemClick();
+    EXPECT_FALSE(Form->Sheet.chg);
+
+    Undo();
+    EXPECT_TRUE(Form->Sheet.chg);
+    Undo();
+    EXPECT_TRUE(Form->Sheet.chg); // before the save, and not the saved state
+    Redo();
+    Redo();
+    EXPECT_FALSE(Form->Sheet.chg);
+
+    // Undoing back to the saved state asks no question when the window closes.
+    move(Pixel(15.5, 3.5), Pixel(18.0, 18.0));
+    Undo();
+    EXPECT_FALSE(Form->Sheet.chg);
+    TModalScript none;
+    EXPECT_TRUE(Form->close());
+    EXPECT_TRUE(none.Done());
+}
+
+TEST_F(UndoTest, AMoveThatEndsWhereItBeganIsNoEdit)
+{
+    const QPoint at = Pixel(3.0, 4.0);
+    QTest::mouseClick(Form->View, Qt::LeftButton, {}, at);
+    ASSERT_EQ(Form->View->MNr, 0);
+    QTest::keyClick(Form->View, Qt::Key_Shift); // ends the move with the box in place
+    EXPECT_FALSE(Form->Sheet.chg);
+    EXPECT_FALSE(Form->UndoItem->isEnabled());
+    EXPECT_EQ(Form->UndoItem->text(), "&Rückgängig");
+}
+
+TEST_F(UndoTest, LoadingAndANewSheetLeaveNothingToUndo)
+{
+    Form->FormatItems[piA2]->trigger();
+    ASSERT_TRUE(Form->UndoItem->isEnabled());
+    TModalScript save;
+    save.Answer(QStringLiteral("&Nein"));
+    Form->LoadDataListClick(SheetFile);
+    EXPECT_TRUE(save.Done());
+    EXPECT_FALSE(Form->UndoItem->isEnabled());
+    EXPECT_EQ(Form->Sheet.PaperFormat, piA4);
+
+    Form->QuerItem->trigger();
+    TModalScript clear;
+    clear.Answer(QStringLiteral("&Nein")).Answer(QStringLiteral("&Ja"));
+    Form->ClearBtnClick();
+    EXPECT_TRUE(clear.Done());
+    EXPECT_FALSE(Form->UndoItem->isEnabled());
+    EXPECT_FALSE(Form->Sheet.chg);
+}
+
+TEST_F(UndoTest, AChangeNoUndoTakesBackKeepsTheSaveQuestion)
+{
+    // The output folder is stored with the sheet but is no edit of it.
+    Form->Sheet.chg = true; // as the print command marks a new output folder
+    Form->QuerItem->trigger();
+    Undo();
+    EXPECT_TRUE(Form->Sheet.chg);
+    Form->SaveItemClick();
+    EXPECT_FALSE(Form->Sheet.chg);
+}
+
+} // namespace
