@@ -61,21 +61,19 @@ public:
         Form->View->SheetToScreen(p, x, y);
         return p;
     }
-    // The keys reach the window once a closed dialog has given it back the focus.
-    void Activate()
+    // By the keys, where no dialog has just taken the focus; else by the menu items.
+    void Undo(bool keys = false)
     {
-        Form->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(Form.get()));
+        if (keys)
+            QTest::keyClick(Form.get(), Qt::Key_Z, Qt::ControlModifier);
+        else
+            Form->UndoItem->trigger();
     }
-    void Undo()
+    void Redo(bool keys = false, bool shiftZ = false)
     {
-        Activate();
-        QTest::keyClick(Form.get(), Qt::Key_Z, Qt::ControlModifier);
-    }
-    void Redo(bool shiftZ = false)
-    {
-        Activate();
-        if (shiftZ)
+        if (!keys)
+            Form->RedoItem->trigger();
+        else if (shiftZ)
             QTest::keyClick(Form.get(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
         else
             QTest::keyClick(Form.get(), Qt::Key_Y, Qt::ControlModifier);
@@ -130,7 +128,7 @@ TEST_P(UndoCases, SaveUndoSaveGivesTheSameFile)
     EXPECT_EQ(after != before, c.FileChanges);
 
     Undo();
-    Redo(true);
+    Redo();
     EXPECT_EQ(Saved(), after);
 }
 
@@ -278,17 +276,19 @@ TEST_F(UndoTest, TheSavedStateIsTheCleanOne)
     Form->SaveItemClick();
     EXPECT_FALSE(Form->Sheet.chg);
 
-    Undo();
+    Undo(true);
     EXPECT_TRUE(Form->Sheet.chg);
-    Undo();
+    Undo(true);
     EXPECT_TRUE(Form->Sheet.chg); // before the save, and not the saved state
-    Redo();
-    Redo();
+    Redo(true);
+    Redo(true, true);
     EXPECT_FALSE(Form->Sheet.chg);
+    EXPECT_EQ(Form->UndoItem->text(), "&Rückgängig: Verschieben");
+    EXPECT_FALSE(Form->RedoItem->isEnabled());
 
     // Undoing back to the saved state asks no question when the window closes.
     move(Pixel(15.5, 3.5), Pixel(18.0, 18.0));
-    Undo();
+    Undo(true);
     EXPECT_FALSE(Form->Sheet.chg);
     TModalScript none;
     EXPECT_TRUE(Form->close());
