@@ -181,6 +181,12 @@ TExtFileStream::TExtFileStream(int handle, const QString &name, uint32_t ABufSiz
     FBuffer.resize(FBufSize);
 }
 
+TExtFileStream::TExtFileStream(int, const QString &name, uint32_t ABufSize, SinkTag)
+    : FFileName(name), FBufSize(std::max<uint32_t>(ABufSize, 1))
+{
+    FBuffer.resize(FBufSize);
+}
+
 TExtFileStream::~TExtFileStream() { CloseHandle(); }
 
 bool TExtFileStream::CloseHandle()
@@ -565,11 +571,29 @@ std::unique_ptr<TWriteFileStream> TWriteFileStream::FromHandle(int handle, const
     return std::unique_ptr<TWriteFileStream>(new TWriteFileStream(handle, name, ABufSize));
 }
 
+TWriteFileStream::TWriteFileStream(TSink sink, const QString &name, uint32_t ABufSize)
+    : TExtFileStream(-1, name, ABufSize, SinkTag{}), FSink(std::move(sink))
+{
+}
+
+std::unique_ptr<TWriteFileStream> TWriteFileStream::ToSink(TSink sink, const QString &name, uint32_t ABufSize)
+{
+    return std::unique_ptr<TWriteFileStream>(new TWriteFileStream(std::move(sink), name, ABufSize));
+}
+
 TWriteFileStream::~TWriteFileStream() { Close(); }
 
 void TWriteFileStream::WriteBuffer()
 {
     const size_t count = static_cast<size_t>(FBufPos + 1);
+    if (FSink) {
+        if (FSink(reinterpret_cast<const char *>(FBuffer.data()), count))
+            FWritten += static_cast<int64_t>(count);
+        else
+            FFailed = true;
+        FBufPos = -1;
+        return;
+    }
     size_t done = 0;
     while (done < count && FHandle >= 0) {
         const ssize_t n = ::write(FHandle, FBuffer.data() + done, count - done);
@@ -692,6 +716,12 @@ void TWriteFileStream::Flush()
 
 bool TWriteFileStream::Close()
 {
+    if (FSink) {
+        if (FBufPos >= 0)
+            WriteBuffer();
+        FSink = nullptr; // closed: nothing more goes out
+        return !FFailed;
+    }
     if (FHandle < 0)
         return !FFailed;
     // No device sync here: close reports what failed, and a sync would cost a

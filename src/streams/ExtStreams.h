@@ -2,6 +2,7 @@
 #include <QByteArray>
 #include <QString>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <vector>
@@ -39,6 +40,8 @@ protected:
     // flags: open(2) flags. Throws EStreamError.
     TExtFileStream(const QString &fileName, int flags, uint32_t ABufSize);
     TExtFileStream(int handle, const QString &name, uint32_t ABufSize); // takes over handle
+    struct SinkTag {};
+    TExtFileStream(int, const QString &name, uint32_t ABufSize, SinkTag); // no file at all
     bool CloseHandle(); // false when close(2) reported an error
 
     int FHandle = -1;
@@ -140,6 +143,10 @@ public:
     static std::unique_ptr<TWriteFileStream> Append(const QString &fileName, uint16_t Share, uint32_t ABufSize);
     // Writes to a copy of an open descriptor (standard output); name is for messages.
     static std::unique_ptr<TWriteFileStream> FromHandle(int handle, const QString &name, uint32_t ABufSize);
+    // Hands each full buffer to sink instead of a file (a print job being sent);
+    // sink returns false when the bytes did not get through.
+    using TSink = std::function<bool(const char *data, size_t count)>;
+    static std::unique_ptr<TWriteFileStream> ToSink(TSink sink, const QString &name, uint32_t ABufSize);
     ~TWriteFileStream() override;
 
     void WriteByte(uint8_t Value);
@@ -193,8 +200,10 @@ private:
     struct AppendTag {};
     TWriteFileStream(const QString &fileName, uint32_t ABufSize, AppendTag);
     TWriteFileStream(int handle, const QString &name, uint32_t ABufSize);
+    TWriteFileStream(TSink sink, const QString &name, uint32_t ABufSize);
     void WriteBuffer(); // the buffered bytes to the file
 
     bool FFailed = false;
     int64_t FWritten = 0;
+    TSink FSink;
 };

@@ -1,0 +1,7 @@
+#include "psout/CupsConnection.h"
+#include <cups/cups.h>
+
+void UseServerOfEnvironment()
+{
+    cupsSetServer(nullptr);
+}

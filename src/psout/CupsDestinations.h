@@ -1,0 +1,18 @@
+#pragma once
+#include <QList>
+#include <QString>
+
+// A print queue of the CUPS server the environment names (CUPS_SERVER, the
+// client configuration, else the local server).
+struct TCupsDestination
+{
+    QString Name;
+    QString Info; // the description the administrator gave, may be empty
+    bool IsDefault = false;
+};
+
+// Every destination of the server; empty when there is no server or no queue.
+QList<TCupsDestination> CupsDestinations();
+
+// The default destination, or empty when none is set up.
+QString CupsDefaultDestination();

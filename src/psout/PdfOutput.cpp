@@ -1,0 +1,117 @@
+#include "psout/PdfOutput.h"
+#include "streams/ExtStreams.h"
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryFile>
+#include <sys/stat.h>
+
+namespace {
+
+// Time Ghostscript gets for one sheet before it counts as hanging.
+constexpr int GhostscriptLimitMs = 300000;
+
+QString FirstLine(const QByteArray &output)
+{
+    for (const QByteArray &line : output.split('\n')) {
+        const QString text = QString::fromLocal8Bit(line).trimmed();
+        if (!text.isEmpty())
+            return text;
+    }
+    return {};
+}
+
+// What Ghostscript made of the job, or why it made nothing.
+QString RunPdfWrite(const QString &job, const QString &pdf, long long width, long long height)
+{
+    QString outName = pdf;
+    outName.replace(QLatin1Char('%'), QStringLiteral("%%")); // Ghostscript reads % as a page number
+    const QStringList args = {
+        QStringLiteral("-q"), QStringLiteral("-dSAFER"), QStringLiteral("-dBATCH"), QStringLiteral("-dNOPAUSE"),
+        QStringLiteral("-sDEVICE=pdfwrite"), QStringLiteral("-dDEVICEWIDTHPOINTS=%1").arg(width),
+        QStringLiteral("-dDEVICEHEIGHTPOINTS=%1").arg(height), QStringLiteral("-dFIXEDMEDIA"),
+        // The page as the printer gets it; no turning by the text direction.
+        QStringLiteral("-dAutoRotatePages=/None"), QStringLiteral("-dEmbedAllFonts=true"),
+        QStringLiteral("-sOutputFile=") + outName, QStringLiteral("-f"), job};
+    QProcess gs;
+    gs.setProcessChannelMode(QProcess::MergedChannels);
+    gs.start(QStringLiteral("gs"), args);
+    if (!gs.waitForStarted())
+        return QStringLiteral("Ghostscript (gs) lässt sich nicht starten");
+    if (!gs.waitForFinished(GhostscriptLimitMs)) {
+        gs.kill();
+        gs.waitForFinished();
+        return QStringLiteral("Ghostscript ist nach %1 Sekunden nicht fertig").arg(GhostscriptLimitMs / 1000);
+    }
+    const QString first = FirstLine(gs.readAll());
+    if (gs.exitStatus() != QProcess::NormalExit || gs.exitCode() != 0)
+        return first.isEmpty() ? QStringLiteral("Ghostscript endete mit Fehler %1").arg(gs.exitCode()) : first;
+    if (QFileInfo(pdf).size() == 0)
+        return first.isEmpty() ? QStringLiteral("Ghostscript schrieb nichts") : first;
+    return {};
+}
+
+// The permissions a newly created file gets, not the private ones of a temporary file.
+void UsualPermissions(const QString &file)
+{
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    ::chmod(QFile::encodeName(file).constData(), 0666 & ~mask);
+}
+
+} // namespace
+
+bool IsPdfName(const QString &FileName)
+{
+    return FileName.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive);
+}
+
+TPdfResult WritePdfJob(const QString &Target, long long PageWidth, long long PageHeight, const TJobWriter &write,
+                       const TJobReporter &report)
+{
+    TPdfResult result;
+    auto say = [&report](const QString &message) {
+        if (report)
+            report(message);
+    };
+    const QFileInfo info(Target);
+    QTemporaryFile pdf(info.absolutePath() + QStringLiteral("/.") + info.fileName() + QStringLiteral(".XXXXXX"));
+    if (info.isDir() || !pdf.open()) {
+        say(QStringLiteral("Fehler beim Öffnen von ") + Target);
+        return result;
+    }
+    pdf.close();
+
+    QTemporaryFile job(QDir::tempPath() + QStringLiteral("/kartavo-XXXXXX.ps"));
+    std::unique_ptr<TWriteFileStream> out;
+    if (job.open()) {
+        try {
+            out = TWriteFileStream::FromHandle(job.handle(), job.fileName(), 65536);
+        } catch (const EStreamError &) {
+        }
+    }
+    if (!out) {
+        say(QStringLiteral("Fehler beim Öffnen von ") + job.fileTemplate());
+        return result;
+    }
+    result.Job = write(*out);
+    out.reset();
+    job.close();
+    if (!result.Job.Opened || result.Job.WriteFailed || result.Job.ReadFailed)
+        return result; // reported by the writer; half a sheet makes no PDF
+
+    const QString problem = RunPdfWrite(job.fileName(), pdf.fileName(), PageWidth, PageHeight);
+    if (!problem.isEmpty()) {
+        say(QStringLiteral("Fehler beim Erzeugen von ") + Target + QStringLiteral(":\n") + problem);
+        return result;
+    }
+    UsualPermissions(pdf.fileName());
+    if (::rename(QFile::encodeName(pdf.fileName()).constData(), QFile::encodeName(Target).constData()) != 0) {
+        say(QStringLiteral("Fehler beim Schreiben von ") + Target);
+        return result;
+    }
+    pdf.setAutoRemove(false); // it carries the target's name now
+    result.Written = true;
+    return result;
+}

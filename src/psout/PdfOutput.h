@@ -1,0 +1,21 @@
+#pragma once
+#include "psout/EpsBoxWriter.h"
+#include "psout/JobWriter.h"
+#include <QString>
+
+struct TPdfResult
+{
+    bool Written = false; // Target holds the new PDF
+    TJobResult Job;
+};
+
+// Writes the job as PDF to Target: write puts the PostScript job into a
+// temporary file, Ghostscript's pdfwrite turns it into a PDF of one page of
+// PageWidth by PageHeight points with its fonts embedded. The PDF is made
+// under a temporary name beside Target and takes its name only when it is
+// whole; a failure leaves Target as it was and is reported through report.
+TPdfResult WritePdfJob(const QString &Target, long long PageWidth, long long PageHeight, const TJobWriter &write,
+                       const TJobReporter &report);
+
+// True for a target name that asks for PDF (extension ".pdf", any case).
+bool IsPdfName(const QString &FileName);
