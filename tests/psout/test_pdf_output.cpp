@@ -1,0 +1,190 @@
+#include "psout/PdfOutput.h"
+#include "psout/PsFormat.h"
+#include "psout/PsJob.h"
+#include "streams/ExtStreams.h"
+#include "sheet/Sheet.h"
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+QString RunTool(const QString &program, const QStringList &args)
+{
+    QProcess p;
+    p.start(program, args);
+    EXPECT_TRUE(p.waitForStarted()) << program.toStdString() << " is missing (tools/bootstrap.sh installs it)";
+    p.waitForFinished(60000);
+    EXPECT_EQ(p.exitCode(), 0) << program.toStdString() << ": " << p.readAllStandardError().toStdString();
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+// The page at 72 dpi in grey levels, one byte a pixel.
+struct TGreyPage
+{
+    int Width = 0, Height = 0;
+    QByteArray Pixels;
+};
+
+TGreyPage Render(const QString &file)
+{
+    QTemporaryDir dir;
+    const QString out = dir.filePath(QStringLiteral("seite.pgm"));
+    RunTool(QStringLiteral("gs"), {QStringLiteral("-q"), QStringLiteral("-dSAFER"), QStringLiteral("-dBATCH"),
+                               QStringLiteral("-dNOPAUSE"), QStringLiteral("-sDEVICE=pgmraw"), QStringLiteral("-r72"),
+                               QStringLiteral("-dDEVICEWIDTHPOINTS=595"), QStringLiteral("-dDEVICEHEIGHTPOINTS=839"),
+                               QStringLiteral("-dFIXEDMEDIA"), QStringLiteral("-sOutputFile=") + out, file});
+    QFile f(out);
+    TGreyPage page;
+    if (!f.open(QIODevice::ReadOnly))
+        return page;
+    const QByteArray data = f.readAll();
+    // "P5", comment lines, width, height, 255, then the pixels.
+    QList<QByteArray> fields;
+    for (const QByteArray &line : data.left(256).split('\n')) {
+        if (fields.size() >= 4)
+            break;
+        if (!line.startsWith('#'))
+            fields << line.split(' ');
+    }
+    fields.removeAll(QByteArray());
+    page.Width = fields.value(1).toInt();
+    page.Height = fields.value(2).toInt();
+    page.Pixels = data.right(qsizetype(page.Width) * page.Height);
+    return page;
+}
+
+struct TPdfSheet
+{
+    QTemporaryDir Dir;
+    TSheet Sheet;
+    QStringList Messages;
+    TPdfSheet()
+    {
+        QFile eps(Dir.filePath(QStringLiteral("kreis.eps")));
+        eps.open(QIODevice::WriteOnly);
+        eps.write("%!PS-Adobe-3.0 EPSF-3.0\n%%BoundingBox: 0 0 200 120\n"
+                  "0 0 moveto 200 0 rlineto 0 120 rlineto -200 0 rlineto closepath 0.6 setgray fill\n"
+                  "0 setgray 100 60 50 0 360 arc fill\n%%EOF\n");
+        eps.close();
+        auto box = std::make_unique<TEPSBox>(TFPoint{10, 10});
+        box->PSBoxName = eps.fileName();
+        box->BoxTyp = btBoundingBox;
+        box->Orig = {4.0, 8.0};
+        box->Size = {200 / 28.35, 120 / 28.35};
+        Sheet.EPSList.Add(eps.fileName(), std::move(box));
+        auto text = std::make_unique<TEPSBox>(TFPoint{10, 10});
+        text->PSBoxName = QStringLiteral("Größe der Übersicht");
+        text->BoxTyp = btText;
+        text->Orig = {3.0, 15.0};
+        text->BFont.PSFontTyp = 1;
+        text->BFont.PSSize = 24;
+        Sheet.EPSList.Add(QString(), std::move(text));
+    }
+    TJobWriter Writer()
+    {
+        return [this](TWriteFileStream &out) {
+            TJobSettings settings;
+            settings.ArbPfad = Dir.path();
+            settings.Title = QStringLiteral("blatt.pdf");
+            settings.Created = QDateTime::currentDateTime();
+            return PrintSheetJob(out, Sheet, settings, [this](const QString &m) { Messages << m; });
+        };
+    }
+    TPdfResult Write(const QString &target, const TJobWriter &writer)
+    {
+        return WritePdfJob(target, BoundingBoxValue(Sheet.PapSize.X), BoundingBoxValue(Sheet.PapSize.Y), writer,
+                           [this](const QString &m) { Messages << m; });
+    }
+};
+
+TEST(PdfOutput, PaperTextsAndPageMatchThePostScriptJob)
+{
+    TPdfSheet s;
+    ASSERT_TRUE(s.Sheet.QuerFormat);
+    const QString pdf = s.Dir.filePath(QStringLiteral("blatt.pdf"));
+    const TPdfResult r = s.Write(pdf, s.Writer());
+    ASSERT_TRUE(r.Written) << s.Messages.join(' ').toStdString();
+    EXPECT_TRUE(r.Job.Complete());
+    EXPECT_TRUE(s.Messages.isEmpty()) << s.Messages.join(' ').toStdString();
+    EXPECT_EQ(QFileInfo(pdf).permissions() & QFileDevice::ReadOther, QFileDevice::ReadOther);
+
+    const QString info = RunTool(QStringLiteral("pdfinfo"), {pdf});
+    EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Page size:\\s+595 x 839 pts")))) << info.toStdString();
+    EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n")))) << info.toStdString();
+    const QString fonts = RunTool(QStringLiteral("pdffonts"), {pdf});
+    EXPECT_TRUE(fonts.contains(QStringLiteral("Helvetica")) || fonts.contains(QStringLiteral("NimbusSans")))
+        << fonts.toStdString();
+    for (const QString &line : fonts.split(QLatin1Char('\n')).mid(2)) {
+        if (!line.trimmed().isEmpty()) {
+            EXPECT_TRUE(line.contains(QStringLiteral(" yes "))) << "font not embedded: " << line.toStdString();
+        }
+    }
+    const QString text = RunTool(QStringLiteral("pdftotext"), {QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf,
+                                                           QStringLiteral("-")});
+    EXPECT_TRUE(text.contains(QStringLiteral("Größe der Übersicht"))) << text.toStdString();
+
+    // The same page from the PostScript job the printer would get.
+    const QString ps = s.Dir.filePath(QStringLiteral("blatt.ps"));
+    TJobSettings settings;
+    settings.ArbPfad = s.Dir.path();
+    ASSERT_TRUE(PrintSheetJob(ps, s.Sheet, settings, nullptr).Complete());
+    const TGreyPage fromPdf = Render(pdf);
+    const TGreyPage fromPs = Render(ps);
+    ASSERT_EQ(fromPdf.Width, 595);
+    ASSERT_EQ(fromPdf.Height, 839);
+    ASSERT_EQ(fromPs.Pixels.size(), fromPdf.Pixels.size());
+    ASSERT_EQ(fromPs.Pixels.size(), 595 * 839);
+    qsizetype differ = 0, dark = 0;
+    for (qsizetype i = 0; i < fromPs.Pixels.size(); ++i) {
+        const int a = static_cast<uchar>(fromPs.Pixels.at(i)), b = static_cast<uchar>(fromPdf.Pixels.at(i));
+        if (std::abs(a - b) > 96)
+            ++differ;
+        if (a < 64)
+            ++dark;
+    }
+    EXPECT_GT(dark, 7000) << "the circle and the text are on the page";
+    // Edges of glyphs and curves may be smoothed differently, nothing more.
+    EXPECT_LT(differ, 300) << differ << " pixels differ";
+}
+
+TEST(PdfOutput, GhostscriptFailureLeavesTheOldFileAndNoTraces)
+{
+    TPdfSheet s;
+    const QString pdf = s.Dir.filePath(QStringLiteral("alt.pdf"));
+    {
+        QFile f(pdf);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("alter Inhalt");
+    }
+    const QStringList before = QDir(s.Dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    const TJobWriter broken = [](TWriteFileStream &out) {
+        out.WriteAnsiStringLine("%!PS-Adobe-3.0");
+        out.WriteAnsiStringLine("gibtesnicht");
+        out.Close();
+        TJobResult r;
+        r.Opened = true;
+        return r;
+    };
+    const TPdfResult r = s.Write(pdf, broken);
+    EXPECT_FALSE(r.Written);
+    ASSERT_EQ(s.Messages.size(), 1);
+    const QString m = s.Messages.at(0);
+    EXPECT_TRUE(m.startsWith("Fehler beim Erzeugen von " + pdf + ":\n")) << m.toStdString();
+    EXPECT_TRUE(m.contains(QStringLiteral("undefined")) && m.contains(QStringLiteral("gibtesnicht"))) << m.toStdString();
+    EXPECT_EQ(m.count(QLatin1Char('\n')), 1) << "only the first line of Ghostscript";
+    QFile f(pdf);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), "alter Inhalt");
+    EXPECT_EQ(QDir(s.Dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), before);
+
+    s.Messages.clear();
+    const QString nowhere = s.Dir.filePath(QStringLiteral("fehlt/blatt.pdf"));
+    EXPECT_FALSE(s.Write(nowhere, s.Writer()).Written);
+    EXPECT_EQ(s.Messages, QStringList{"Fehler beim Öffnen von " + nowhere});
+}
+
+} // namespace
