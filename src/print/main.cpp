@@ -4,7 +4,10 @@
 #include "util/IniFile.h"
 #include "util/PathUtils.h"
 #include "streams/ExtStreams.h"
+#include "psout/CupsJob.h"
 #include "psout/OutputNames.h"
+#include "psout/PdfOutput.h"
+#include "psout/PsFormat.h"
 #include "psout/PsJob.h"
 #include "sheet/PaperFormat.h"
 #include "sheet/Sheet.h"
@@ -22,21 +25,26 @@ constexpr int ExitIncomplete = 1;
 constexpr int ExitUsage = 2;
 
 const char *const Usage =
-    "Aufruf: montavo-print [-o DATEI|-] [--eps-dir VERZEICHNIS] BLATT\n"
+    "Aufruf: montavo-print [-o DATEI|-] [-P [DRUCKER]] [--eps-dir VERZEICHNIS] BLATT\n"
     "\n"
     "Schreibt das Blatt BLATT (eine mzb-Datei) als einen PostScript-Auftrag.\n"
     "\n"
     "  -o DATEI               Auftrag in DATEI schreiben; \"-\" schreibt ihn auf die\n"
-    "                         Standardausgabe. Ohne -o geht er in die Datei, die auch\n"
-    "                         das Fenster wählen würde: Ausgabeverzeichnis des Blatts\n"
-    "                         oder EPS-Verzeichnis, Name des Blatts mit Suffix und \".ps\".\n"
+    "                         Standardausgabe, ein Name auf \".pdf\" als PDF. Ohne -o\n"
+    "                         geht er in die Datei, die auch das Fenster wählen würde:\n"
+    "                         Ausgabeverzeichnis des Blatts oder EPS-Verzeichnis, Name\n"
+    "                         des Blatts mit Suffix und \".ps\".\n"
+    "  -P [DRUCKER]           Auftrag an den CUPS-Drucker DRUCKER senden, ohne Namen an\n"
+    "                         den Standarddrucker; die Auftragsnummer geht auf die\n"
+    "                         Standardausgabe.\n"
     "  --eps-dir VERZEICHNIS  EPS-Verzeichnis statt \"WorkDir\" der Einstellungen.\n"
     "  -h, --help             Diese Hilfe.\n"
     "\n"
     "Die Einstellungen (~/.config/montavo.ini) werden nur gelesen: EPS-Verzeichnis,\n"
     "Suffix, Schrift für Texte, Papierformat und Position der Fußnote.\n"
     "Meldungen gehen auf die Standardfehlerausgabe.\n"
-    "Rückgabewert: 0 Auftrag vollständig, 1 unvollständig oder nicht geschrieben,\n"
+    "Rückgabewert: 0 Auftrag vollständig (beim Drucker: von CUPS angenommen),\n"
+    "1 unvollständig oder nicht geschrieben,\n"
     "2 falscher Aufruf.\n";
 
 void Say(const QString &message)
@@ -52,7 +60,8 @@ void Say(const QString &message)
 int UsageError(const QString &message)
 {
     Say(message);
-    std::fputs("Aufruf: montavo-print [-o DATEI|-] [--eps-dir VERZEICHNIS] BLATT (--help erklärt es)\n", stderr);
+    std::fputs("Aufruf: montavo-print [-o DATEI|-] [-P [DRUCKER]] [--eps-dir VERZEICHNIS] BLATT (--help erklärt es)\n",
+               stderr);
     return ExitUsage;
 }
 
@@ -62,6 +71,8 @@ struct TOptions
     QString EpsDir;
     QString Sheet;
     bool Help = false;
+    bool ToPrinter = false;
+    QString Printer; // empty: the default destination
 };
 
 // Returns an empty text when the arguments are usable, else what is wrong.
@@ -82,6 +93,14 @@ QString ParseArguments(int argc, char **argv, TOptions &opt)
             const QString value = QString::fromLocal8Bit(argv[++i]);
             (output ? opt.Output : opt.EpsDir) = value;
             (output ? haveOutput : haveEpsDir) = true;
+        } else if (!optionsDone && arg.startsWith(QLatin1String("-P"))) {
+            if (opt.ToPrinter)
+                return QStringLiteral("Option -P ist mehrfach angegeben.");
+            opt.ToPrinter = true;
+            opt.Printer = arg.mid(2);
+            // A name of its own only when the sheet still follows it.
+            if (opt.Printer.isEmpty() && i + 2 < argc && argv[i + 1][0] != '-')
+                opt.Printer = QString::fromLocal8Bit(argv[++i]);
         } else if (!optionsDone && arg == QLatin1String("--")) {
             optionsDone = true;
         } else if (!optionsDone && arg.startsWith(QLatin1Char('-')) && arg != QLatin1String("-")) {
@@ -94,6 +113,8 @@ QString ParseArguments(int argc, char **argv, TOptions &opt)
     }
     if (!opt.Help && opt.Sheet.isEmpty())
         return QStringLiteral("Kein Blatt angegeben.");
+    if (opt.ToPrinter && haveOutput)
+        return QStringLiteral("-o und -P schließen einander aus.");
     return {};
 }
 
@@ -177,6 +198,31 @@ int main(int argc, char **argv)
     job.ArbPfad = cfg.ArbPfad;
     job.Created = QDateTime::currentDateTime();
     TJobResult result;
+    const TJobWriter writer = [&](TWriteFileStream &out) { return PrintSheetJob(out, *sheet, job, Say); };
+    if (opt.ToPrinter) {
+        job.Title = opt.Printer.isEmpty() ? prtFile : opt.Printer;
+        const TCupsJobResult sent = SubmitCupsJob(opt.Printer, QFileInfo(sheetPath).fileName(), writer, Say);
+        if (sent.NoDestination) {
+            Say(opt.Printer.isEmpty() ? QStringLiteral("Kein Drucker eingerichtet: CUPS kennt keinen Standarddrucker "
+                                                       "(-P DRUCKER wählt einen).")
+                                      : QStringLiteral("Kein Drucker ") + opt.Printer
+                                            + QStringLiteral(" eingerichtet (lpstat -p zeigt die Drucker)."));
+            return ExitIncomplete;
+        }
+        if (!sent.Accepted)
+            return ExitIncomplete;
+        const QByteArray taken = (QStringLiteral("An Drucker ") + sent.Destination
+                                  + QStringLiteral(" übergeben (Auftrag %1)\n").arg(sent.JobId))
+                                     .toLocal8Bit();
+        std::fwrite(taken.constData(), 1, static_cast<size_t>(taken.size()), stdout);
+        return sent.Job.Complete() ? ExitComplete : ExitIncomplete;
+    }
+    if (IsPdfName(opt.Output)) {
+        job.Title = QFileInfo(opt.Output).fileName();
+        const TPdfResult pdf = WritePdfJob(opt.Output, BoundingBoxValue(sheet->PapSize.X),
+                                           BoundingBoxValue(sheet->PapSize.Y), writer, Say);
+        return pdf.Written && pdf.Job.Complete() ? ExitComplete : ExitIncomplete;
+    }
     if (opt.Output == QLatin1String("-")) {
         job.Title = prtFile;
         try {
