@@ -101,7 +101,8 @@ TEST_F(PrinterOutput, JobStreamedToTheQueueAndDrawnByGhostscript)
     ASSERT_EQ(jobs.size(), 2) << Cups.ErrorLog().toStdString();
     for (const QByteArray &job : jobs) {
         EXPECT_TRUE(job.startsWith("%!PS-Adobe-3.0 EPSF-3.0\r\n"));
-        EXPECT_TRUE(job.endsWith("showpage end\r\n"));
+        EXPECT_TRUE(job.contains("showpage end\r\n"));
+        EXPECT_TRUE(job.endsWith("%%EOF\r\n"));
         // Landscape: sheet (5, 3) cm lies at (21 cm - 3 cm - 100 pt, 5 cm) of the portrait page.
         EXPECT_EQ(DrawnBox(job), "410 141 511 242");
     }
@@ -134,7 +135,7 @@ TEST_F(PrinterOutput, UnknownQueueAndCutShortJobPrintNothing)
     EXPECT_TRUE(whole.Accepted);
     const QList<QByteArray> jobs = Cups.WaitForJobs(1);
     ASSERT_EQ(jobs.size(), 1);
-    EXPECT_TRUE(jobs.at(0).endsWith("showpage end\r\n")) << "the cut job printed";
+    EXPECT_TRUE(jobs.at(0).endsWith("%%EOF\r\n")) << "the cut job printed";
     EXPECT_TRUE(messages.isEmpty()) << messages.join(' ').toStdString();
 }
 
