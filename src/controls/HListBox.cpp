@@ -2,6 +2,7 @@
 
 #include "util/IniFile.h"
 #include "util/NumberUtils.h"
+#include "controls/PlainComboStyle.h"
 #include "controls/UserErrors.h"
 
 #include <QAbstractItemView>
@@ -319,56 +320,12 @@ void THistoryList::MenuItemClick(QAction *Item)
 
 // ---------------------------------------------------------------- THistoryCombo
 
-namespace {
-
-// Draws a history combo without entries as a plain edit field: no arrow button.
-class TPlainComboStyle : public QProxyStyle
-{
-public:
-    QRect subControlRect(ComplexControl Control, const QStyleOptionComplex *Option, SubControl Sub,
-                         const QWidget *Widget) const override
-    {
-        if (Control == CC_ComboBox && isPlain(Widget)) {
-            if (Sub == SC_ComboBoxArrow)
-                return QRect();
-            if (Sub == SC_ComboBoxEditField) {
-                const int frame = pixelMetric(PM_DefaultFrameWidth, Option, Widget);
-                return Option->rect.adjusted(frame + 1, frame, -frame - 1, -frame);
-            }
-        }
-        return QProxyStyle::subControlRect(Control, Option, Sub, Widget);
-    }
-
-    void drawComplexControl(ComplexControl Control, const QStyleOptionComplex *Option, QPainter *Painter,
-                            const QWidget *Widget) const override
-    {
-        if (Control == CC_ComboBox && isPlain(Widget)) {
-            QStyleOptionFrame frame;
-            frame.QStyleOption::operator=(*Option);
-            frame.lineWidth = pixelMetric(PM_DefaultFrameWidth, Option, Widget);
-            frame.midLineWidth = 0;
-            frame.state |= State_Sunken;
-            drawPrimitive(PE_PanelLineEdit, &frame, Painter, Widget);
-            return;
-        }
-        QProxyStyle::drawComplexControl(Control, Option, Painter, Widget);
-    }
-
-private:
-    static bool isPlain(const QWidget *Widget)
-    {
-        const auto *combo = qobject_cast<const THistoryCombo *>(Widget);
-        return combo && !combo->HasDropDown();
-    }
-};
-
-} // namespace
-
 THistoryCombo::THistoryCombo(QWidget *Parent) : QComboBox(Parent), FHistoryList(new THistoryList(this))
 {
-    auto *plainStyle = new TPlainComboStyle;
-    plainStyle->setParent(this);
-    setStyle(plainStyle);
+    SetPlainComboStyle(this, [](const QComboBox *Combo) {
+        const auto *history = qobject_cast<const THistoryCombo *>(Combo);
+        return history && !history->HasDropDown();
+    });
     setEditable(true);
     setInsertPolicy(QComboBox::NoInsert);
     // File names differ in letter case; completion must not change what was typed.
@@ -467,10 +424,7 @@ void THistoryCombo::setDropDown(bool Value)
     if (Value == FDropDown)
         return;
     FDropDown = Value;
-    // The edit field takes the arrow's place, or gives it back.
-    QResizeEvent relayout(size(), size());
-    QApplication::sendEvent(this, &relayout);
-    update();
+    RelayoutCombo(this);
 }
 
 void THistoryCombo::showPopup()

@@ -32,6 +32,8 @@ TCharTableDialog::TCharTableDialog(QWidget *parent) : QDialog(parent)
     CharGrid = new QTableWidget(16, 16, this);
     CharGrid->setSelectionMode(QAbstractItemView::SingleSelection);
     CharGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Tab goes on to the field and the buttons; the arrow keys move within the grid.
+    CharGrid->setTabKeyNavigation(false);
     CharGrid->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     QFont headerFont(DefFontName, GridPointSize);
     CharGrid->horizontalHeader()->setFont(headerFont);

@@ -306,7 +306,9 @@ bool TFileFilterDialog::eventFilter(QObject *obj, QEvent *ev)
     const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
     if (obj == FilterNameEdit) {
         if (enter) {
+            // Selected, so that the next pair's mask replaces the old one.
             FilterEdit->setFocus();
+            FilterEdit->selectAll();
             return true;
         }
         if (key->key() == Qt::Key_Down) {
@@ -336,6 +338,7 @@ bool TFileFilterDialog::eventFilter(QObject *obj, QEvent *ev)
             ShowRow(LineCount);
         }
         FilterNameEdit->setFocus();
+        FilterNameEdit->selectAll();
         return true;
     }
     return QDialog::eventFilter(obj, ev);

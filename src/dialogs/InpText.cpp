@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "controls/DialogUtils.h"
+#include "controls/PlainComboStyle.h"
 #include "dialogs/CharTableDlg.h"
 
 TInputTextDialog::TInputTextDialog(QWidget *parent) : QDialog(parent)
@@ -27,6 +28,9 @@ TInputTextDialog::TInputTextDialog(QWidget *parent) : QDialog(parent)
     TextFeld->completer()->setCompletionMode(QCompleter::InlineCompletion);
     // Case-sensitive: otherwise the combo replaces a typed "B" by a listed "b".
     TextFeld->completer()->setCaseSensitivity(Qt::CaseSensitive);
+    // Without entries the field is a plain edit: no drop-down button, no empty list.
+    SetPlainComboStyle(TextFeld, [](const QComboBox *Combo) { return Combo->count() == 0; });
+    TextFeld->installEventFilter(this);
     TextFeld->lineEdit()->installEventFilter(this);
     Descriptor->setBuddy(TextFeld);
     CharTabBtn = new QPushButton(QStringLiteral("Zeichentabelle"), this);
@@ -91,14 +95,7 @@ QStringList TInputTextDialog::List() const
     return items;
 }
 
-void TInputTextDialog::UpdateDropDown()
-{
-    // Without entries the field is a plain edit: no drop-down button.
-    TextFeld->setStyleSheet(TextFeld->count() > 0
-                                ? QString()
-                                : QStringLiteral("QComboBox::drop-down { width: 0px; border: none; }"
-                                                 "QComboBox::down-arrow { image: none; }"));
-}
+void TInputTextDialog::UpdateDropDown() { RelayoutCombo(TextFeld); }
 
 bool TInputTextDialog::Execute(QPoint APos, const QString &Titel, const QString &Desc, bool ShowTable,
                                const QString &AFontName, QString &AText)
@@ -151,6 +148,14 @@ void TInputTextDialog::CharTabBtnClick()
 
 bool TInputTextDialog::eventFilter(QObject *obj, QEvent *ev)
 {
+    if (obj == TextFeld && TextFeld->count() == 0
+        && (ev->type() == QEvent::KeyPress || ev->type() == QEvent::Wheel)) {
+        // A plain field has no list to open or step through.
+        const int key = ev->type() == QEvent::KeyPress ? static_cast<QKeyEvent *>(ev)->key() : 0;
+        if (ev->type() == QEvent::Wheel || key == Qt::Key_F4 || key == Qt::Key_Up || key == Qt::Key_Down
+            || key == Qt::Key_PageUp || key == Qt::Key_PageDown)
+            return true;
+    }
     if (obj == TextFeld->lineEdit() && ev->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent *>(ev)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {

@@ -47,6 +47,8 @@ TPSFontDialog::TPSFontDialog(QWidget *parent) : QDialog(parent)
     SizeCB = new QComboBox(panel);
     SizeCB->setEditable(true);
     SizeCB->setInsertPolicy(QComboBox::NoInsert);
+    // The list only proposes sizes: completing "7" to "72" would change what was typed.
+    SizeCB->setCompleter(nullptr);
     for (int s : {6, 8, 10, 12, 14, 18, 24, 36, 48, 60, 72, 96, 120})
         SizeCB->addItem(QString::number(s));
     SizeCB->setEditText(QStringLiteral("10"));
@@ -158,8 +160,9 @@ void TPSFontDialog::SizeCBChange(const QString &text)
 {
     bool ok = false;
     const int size = text.trimmed().toInt(&ok);
-    // Sizes outside 16 bits would wrap to a different size: refuse them too.
-    if (ok && size >= 0 && size <= 0xFFFF) {
+    // No text prints below 1 point, and sizes outside 16 bits would wrap to a
+    // different size: refuse both.
+    if (ok && size >= 1 && size <= 0xFFFF) {
         PSFont.PSSize = uint16_t(size);
         return;
     }

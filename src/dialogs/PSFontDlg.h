@@ -47,7 +47,7 @@ public:
     void ColorBtnClick();
 
 signals:
-    // A size text that is no integer was refused.
+    // A size text that is no integer, or below 1, was refused.
     void Beeped();
 
 private:

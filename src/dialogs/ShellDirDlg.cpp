@@ -752,8 +752,11 @@ bool TShellDirDialog::eventFilter(QObject *obj, QEvent *ev)
         FormResize();
     if (ev->type() == QEvent::KeyPress) {
         auto *key = static_cast<QKeyEvent *>(ev);
-        // The rename editor of the file list keeps its own keys.
+        // The rename editor of the file list keeps its own keys, and so do popups
+        // (the context menu, the history list): Enter there chooses their entry.
         auto *w = qobject_cast<QWidget *>(obj);
+        if (w && w->window() != this)
+            return QDialog::eventFilter(obj, ev);
         const bool inEditor = w && w->parentWidget() == ShellListView->viewport();
         if (!inEditor && key->key() == Qt::Key_F5 && key->modifiers() == Qt::NoModifier) {
             RefreshSelected();

@@ -32,6 +32,15 @@ void TypeLine(QLineEdit *edit, const QString &text)
     QTest::keyClick(edit, Qt::Key_Return);
 }
 
+// Keys to the dialog's focused field, closed with Enter.
+void TypeIntoFocus(QWidget *dialog, const QString &text)
+{
+    QWidget *field = dialog->focusWidget();
+    ASSERT_NE(field, nullptr);
+    QTest::keyClicks(field, text);
+    QTest::keyClick(field, Qt::Key_Return);
+}
+
 } // namespace
 
 TEST(FileFilterDialog, ParsesAndRebuildsFilterStrings)
@@ -96,13 +105,19 @@ TEST(FileFilterDialog, TypingPairsClosedWithEnterAppendsRows)
     QString filter;
     WhenShown<TFileFilterDialog>([](TFileFilterDialog *d) {
         EXPECT_EQ(d->LineCount, 0);
-        TypeLine(d->FilterNameEdit, "EPS");
+        // Typed as a user does: into whatever field has the focus, nothing cleared.
+        QApplication::setActiveWindow(d);
+        TypeIntoFocus(d, "EPS");
         EXPECT_EQ(d->focusWidget(), d->FilterEdit);
-        TypeLine(d->FilterEdit, "*.eps");
+        TypeIntoFocus(d, "*.eps");
         EXPECT_EQ(d->LineCount, 1);
         EXPECT_EQ(d->focusWidget(), d->FilterNameEdit);
-        TypeLine(d->FilterNameEdit, "PS (PostScript)");
-        TypeLine(d->FilterEdit, "*.ps");
+        TypeIntoFocus(d, "PS (PostScript)");
+        TypeIntoFocus(d, "*.ps");
+        TypeIntoFocus(d, "Bilder");
+        TypeIntoFocus(d, "*.png");
+        EXPECT_EQ(Rows(*d), (QStringList{"EPS=*.eps", "PS (PostScript)=*.ps", "Bilder=*.png"}));
+        d->DeleteBtnClick();
         EXPECT_EQ(d->LineCount, 2);
         EXPECT_EQ(d->CurrentRow(), 2);
         // Above the last row, Enter replaces the current row.

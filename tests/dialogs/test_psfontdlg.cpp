@@ -11,6 +11,10 @@
 #include "controls/DialogUtils.h"
 #include "dialogs/PSFontDlg.h"
 
+QT_BEGIN_NAMESPACE
+inline void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString() << '"'; }
+QT_END_NAMESPACE
+
 namespace {
 
 TPSFont Font(uint16_t typ, uint16_t size, uint16_t style, uint32_t color)
@@ -91,6 +95,60 @@ TEST(PSFontDialog, NonIntegerSizeBeepsAndRestores)
     EXPECT_EQ(dlg.Result().PSSize, 7000);
     EXPECT_EQ(beeps.count(), 3);
 }
+
+// Sizes typed into the focused field, the whole text selected first.
+struct TTypedSize
+{
+    const char *Name;
+    const char *Keys;
+    uint16_t Size;  // what the dialog returns on Enter
+    int Beeps;
+};
+
+void PrintTo(const TTypedSize &c, std::ostream *os) { *os << c.Name; }
+
+class TypedSizes : public ::testing::TestWithParam<TTypedSize>
+{
+};
+
+TEST_P(TypedSizes, AreTakenAsTypedAndConfirmedWithEnter)
+{
+    const TTypedSize &c = GetParam();
+    TPSFontDialog dlg;
+    QSignalSpy beeps(&dlg, &TPSFontDialog::Beeped);
+    TPSFont font = Font(1, 18, 0, 0);
+    WhenShown<TPSFontDialog>([&](TPSFontDialog *d) {
+        QApplication::setActiveWindow(d);
+        QLineEdit *edit = d->SizeCB->lineEdit();
+        edit->setFocus();
+        ASSERT_TRUE(edit->hasFocus());
+        edit->selectAll();
+        QTest::keyClicks(edit, QString::fromLatin1(c.Keys));
+        QTest::keyClick(edit, Qt::Key_Return);
+        // Enter must have closed it; a dialog still open fails below instead of hanging.
+        if (d->isVisible())
+            d->reject();
+    });
+    ASSERT_TRUE(dlg.Execute(DefaultPos, font)) << "Enter did not confirm";
+    EXPECT_EQ(font.PSSize, c.Size);
+    EXPECT_EQ(dlg.SizeCB->currentText(), QString::number(c.Size));
+    EXPECT_EQ(beeps.count(), c.Beeps);
+}
+
+// The list holds 6, 8, 10, 12, 14, 18, 24, 36, 48, 60, 72, 96, 120: typing the
+// first digit of an entry must not complete it.
+const TTypedSize TypedSizeTable[] = {
+    {"SevenIsNotSeventyTwo", "7", 7, 0},
+    {"OneIsNotTen", "1", 1, 0},
+    {"TwoIsNotTwentyFour", "2", 2, 0},
+    {"NineIsNotNinetySix", "9", 9, 0},
+    {"ListEntryTypedWhole", "36", 36, 0},
+    {"ZeroIsRefused", "0", 18, 1},
+    {"LetterAfterDigitIsRefused", "1a", 1, 1},
+};
+
+INSTANTIATE_TEST_SUITE_P(PSFontDialog, TypedSizes, ::testing::ValuesIn(TypedSizeTable),
+                         [](const ::testing::TestParamInfo<TTypedSize> &info) { return std::string(info.param.Name); });
 
 TEST(PSFontDialog, CancelKeepsTheCallersFontAfterAColourChange)
 {

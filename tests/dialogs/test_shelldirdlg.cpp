@@ -3,6 +3,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QInputDialog>
+#include <QMenu>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -195,6 +196,39 @@ TEST(ShellDirDialog, NewFolderOfTwoLevels)
     dlg.spbNewClick();
     EXPECT_EQ(dlg.TreePath(), tmp.path() + "/eins/zwei/drei");
     EXPECT_TRUE(QFileInfo(tmp.path() + "/eins/zwei/drei").isDir());
+}
+
+TEST(ShellDirDialog, EnterInTheContextMenuRunsTheCommandNotOk)
+{
+    QTemporaryDir tmp;
+    TShellDirDialog dlg;
+    bool menuWasOpen = false, stillOpenAfterMenu = false;
+    WhenShown<TShellDirDialog>([&](TShellDirDialog *d) {
+        WhenShown<QMenu>([&](QMenu *menu) {
+            menuWasOpen = true;
+            WhenShown<QInputDialog>([](QInputDialog *input) {
+                input->setTextValue("aus dem Menü");
+                input->accept();
+            });
+            QTest::keyClick(menu, Qt::Key_Down);
+            EXPECT_EQ(menu->activeAction(), d->itmCreate);
+            QTest::keyClick(menu, Qt::Key_Return);
+            EXPECT_FALSE(menu->isVisible());
+            if (menu->isVisible())
+                menu->close(); // so that a fault fails instead of hanging
+        });
+        // A right click on the selected folder opens the menu.
+        const QRect r = d->ShellTreeView->visualRect(d->ShellTreeView->currentIndex());
+        emit d->ShellTreeView->customContextMenuRequested(r.center());
+        stillOpenAfterMenu = d->isVisible();
+        d->btbCancel->click();
+    });
+    QString dir = tmp.path();
+    EXPECT_FALSE(dlg.Execute("Verzeichnis mit EPS-Dateien", false, true, false, {}, dir));
+    EXPECT_TRUE(menuWasOpen);
+    EXPECT_TRUE(stillOpenAfterMenu);
+    EXPECT_EQ(dir, tmp.path());
+    EXPECT_TRUE(QFileInfo(tmp.path() + "/aus dem Menü").isDir());
 }
 
 TEST(ShellDirDialog, ExecuteReturnsTheFolderWithATrailingDelimiter)

@@ -1,5 +1,7 @@
 #include <QApplication>
+#include <QAbstractItemView>
 #include <QLineEdit>
+#include <QStyleOptionComboBox>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -12,6 +14,16 @@
 #include "dialogs/PlotTextDlg.h"
 
 namespace {
+
+// The combo's arrow area as its style lays it out.
+int ArrowWidth(QComboBox *combo)
+{
+    QStyleOptionComboBox option;
+    option.initFrom(combo);
+    option.editable = true;
+    option.subControls = QStyle::SC_All;
+    return combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxArrow, combo).width();
+}
 
 } // namespace
 
@@ -55,6 +67,34 @@ TEST(InputTextDialog, LongTextWidensTheDialog)
     }
     EXPECT_EQ(shortWidth, TInputTextDialog::MinClientWidth);
     EXPECT_GT(longWidth, TInputTextDialog::MinClientWidth);
+}
+
+TEST(InputTextDialog, PlainFieldUntilTheListHasEntries)
+{
+    TInputTextDialog dlg;
+    QString text;
+    WhenShown<TInputTextDialog>([](TInputTextDialog *d) {
+        QApplication::setActiveWindow(d);
+        EXPECT_EQ(d->TextFeld->count(), 0);
+        EXPECT_EQ(ArrowWidth(d->TextFeld), 0);
+        // The edit field fills the whole box: there is no button beside it.
+        EXPECT_GE(d->TextFeld->lineEdit()->geometry().right(), d->TextFeld->width() - 6);
+        QTest::keyClick(d->TextFeld->lineEdit(), Qt::Key_F4);
+        QTest::keyClick(d->TextFeld->lineEdit(), Qt::Key_Down, Qt::AltModifier);
+        EXPECT_FALSE(d->TextFeld->view()->isVisible());
+        QTest::keyClicks(d->TextFeld->lineEdit(), "eins");
+        QTest::keyClick(d->TextFeld->lineEdit(), Qt::Key_Return);
+    });
+    ASSERT_TRUE(dlg.Execute(DefaultPos, "T", "L", false, QString(), text));
+    EXPECT_EQ(text, "eins");
+
+    WhenShown<TInputTextDialog>([](TInputTextDialog *d) {
+        EXPECT_EQ(d->TextFeld->count(), 1);
+        EXPECT_GT(ArrowWidth(d->TextFeld), 0);
+        EXPECT_LT(d->TextFeld->lineEdit()->geometry().right(), d->TextFeld->width() - ArrowWidth(d->TextFeld));
+        d->reject();
+    });
+    EXPECT_FALSE(dlg.Execute(DefaultPos, "T", "L", false, QString(), text));
 }
 
 TEST(InputTextDialog, ListKeepsFifteenEntriesNewestFirst)
@@ -203,6 +243,32 @@ TEST(CharTable, HexFieldDoubleClickAndResult)
     EXPECT_EQ(CharOfCode(0xE4), QChar(0xE4));
     EXPECT_EQ(CharOfCode(0x80), QChar(0x20AC));
     EXPECT_TRUE(CharOfCode(0).isNull());
+}
+
+TEST(CharTable, TabLeavesTheGridArrowsMoveWithinIt)
+{
+    WhenShown<TCharTableDialog>([](TCharTableDialog *d) {
+        QApplication::setActiveWindow(d);
+        d->CharGrid->setFocus();
+        ASSERT_TRUE(d->CharGrid->hasFocus());
+        QTest::keyClick(d->CharGrid, Qt::Key_Right);
+        QTest::keyClick(d->CharGrid, Qt::Key_Down);
+        EXPECT_EQ(d->CurrentCode(), 0x11);
+        QTest::keyClick(d->CharGrid, Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), d->leValue);
+        QTest::keyClicks(QApplication::focusWidget(), "41");
+        EXPECT_EQ(d->CurrentCode(), 0x41);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), d->OKBtn);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), d->CancelBtn);
+        // Back to the grid, where the arrows go on from the chosen cell.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), d->CharGrid);
+        QTest::keyClick(d->CharGrid, Qt::Key_Right);
+        QTest::keyClick(d->CharGrid, Qt::Key_Return);
+    });
+    EXPECT_EQ(SelectChar(DefaultPos, QString()), 0x42);
 }
 
 TEST(CharTable, EditorsInsertTheChosenCharacter)
