@@ -3,6 +3,10 @@
 #include <QDeadlineTimer>
 #include <QFileInfo>
 #include <QProcess>
+#include <memory>
+
+#include "preview/DosEpsSections.h"
+#include "sheet/DosEpsHeader.h"
 
 namespace {
 
@@ -16,11 +20,16 @@ QStringList GhostscriptRenderArgs(const QString &FileName, const TEpsBBox &BBox,
     const double yres = 72.0 * Pixels.height() / BBox.Height();
     const QString llx = QString::number(BBox.Llx), lly = QString::number(BBox.Lly);
     const QString urx = QString::number(BBox.Urx), ury = QString::number(BBox.Ury);
+    // As the job's BeginEPSF: the box's matrix is what initmatrix and initgraphics
+    // return to, the page operators do nothing.
     const QString setup
-        = QStringLiteral("/copypage {} bind def /showpage {} bind def /erasepage {} bind def "
-                         "/setpagedevice {} bind def "
-                         "/clippath {newpath %1 %2 moveto %3 %2 lineto %3 %4 lineto closepath} def "
-                         "%5 %6 translate")
+        = QStringLiteral("%5 %6 translate /KartavoEpsMatrix matrix currentmatrix def userdict begin "
+                         "/showpage {} def /copypage {} def /erasepage {} def /setpagedevice {pop} def "
+                         "/initmatrix {KartavoEpsMatrix setmatrix} def "
+                         "/initgraphics {initmatrix initclip newpath 0 setgray 1 setlinewidth 0 setlinecap "
+                         "0 setlinejoin 10 setmiterlimit [] 0 setdash} def "
+                         "/clippath {newpath %1 %2 moveto %3 %2 lineto %3 %4 lineto %1 %4 lineto closepath} def "
+                         "false setstrokeadjust false setoverprint")
               .arg(llx, lly, urx, ury, QString::number(-qint64(BBox.Llx)), QString::number(-qint64(BBox.Lly)));
     return {QStringLiteral("-dSAFER"),
             QStringLiteral("-dBATCH"),
@@ -65,9 +74,26 @@ TRenderResult RenderEps(const TRenderRequest &Request, const std::atomic_bool *C
         return r;
     }
 
+    // A DOS EPS: its PostScript section alone, as the job copies it.
+    TDosEpsHeader dos;
+    QString problem;
+    if (!ReadDosEpsHeader(Request.FileName, dos, problem)) {
+        r.Message = problem.simplified();
+        return r;
+    }
+    std::unique_ptr<QTemporaryFile> section;
+    if (dos.IsDos) {
+        section = DosEpsPostScript(Request.FileName, dos, problem);
+        if (!section) {
+            r.Message = problem;
+            return r;
+        }
+    }
+
     QProcess gs;
     gs.setProgram(Request.Program);
-    gs.setArguments(GhostscriptRenderArgs(Request.FileName, Request.BBox, Request.Pixels));
+    gs.setArguments(GhostscriptRenderArgs(section ? section->fileName() : Request.FileName, Request.BBox,
+                                          Request.Pixels));
     gs.setStandardInputFile(QProcess::nullDevice());
     gs.start(QIODevice::ReadOnly);
     if (!gs.waitForStarted(10000)) {

@@ -8,6 +8,7 @@
 #include <QThread>
 #include <algorithm>
 
+#include "preview/DosEpsSections.h"
 #include "preview/EpsRender.h"
 
 struct TPreviewService::TJob
@@ -130,6 +131,7 @@ TPreviewService::TPicture TPreviewService::Picture(const QString &FileName, cons
     if (failed != FFailed.constEnd()) {
         result.State = psFailed;
         result.Message = failed.value();
+        result.Image = FPreviews.value(key);
         return result;
     }
     result.Image = FCache.Best(key, wanted);
@@ -139,8 +141,11 @@ TPreviewService::TPicture TPreviewService::Picture(const QString &FileName, cons
             return result;
     }
     Queue(FileName, key, BBox, wanted);
-    if (result.Image.isNull())
+    if (result.Image.isNull()) {
         result.State = FJobs.contains(JobKey(key, wanted)) ? psPending : psOff;
+        if (result.State == psPending)
+            result.Image = FPreviews.value(key);
+    }
     return result;
 }
 
@@ -231,6 +236,15 @@ void TPreviewService::Run(std::shared_ptr<TJob> Job)
             }
         }
         if (!result.Ok && Job->MayRender && !Job->Cancel->load()) {
+            // A DOS EPS brings a preview of its own: shown until Ghostscript is done.
+            TDosEpsHeader dos;
+            QString ignored;
+            if (ReadDosEpsHeader(Job->FileName, dos, ignored) && dos.IsDos) {
+                const QImage preview = DosEpsTiffPreview(Job->FileName, dos);
+                if (!preview.isNull())
+                    QMetaObject::invokeMethod(
+                        this, [this, Job, preview] { PreviewArrived(Job, preview); }, Qt::QueuedConnection);
+            }
             TRenderResult r = RenderEps(request, Job->Cancel.get());
             result.Ok = r.Ok;
             result.Image = r.Image;
@@ -258,6 +272,7 @@ void TPreviewService::Finished(std::shared_ptr<TJob> Job, const TWorkResult &Res
         FJobs.remove(jobKey);
     if (Result.Ok) {
         FCache.Insert(Job->Key, Result.Image);
+        FPreviews.remove(Job->Key);
         FSkipDisk.remove(Job->FileName);
     } else if (!Job->Cancel->load() && Job->MayRender) {
         FFailed.insert(Job->Key, Result.Message);
@@ -270,6 +285,14 @@ void TPreviewService::Finished(std::shared_ptr<TJob> Job, const TWorkResult &Res
         emit pictureReady(Job->FileName);
 }
 
+void TPreviewService::PreviewArrived(std::shared_ptr<TJob> Job, const QImage &Preview)
+{
+    if (Job->Cancel->load() || FCache.Contains(Job->Key, Job->Pixels))
+        return;
+    FPreviews.insert(Job->Key, Preview.convertToFormat(QImage::Format_ARGB32_Premultiplied));
+    emit pictureReady(Job->FileName);
+}
+
 void TPreviewService::Refresh(const QString &FileName)
 {
     const auto old = FIdentities.constFind(FileName);
@@ -279,6 +302,8 @@ void TPreviewService::Refresh(const QString &FileName)
         QStringList keys;
         for (auto it = FFailed.begin(); it != FFailed.end();)
             it = it.key().startsWith(prefix) ? FFailed.erase(it) : std::next(it);
+        for (auto it = FPreviews.begin(); it != FPreviews.end();)
+            it = it.key().startsWith(prefix) ? FPreviews.erase(it) : std::next(it);
         for (const auto &job : std::as_const(FJobs))
             if (job->Key.startsWith(prefix))
                 keys << job->Key;

@@ -28,9 +28,9 @@ class TPreviewService : public QObject
 public:
     enum TState {
         psOff,     // no picture and none coming: draw the box as without pictures
-        psPending, // no picture yet, one is being made
+        psPending, // no picture yet, one is being made (Image may hold the file's own preview)
         psReady,   // Image holds the picture (perhaps of another size until a fitting one arrives)
-        psFailed   // Ghostscript could not render the file; Message says why
+        psFailed   // Ghostscript could not render the file; Message says why (Image as for psPending)
     };
     struct TPicture
     {
@@ -89,6 +89,7 @@ private:
     void Dispatch();
     void Run(std::shared_ptr<TJob> Job);
     void Finished(std::shared_ptr<TJob> Job, const TWorkResult &Result);
+    void PreviewArrived(std::shared_ptr<TJob> Job, const QImage &Preview);
     void CancelJobsOf(const QString &Key, QSize Except);
 
     bool FEnabled = true;
@@ -102,6 +103,7 @@ private:
     TPictureCache FCache;
     QHash<QString, TFileIdentity> FIdentities;
     QHash<QString, QString> FFailed;      // key -> message
+    QHash<QString, QImage> FPreviews;     // key -> a DOS EPS's own preview, until the picture is there
     QSet<QString> FSkipDisk;              // file names whose disk pictures are out of date
     QHash<QString, std::shared_ptr<TJob>> FJobs; // queued and running, by key and size
     int FRunning = 0;

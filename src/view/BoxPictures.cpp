@@ -30,7 +30,7 @@ TPreviewService::TState TBoxPictures::Draw(TPlotCanvas &Canvas, const TEPSBox &B
         return TPreviewService::psOff;
 
     const TPreviewService::TPicture picture = FService.Picture(Box.PSBoxName, BoxBBox(Box), device.size());
-    if (picture.State == TPreviewService::psReady)
+    if (!picture.Image.isNull())
         Canvas.StretchDraw(Corner1, Corner2, picture.Image, picture.Image.size() != device.size());
     if (picture.State == TPreviewService::psFailed) {
         const TColor colour = Canvas.PenColor;

@@ -145,27 +145,28 @@ TEST(RenderEps, FileNameBeginningWithADash)
     EXPECT_EQ(r.Image.pixelColor(10, 10).rgb(), Green.rgb());
 }
 
-// The job's own operators are harmless inside the picture: an EPS that asks for another
-// page size or wipes the page still shows its drawing at the box's place.
+// The page operators are harmless inside the picture, as in the job: an EPS that asks
+// for another page size, wipes the page or goes back to the default matrix still draws
+// at the box's place, and clippath reports its bounding box.
 TEST(RenderEps, PageOperatorsOfTheFileAreDisabled)
 {
     REQUIRE_GHOSTSCRIPT();
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("pagey.eps"));
-    ASSERT_TRUE(WriteBytes(file, "%!PS-Adobe-3.0 EPSF-3.0\n%%BoundingBox: 0 0 40 40\n"
-                                 "<< /PageSize [600 800] >> setpagedevice\n0 0 1 setrgbcolor 0 0 40 40 rectfill\n"
-                                 "showpage erasepage\n"
-                                 "clippath pathbbox 40 eq exch 40 eq and exch 0 eq and exch 0 eq and "
-                                 "{ 1 0 0 setrgbcolor 0 0 20 20 rectfill } if\n%%EOF\n"));
+    ASSERT_TRUE(WriteBytes(file, "%!PS-Adobe-3.0 EPSF-3.0\n%%BoundingBox: 100 100 140 140\n"
+                                 "<< /PageSize [600 800] >> setpagedevice\n0 0 1 setrgbcolor 100 100 40 40 rectfill\n"
+                                 "showpage erasepage initgraphics\n"
+                                 "clippath pathbbox 140 eq exch 140 eq and exch 100 eq and exch 100 eq and "
+                                 "{ 1 0 0 setrgbcolor 100 120 20 20 rectfill } if\n%%EOF\n"));
     TRenderRequest request;
     request.FileName = file;
-    request.BBox = TEpsBBox{0, 0, 40, 40};
+    request.BBox = TEpsBBox{100, 100, 140, 140};
     request.Pixels = QSize(40, 40);
     const TRenderResult r = RenderEps(request);
     ASSERT_TRUE(r.Ok) << r.Message.toStdString();
     EXPECT_EQ(r.Image.pixelColor(30, 10).rgb(), QColor(Qt::blue).rgb());
-    // clippath reports the bounding box, as in the job.
-    EXPECT_EQ(r.Image.pixelColor(5, 35).rgb(), QColor(Qt::red).rgb());
+    EXPECT_EQ(r.Image.pixelColor(30, 30).rgb(), QColor(Qt::blue).rgb());
+    EXPECT_EQ(r.Image.pixelColor(5, 5).rgb(), QColor(Qt::red).rgb());
 }
 
 } // namespace

@@ -2,12 +2,14 @@
 // second start, the order of requests, stale requests, refreshes and failures.
 #include <gtest/gtest.h>
 
+#include <QBuffer>
 #include <QDateTime>
 #include <QFileInfo>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "../sheet/DosEpsFixture.h"
 #include "EpsFixtures.h"
 #include "preview/PreviewService.h"
 
@@ -238,6 +240,62 @@ TEST_F(PreviewServiceTest, WithoutGhostscriptSaysSoOnceAndDrawsNothing)
     // Switched off, nothing is asked for at all.
     s->SetEnabled(false);
     EXPECT_EQ(s->Picture(a, Box100, QSize(50, 50)).State, TPreviewService::psOff);
+}
+
+} // namespace
+
+namespace {
+
+QByteArray TiffOf(QColor colour, QSize size)
+{
+    QImage img(size, QImage::Format_RGB32);
+    img.fill(colour);
+    QByteArray data;
+    QBuffer buffer(&data);
+    buffer.open(QIODevice::WriteOnly);
+    EXPECT_TRUE(img.save(&buffer, "TIFF")) << "Qt's TIFF plugin (qt6-image-formats-plugins) is needed";
+    return data;
+}
+
+TEST_F(PreviewServiceTest, DosEpsShowsItsPreviewAtOnceAndThenItsPostScript)
+{
+    REQUIRE_GHOSTSCRIPT();
+    // The PostScript section alone is rendered: the preview after it would stop Ghostscript.
+    const QString good = Eps(QStringLiteral("dos.eps"),
+                             DosEpsBytes(SquareEps(0, 0, 100, 100, Qt::blue), TiffOf(Qt::red, QSize(20, 20))));
+    const QString hang = Eps(QStringLiteral("doshang.eps"), DosEpsBytes(HangingEps(), TiffOf(Qt::red, QSize(20, 20))));
+    auto s = NewService();
+    s->SetTimeLimit(2500);
+    Pass(*s, {good, hang});
+    // The hanging one shows its own preview while Ghostscript works on it.
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&s, &hang] { return !s->Picture(hang, Box100, QSize(50, 50)).Image.isNull(); }, 10000));
+    TPreviewService::TPicture p = s->Picture(hang, Box100, QSize(50, 50));
+    EXPECT_EQ(p.State, TPreviewService::psPending);
+    EXPECT_EQ(p.Image.pixelColor(10, 10).rgb(), QColor(Qt::red).rgb());
+    ASSERT_TRUE(WaitIdle(*s));
+
+    p = s->Picture(good, Box100, QSize(50, 50));
+    ASSERT_EQ(p.State, TPreviewService::psReady) << p.Message.toStdString();
+    EXPECT_EQ(p.Image.size(), QSize(50, 50));
+    EXPECT_EQ(p.Image.pixelColor(25, 25).rgb(), QColor(Qt::blue).rgb());
+    // A failure keeps the preview under its cross.
+    p = s->Picture(hang, Box100, QSize(50, 50));
+    EXPECT_EQ(p.State, TPreviewService::psFailed);
+    EXPECT_EQ(p.Image.pixelColor(10, 10).rgb(), QColor(Qt::red).rgb());
+}
+
+TEST_F(PreviewServiceTest, DamagedDosEpsFailsWithTheHeadersMessage)
+{
+    REQUIRE_GHOSTSCRIPT();
+    const QString bad = Eps(QStringLiteral("broken.eps"), DosEpsBytes(SquareEps(0, 0, 100, 100, Qt::blue), {}, 30, 100000));
+    auto s = NewService();
+    Pass(*s, {bad});
+    ASSERT_TRUE(WaitIdle(*s));
+    const auto p = s->Picture(bad, Box100, QSize(50, 50));
+    EXPECT_EQ(p.State, TPreviewService::psFailed);
+    EXPECT_TRUE(p.Message.startsWith(QStringLiteral("Beschädigte DOS-EPS-Datei: "))) << p.Message.toStdString();
+    EXPECT_EQ(s->StartedProcesses(), 0);
 }
 
 } // namespace
