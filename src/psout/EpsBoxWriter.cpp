@@ -84,7 +84,7 @@ TEpsBoxResult WriteEpsBox(TWriteFileStream &out, const TEPSBox &box, const QStri
 
     // Four significant digits: three would move a box beyond 100 cm by up to 5 mm.
     const TFPoint &o = box.Orig, &f = box.Offs, &s = box.Size;
-    out.WriteAnsiStringLine(F4(o.X - f.X) + QStringLiteral(" cm ") + F4(o.Y - f.Y) + QStringLiteral(" cm BeginEPSF"));
+    out.WriteAnsiStringLine(F4(o.X - f.X) + QStringLiteral(" cm ") + F4(o.Y - f.Y) + QStringLiteral(" cm QmBeginEPSF"));
     // All four corners: a file that fills its clipping path fills its box.
     out.WriteAnsiStringLine(QStringLiteral("/clippath {newpath %1 cm %2 cm moveto %3 cm %2 cm lineto %3 cm %4 cm lineto "
                                            "%1 cm %4 cm lineto closepath} def")
@@ -121,7 +121,7 @@ TEpsBoxResult WriteEpsBox(TWriteFileStream &out, const TEPSBox &box, const QStri
     in.reset();
 
     out.WriteAnsiStringLine("%%EndDocument");
-    out.WriteAnsiStringLine("EndEPSF");
+    out.WriteAnsiStringLine("QmEndEPSF");
 
     if (readFailed) {
         if (report)

@@ -79,7 +79,7 @@ void WriteProlog(TWriteFileStream &out)
     // initgraphics and initmatrix back to the box; afterwards what the file
     // left on the stacks is removed before the restore. Bound, so that a file
     // that redefines operators cannot change them.
-    out.WriteAnsiStringLine("/BeginEPSF {save //QmDict exch /qmEpsSave exch put translate\r\n"
+    out.WriteAnsiStringLine("userdict /QmBeginEPSF {save //QmDict exch /qmEpsSave exch put translate\r\n"
                             "  count //QmDict exch /qmEpsOps exch put countdictstack //QmDict exch /qmEpsDicts exch put\r\n"
                             "  matrix currentmatrix //QmDict exch /qmEpsMatrix exch put userdict begin\r\n"
                             "  /showpage {} def /copypage {} def /erasepage {} def /setpagedevice {pop} def\r\n"
@@ -88,10 +88,10 @@ void WriteProlog(TWriteFileStream &out)
                             "    1 setlinewidth 0 setlinecap 0 setlinejoin 10 setmiterlimit [] 0 setdash} def\r\n"
                             "  0 setgray 0 setlinecap 1 setlinewidth 0 setlinejoin 10 setmiterlimit [] 0 setdash newpath\r\n"
                             "  /languagelevel where {pop languagelevel 1 ne {false setstrokeadjust false setoverprint} if} if\r\n"
-                            "} bind def");
-    out.WriteAnsiStringLine("/EndEPSF {count //QmDict /qmEpsOps get sub dup 0 gt {{pop} repeat} {pop} ifelse\r\n"
+                            "} bind put");
+    out.WriteAnsiStringLine("userdict /QmEndEPSF {count //QmDict /qmEpsOps get sub dup 0 gt {{pop} repeat} {pop} ifelse\r\n"
                             "  countdictstack //QmDict /qmEpsDicts get sub dup 0 gt {{end} repeat} {pop} ifelse\r\n"
-                            "  //QmDict /qmEpsSave get restore currentdict //QmDict ne {//QmDict begin} if} bind def");
+                            "  //QmDict /qmEpsSave get restore currentdict //QmDict ne {//QmDict begin} if} bind put");
     out.WriteAnsiStringLine("%%EndProlog");
 }
 

@@ -186,7 +186,7 @@ TEST_F(MontavoPrint, MarksLandWhereTheJobPutsThem)
             const PrintRun r = RunPrint(home, {"-o", job, sheet});
             ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
             const QByteArray text = ReadFile(job);
-            static const QRegularExpression tr("\r\n([-\\d.]+) cm ([-\\d.]+) cm BeginEPSF\r\n");
+            static const QRegularExpression tr("\r\n([-\\d.]+) cm ([-\\d.]+) cm QmBeginEPSF\r\n");
             const auto m = tr.match(QString::fromLatin1(text));
             ASSERT_TRUE(m.hasMatch());
             // Where the job's translation puts the file's bounding box on the sheet.

@@ -97,7 +97,7 @@ const std::vector<std::string> Prolog = {
     "  qmf findfont exch scalefont setfont} def",
     "/enc {/StEnc exch def} def",
     "/cm {28.35 mul} def",
-    "/BeginEPSF {save //QmDict exch /qmEpsSave exch put translate",
+    "userdict /QmBeginEPSF {save //QmDict exch /qmEpsSave exch put translate",
     "  count //QmDict exch /qmEpsOps exch put countdictstack //QmDict exch /qmEpsDicts exch put",
     "  matrix currentmatrix //QmDict exch /qmEpsMatrix exch put userdict begin",
     "  /showpage {} def /copypage {} def /erasepage {} def /setpagedevice {pop} def",
@@ -106,10 +106,10 @@ const std::vector<std::string> Prolog = {
     "    1 setlinewidth 0 setlinecap 0 setlinejoin 10 setmiterlimit [] 0 setdash} def",
     "  0 setgray 0 setlinecap 1 setlinewidth 0 setlinejoin 10 setmiterlimit [] 0 setdash newpath",
     "  /languagelevel where {pop languagelevel 1 ne {false setstrokeadjust false setoverprint} if} if",
-    "} bind def",
-    "/EndEPSF {count //QmDict /qmEpsOps get sub dup 0 gt {{pop} repeat} {pop} ifelse",
+    "} bind put",
+    "userdict /QmEndEPSF {count //QmDict /qmEpsOps get sub dup 0 gt {{pop} repeat} {pop} ifelse",
     "  countdictstack //QmDict /qmEpsDicts get sub dup 0 gt {{end} repeat} {pop} ifelse",
-    "  //QmDict /qmEpsSave get restore currentdict //QmDict ne {//QmDict begin} if} bind def",
+    "  //QmDict /qmEpsSave get restore currentdict //QmDict ne {//QmDict begin} if} bind put",
     "%%EndProlog",
 };
 
@@ -163,7 +163,7 @@ TEST(PsJob, WorkedExampleLineForLine)
     const std::vector<std::string> body = {
         "21.0 cm 0 translate 90 rotate",
         "",
-        "2.0 cm 7.0 cm BeginEPSF",
+        "2.0 cm 7.0 cm QmBeginEPSF",
         "/clippath {newpath 2.0 cm 3.0 cm moveto 12.0 cm 3.0 cm lineto 12.0 cm 13.0 cm lineto 2.0 cm 13.0 cm lineto "
         "closepath} def",
         "%%BeginDocument: kurve.eps",
@@ -172,7 +172,7 @@ TEST(PsJob, WorkedExampleLineForLine)
         "newpath 57 85 moveto 340 368 lineto stroke",
         "%%EOF",
         "%%EndDocument",
-        "EndEPSF",
+        "QmEndEPSF",
         "",
         "StEnc enc",
         "/Helvetica-Bold 18 selfont",
@@ -285,15 +285,15 @@ TEST(PsJob, EpsGeometryAndNames)
         std::string translate, clip, name;
     };
     const std::vector<Case> cases = {
-        {arb + "/sub/a.eps", {2, 3}, {2, 3}, {1, 1}, "0.0 cm 0.0 cm BeginEPSF",
+        {arb + "/sub/a.eps", {2, 3}, {2, 3}, {1, 1}, "0.0 cm 0.0 cm QmBeginEPSF",
          "/clippath {newpath 2.0 cm 3.0 cm moveto 3.0 cm 3.0 cm lineto 3.0 cm 4.0 cm lineto 2.0 cm 4.0 cm lineto "
          "closepath} def",
          "sub/a.eps"},
-        {dir.filePath("GrafikAlt/b.eps"), {0.5, 5}, {2.0, 3.0}, {103.36, 1}, "-1.5 cm 2.0 cm BeginEPSF",
+        {dir.filePath("GrafikAlt/b.eps"), {0.5, 5}, {2.0, 3.0}, {103.36, 1}, "-1.5 cm 2.0 cm QmBeginEPSF",
          "/clippath {newpath 2.0 cm 3.0 cm moveto 105.4 cm 3.0 cm lineto 105.4 cm 4.0 cm lineto 2.0 cm 4.0 cm lineto "
          "closepath} def",
          "../GrafikAlt/b.eps"},
-        {dir.filePath("other/c.eps"), {1.04, 1}, {1.0, 1.0}, {1, 1}, "0.0 cm 0.0 cm BeginEPSF",
+        {dir.filePath("other/c.eps"), {1.04, 1}, {1.0, 1.0}, {1, 1}, "0.0 cm 0.0 cm QmBeginEPSF",
          "/clippath {newpath 1.0 cm 1.0 cm moveto 2.0 cm 1.0 cm lineto 2.0 cm 2.0 cm lineto 1.0 cm 2.0 cm lineto "
          "closepath} def",
          dir.filePath("other/c.eps").toStdString()},
@@ -312,7 +312,7 @@ TEST(PsJob, EpsGeometryAndNames)
                                          "%!PS",
                                          "1 0 0 setrgbcolor",
                                          "%%EndDocument",
-                                         "EndEPSF"};
+                                         "QmEndEPSF"};
         want.insert(want.end(), Trailer.begin(), Trailer.end());
         lines.erase(lines.begin(), lines.begin() + static_cast<long>(Header("", "").size()));
         EXPECT_EQ(lines, want) << c.file.toStdString();
