@@ -1,4 +1,5 @@
 #include "psout/TextBoxWriter.h"
+#include "psout/DscText.h"
 #include "streams/ExtStreams.h"
 #include "psout/PsFormat.h"
 #include "sheet/EPSBox.h"
@@ -7,7 +8,9 @@ QString EscapePsString(const QString &text)
 {
     QString out;
     out.reserve(text.size() + 8);
-    for (const QChar c : text) {
+    // Line breaks and other control characters become "?", as in the job's
+    // comments: a text keeps to its line.
+    for (const QChar c : DscText(text)) {
         if (c == QLatin1Char('(') || c == QLatin1Char(')') || c == QLatin1Char('\\'))
             out.append(QLatin1Char('\\'));
         out.append(c);

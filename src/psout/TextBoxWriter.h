@@ -4,7 +4,8 @@
 class TEPSBox;
 class TWriteFileStream;
 
-// "(", ")" and "\" escaped for the body of a PostScript string; nothing else.
+// "(", ")" and "\" escaped for the body of a PostScript string, control
+// characters replaced by "?".
 QString EscapePsString(const QString &text);
 
 // A text box (or the footnote) in its re-encoded PostScript font: four lines.

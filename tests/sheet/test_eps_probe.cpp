@@ -53,7 +53,23 @@ TEST(EpsProbe, BoundingBoxLines)
          {110 * u, 220 * u}, nullptr},
         {"no blank after the colon", "%!\n%%BoundingBox:0 0 595 842\n", true, btBoundingBox, {0, 0},
          {595 * u, 842 * u}, nullptr},
-        {"(atend)", "%!\n%%BoundingBox: (atend)\n", true, btBoundingBox, {0, 0}, {std283, std283}, nullptr},
+        {"(atend) without trailer", "%!\n%%BoundingBox: (atend)\n", true, btBoundingBox, {0, 0}, {std283, std283},
+         nullptr},
+        {"(atend) from the trailer",
+         "%!\n%%BoundingBox: (atend)\n%%EndComments\n%%BeginDocument: inner\n%%BoundingBox: 0 0 5 5\n"
+         "%%EndDocument\n%%Trailer\n%%BoundingBox: 10 20 110 220\n%%EOF\n",
+         true, btBoundingBox, {10 * u, 20 * u}, {100 * u, 200 * u}, nullptr},
+        {"DOS EPS", DosEpsBytes("%!PS-Adobe-3.0 EPSF-3.0\n%%BoundingBox: 1 2 3 4\n", "II*\0TIFF").toStdString(), true,
+         btBoundingBox, {u, 2 * u}, {2 * u, 2 * u}, nullptr},
+        {"DOS EPS, (atend) in its section",
+         DosEpsBytes("%!PS\n%%BoundingBox: (atend)\n%%Trailer\n%%BoundingBox: 1 2 3 4\n",
+                     "%%BoundingBox: 9 9 99 99\n")
+             .toStdString(),
+         true, btBoundingBox, {u, 2 * u}, {2 * u, 2 * u}, nullptr},
+        {"values beyond 4096 bytes", "%!\n%%BoundingBox:" + std::string(5000, ' ') + "1 2 3 4\n", true, btBoundingBox,
+         {u, 2 * u}, {2 * u, 2 * u}, nullptr},
+        {"comment line beyond any sane length", "%!\n%%BoundingBox: " + std::string(3 << 20, ' ') + "1 2 3 4\n",
+         false, btDefault, {0, 0}, standard, "Beschädigte EPS-Datei: \n"},
         {"tabs make one token", "%!\n%%BoundingBox:\t1\t2\t3\t4\n", true, btBoundingBox, {0, 0},
          {std283, std283}, nullptr},
         {"bad third value", "%!\n%%BoundingBox: 10 20 x 120\n", true, btBoundingBox, {10 * u, 20 * u},
@@ -202,6 +218,12 @@ TEST(DosHeader, FifoAndDeviceAreNoEpsFiles)
         TDosEpsHeader h;
         QString message;
         EXPECT_FALSE(ReadDosEpsHeader(path, h, message)) << path.toStdString();
+        EXPECT_TRUE(message.startsWith("Keine EPS-Datei: ")) << message.toStdString();
+        // The probe refuses it the same way instead of waiting for a writer.
+        TBoxTyp typ = btDefault;
+        TFPoint offs, size{1, 1};
+        message.clear();
+        EXPECT_FALSE(ProbeEpsFile(path, typ, offs, size, message)) << path.toStdString();
         EXPECT_TRUE(message.startsWith("Keine EPS-Datei: ")) << message.toStdString();
     }
 }
