@@ -202,8 +202,8 @@ TEST(JobNames, NoNameCanAddPostScript)
     QFile f(job);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     const QByteArray text = f.readAll();
-    EXPECT_TRUE(text.contains("%%Title: t??(Titel) print??\r\n"));
-    EXPECT_TRUE(text.contains("/a??(Eingeschleust) print?%%EOF?.eps\r\n"));
+    EXPECT_TRUE(text.contains("%%Title: t?" "?(Titel) print?" "?\r\n"));
+    EXPECT_TRUE(text.contains("/a?" "?(Eingeschleust) print?%%EOF?.eps\r\n"));
     EXPECT_TRUE(text.contains("(blatt?\\(Fuss\\) print?.mzb) show\r\n"));
 }
 
