@@ -9,7 +9,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "../sheet/DosEpsFixture.h"
+#include "DosEpsFixture.h"
 #include "EpsFixtures.h"
 #include "preview/PreviewService.h"
 
