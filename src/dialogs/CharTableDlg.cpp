@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "controls/DialogUtils.h"
+#include "util/Cp1252.h"
 
 namespace {
 constexpr int CellSize = 20;
@@ -21,7 +22,8 @@ QChar CharOfCode(int code)
     QStringDecoder decode("windows-1252");
     const char byte = char(code);
     const QString s = decode(QByteArray(&byte, 1));
-    return s.size() == 1 ? s[0] : QChar();
+    // The five unassigned positions decode to control characters that print nothing.
+    return s.size() == 1 && Cp1252Byte(s[0]) == code ? s[0] : QChar();
 }
 
 TCharTableDialog::TCharTableDialog(QWidget *parent) : QDialog(parent)

@@ -9,6 +9,7 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
+#include "controls/Cp1252Validator.h"
 #include "controls/DialogUtils.h"
 #include "controls/PlainComboStyle.h"
 #include "dialogs/CharTableDlg.h"
@@ -25,6 +26,7 @@ TInputTextDialog::TInputTextDialog(QWidget *parent) : QDialog(parent)
     TextFeld->setMaxVisibleItems(MaxEntries);
     TextFeld->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     TextFeld->setMinimumContentsLength(10);
+    KeepToCp1252(TextFeld);
     TextFeld->completer()->setCompletionMode(QCompleter::InlineCompletion);
     // Case-sensitive: otherwise the combo replaces a typed "B" by a listed "b".
     TextFeld->completer()->setCaseSensitivity(Qt::CaseSensitive);

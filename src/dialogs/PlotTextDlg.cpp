@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QVBoxLayout>
 
+#include "controls/Cp1252Validator.h"
 #include "controls/DialogUtils.h"
 #include "dialogs/CharTableDlg.h"
 
@@ -41,6 +42,7 @@ TPlotTextDialog::TPlotTextDialog(QWidget *parent) : QDialog(parent)
     Descriptor = new QLabel(this);
     TextFeld = new QLineEdit(this);
     TextFeld->setFixedWidth(351);
+    KeepToCp1252(TextFeld);
     Descriptor->setBuddy(TextFeld);
     CharTabBtn = new QPushButton(QStringLiteral("Zeichentabelle"), this);
     CharTabBtn->setAutoDefault(false);

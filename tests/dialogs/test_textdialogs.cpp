@@ -6,7 +6,10 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include "TypeText.h"
 #include "WhenShown.h"
+
+#include "controls/UserErrors.h"
 
 #include "controls/DialogUtils.h"
 #include "dialogs/CharTableDlg.h"
@@ -193,6 +196,35 @@ TEST(PlotTextDialog, InputPlotTextShowsAndReturns)
     }
 }
 
+TEST(TextDialogs, TextThatCannotPrintIsRefusedWhereItIsTyped)
+{
+    int beeps = 0;
+    const TBeepHandler previous = SetBeepHandler([&beeps] { ++beeps; });
+    const QString typed = QString::fromUtf8("m→€ „α“ – 5‰");
+    const QString kept = QString::fromUtf8("m€ „“ – 5‰");
+
+    QString text;
+    WhenShown<TPlotTextDialog>([&](TPlotTextDialog *d) {
+        TypeText(d->TextFeld, typed);
+        EXPECT_EQ(d->TextFeld->text(), kept);
+        QTest::keyClick(d->TextFeld, Qt::Key_Return);
+    });
+    ASSERT_TRUE(InputPlotText(DefaultPos, "Text einfügen", "Text:", false, text, QString(), true));
+    EXPECT_EQ(text, kept);
+    EXPECT_EQ(beeps, 2);
+
+    text.clear();
+    WhenShown<TInputTextDialog>([&](TInputTextDialog *d) {
+        TypeText(d->TextFeld->lineEdit(), typed);
+        EXPECT_EQ(d->TextFeld->currentText(), kept);
+        QTest::keyClick(d->TextFeld->lineEdit(), Qt::Key_Return);
+    });
+    ASSERT_TRUE(InputText(DefaultPos, "Suffix für Postscript-Datei", "Suffix:", text, true));
+    EXPECT_EQ(text, kept);
+    EXPECT_EQ(beeps, 4);
+    SetBeepHandler(previous);
+}
+
 TEST(CharTable, HexFieldDoubleClickAndResult)
 {
     struct Case {
@@ -243,6 +275,9 @@ TEST(CharTable, HexFieldDoubleClickAndResult)
     EXPECT_EQ(CharOfCode(0xE4), QChar(0xE4));
     EXPECT_EQ(CharOfCode(0x80), QChar(0x20AC));
     EXPECT_TRUE(CharOfCode(0).isNull());
+    // Positions the code page leaves unassigned hold no character to insert.
+    for (int code : {0x81, 0x8D, 0x8F, 0x90, 0x9D})
+        EXPECT_TRUE(CharOfCode(code).isNull()) << code;
 }
 
 TEST(CharTable, TabLeavesTheGridArrowsMoveWithinIt)
