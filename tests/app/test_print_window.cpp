@@ -286,3 +286,16 @@ TEST_F(PrintFromWindow, OutputTargetInTheStatusBar)
 }
 
 } // namespace
+
+TEST_F(PrintFromWindow, TargetThatIsAnEpsOfTheSheetIsRefusedInAnErrorBox)
+{
+    const QString kurve = WriteEps(QStringLiteral("kurve.ps"), 0, 0, 100, 100);
+    const QByteArray before = Read(kurve);
+    AddBox(kurve, btBoundingBox, {2, 2}, {3.5, 3.5});
+    Form->PrtPfad.clear(); // the EPS folder
+    QStringList messages;
+    Print(true, QStringLiteral("kurve.ps"), true, &messages);
+    EXPECT_EQ(messages.value(0), "Ausgabedatei ist zugleich Eingabe: " + kurve);
+    EXPECT_EQ(Read(kurve), before);
+    EXPECT_TRUE(Viewed.isEmpty());
+}

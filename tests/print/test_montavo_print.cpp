@@ -327,3 +327,51 @@ TEST_F(MontavoPrint, BadInputIsReportedNotHidden)
         }
     }
 }
+
+TEST_F(MontavoPrint, TargetThatIsAnInputIsRefusedAndLeftAsItWas)
+{
+    const QString kurve = home.filePath("eps/kurve.ps");
+    const QByteArray original = FilledEps(0, 0, 100, 100);
+    WriteFile(kurve, original);
+    const QString sheet = home.filePath("blatt.mzb");
+    const QByteArray sheetBytes = SheetFile(false, 1, {{kurve, 2, 2, 0, 0, 100, 100}}, {}, false);
+    WriteFile(sheet, sheetBytes);
+    ASSERT_TRUE(QFile::link(kurve, home.filePath("verweis.ps")));
+    for (const QString &target : {kurve, home.filePath("eps/sub/../kurve.ps"), home.filePath("verweis.ps"), sheet}) {
+        const PrintRun r = RunPrint(home, {"-o", target, sheet});
+        EXPECT_EQ(r.exitCode, 1) << target.toStdString();
+        EXPECT_TRUE(QString::fromUtf8(r.err).contains("Ausgabedatei ist zugleich Eingabe: ")) << r.err.toStdString();
+    }
+    EXPECT_EQ(ReadFile(kurve), original);
+    EXPECT_EQ(ReadFile(sheet), sheetBytes);
+    // Beside its input, under a name of its own, the job is written.
+    EXPECT_EQ(RunPrint(home, {"-o", home.filePath("eps/job.ps"), sheet}).exitCode, 0);
+}
+
+TEST_F(MontavoPrint, ClosedPipeEndsWithTheWriteErrorMessage)
+{
+    // Larger than a pipe holds, so the writer meets the closed end.
+    QByteArray big = FilledEps(0, 0, 100, 100);
+    big.insert(big.indexOf("showpage"), QByteArray(4 << 20, '%').replace(QByteArray(80, '%'), QByteArray(79, '%') + '\n'));
+    const QString file = home.filePath("eps/gross.eps");
+    WriteFile(file, big);
+    const QString sheet = home.filePath("gross.mzb");
+    WriteFile(sheet, SheetFile(false, 1, {{file, 2, 2, 0, 0, 100, 100}}, {}, false));
+
+    // montavo-print -o - SHEET | head -c 10
+    QProcess p, head;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("HOME", home.path());
+    env.insert("XDG_CONFIG_HOME", home.filePath("config"));
+    env.insert("LC_ALL", "C.UTF-8");
+    p.setProcessEnvironment(env);
+    p.setStandardOutputProcess(&head);
+    head.start("head", {"-c", "10"});
+    p.start(PrintProgram(), {"-o", "-", sheet});
+    ASSERT_TRUE(head.waitForFinished(60000));
+    EXPECT_EQ(head.readAllStandardOutput(), QByteArray("%!PS-Adobe"));
+    ASSERT_TRUE(p.waitForFinished(60000));
+    EXPECT_EQ(p.exitStatus(), QProcess::NormalExit) << "ended by a signal";
+    EXPECT_EQ(p.exitCode(), 1);
+    EXPECT_TRUE(QString::fromUtf8(p.readAllStandardError()).contains("Fehler beim Schreiben von Standardausgabe"));
+}
