@@ -21,10 +21,10 @@ double footField(QString &s, double def)
     bool err = false;
     const double v = NextFloatField(s, QChar('|'), err, def, QChar(0));
     if (!err)
-        return v;
+        return SheetValueOr(v, def);
     const QChar other = QLocale().decimalPoint() == QStringLiteral(",") ? QChar('.') : QChar(',');
     bool err2 = false;
-    return NextFloatField(copy, QChar('|'), err2, def, other);
+    return SheetValueOr(NextFloatField(copy, QChar('|'), err2, def, other), def);
 }
 
 uint16_t toU16(int v, uint16_t def) { return v >= 0 && v <= 0xFFFF ? static_cast<uint16_t>(v) : def; }
@@ -61,9 +61,9 @@ void LoadMosaSettings(const TIniFile &ini, const QString &DocumentsFolder, TMosa
     }
     cfg.PrintMode = ini.ReadInteger(Config, QStringLiteral("PrintMode"), cfg.PrintMode);
     sheet.QuerFormat = ini.ReadBool(Config, QStringLiteral("Landscape"), true);
-    sheet.PaperFormat = ToPaperFormat(ini.ReadInteger(Config, QStringLiteral("PaperSize"), 1));
-    sheet.UserSize.Y = ini.ReadFloat(Config, QStringLiteral("PaperHeight"), 29.6);
-    sheet.UserSize.X = ini.ReadFloat(Config, QStringLiteral("PaperWidth"), 21.0);
+    sheet.PaperFormat = ToPaperFormat(ini.ReadInteger(Config, QStringLiteral("PaperSize"), piA4), piA4);
+    sheet.UserSize.Y = SheetValueOr(ini.ReadFloat(Config, QStringLiteral("PaperHeight"), 29.6), 29.6);
+    sheet.UserSize.X = SheetValueOr(ini.ReadFloat(Config, QStringLiteral("PaperWidth"), 21.0), 21.0);
     sheet.FootNote = ini.ReadBool(Config, QStringLiteral("FootLine"), false);
     ParseFootPosition(ini.ReadString(Config, QStringLiteral("FootPosition"), QString()), sheet.FootPosX,
                       sheet.FootPosY);

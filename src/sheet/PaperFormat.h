@@ -10,9 +10,15 @@ TFPoint PaperFormatSize(int format, const TFPoint &userSize);
 // values outside 0..5 are shown as the user size they are treated as.
 QString PaperShortName(int format);
 
-// A stored format number as the enumeration; outside 0..5 the value is kept
-// (it is treated as the user size) so that it is written back unchanged.
-inline TPaperFormat ToPaperFormat(int value) { return static_cast<TPaperFormat>(value); }
+// A stored format number as the enumeration; a number outside 0..5 is damaged
+// and takes the reader's default.
+inline TPaperFormat ToPaperFormat(int value, TPaperFormat Default)
+{
+    return value >= piUser && value <= piA0 ? static_cast<TPaperFormat>(value) : Default;
+}
+
+// A stored box kind; outside 0..2 the default kind.
+inline TBoxTyp ToBoxTyp(int value) { return value >= btDefault && value <= btText ? static_cast<TBoxTyp>(value) : btDefault; }
 
 // The user size as the sheet shows it: width and height swapped in landscape. The
 // same swap turns a shown size back into the upright user size.

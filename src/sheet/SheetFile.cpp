@@ -22,8 +22,17 @@ double FieldValue(QString &text, double Default)
     QString field = NextField(text, QLatin1Char('|')).trimmed();
     field.replace(QLatin1Char(','), QLatin1Char('.'));
     bool err = false;
-    return NextFloatField(field, QLatin1Char('|'), err, Default, QLatin1Char('.'));
+    return SheetValueOr(NextFloatField(field, QLatin1Char('|'), err, Default, QLatin1Char('.')), Default);
 }
+
+// A value that is not finite or beyond any sheet is as damaged as one that
+// does not convert: the default applies.
+double CmValue(const TIniFile &ini, const QString &section, const char *key, double Default)
+{
+    return SheetValueOr(ini.ReadFloat(section, QString::fromLatin1(key), Default), Default);
+}
+
+bool TooLarge(const QString &FileName) { return QFileInfo(FileName).size() > MaxSheetFileSize; }
 
 uint16_t FontValue(const TIniFile &ini, const QString &section, const char *key, uint16_t Default)
 {
@@ -60,16 +69,17 @@ QString FrameSection(int n) { return QStringLiteral("Frame") + IntToStrZero(2, n
 
 void LoadSheet(const QString &FileName, TSheet &sheet, TSheetFileContext &context, const TTextMeasure &measure)
 {
-    const TIniFile ini(FileName);
+    // Too large a file reads as an unreadable one: as an empty sheet.
+    const TIniFile ini(TooLarge(FileName) ? QString() : FileName);
     sheet.BName = FileName;
     sheet.EPSList.Clear();
 
     const int count = ini.ReadInteger(Global, QStringLiteral("Count"), 0);
     sheet.QuerFormat = ini.ReadBool(Global, QStringLiteral("Landscape"), false);
     const TFPoint before = sheet.PapSize;
-    sheet.PaperFormat = ToPaperFormat(ini.ReadInteger(Global, QStringLiteral("PaperSize"), piUser));
-    sheet.UserSize.Y = ini.ReadFloat(Global, QStringLiteral("PaperHeight"), before.Y);
-    sheet.UserSize.X = ini.ReadFloat(Global, QStringLiteral("PaperWidth"), before.X);
+    sheet.PaperFormat = ToPaperFormat(ini.ReadInteger(Global, QStringLiteral("PaperSize"), piUser), piUser);
+    sheet.UserSize.Y = CmValue(ini, Global, "PaperHeight", before.Y);
+    sheet.UserSize.X = CmValue(ini, Global, "PaperWidth", before.X);
     sheet.SetPaperFormat(sheet.PaperFormat);
     sheet.InitSheetGeometry(sheet.PapSize);
 
@@ -78,7 +88,10 @@ void LoadSheet(const QString &FileName, TSheet &sheet, TSheetFileContext &contex
     context.PrtPfad = ini.ReadString(Global, QStringLiteral("PrintDir"), QString());
     sheet.FootBox.Orig.X = FieldValue(foot, sheet.FootPosX);
     sheet.FootBox.Orig.Y = FieldValue(foot, sheet.FootPosY);
-    sheet.Raster = ini.ReadInteger(Global, QStringLiteral("GridWidth"), sheet.Raster);
+    // Millimetres; a grid wider than any sheet is damaged.
+    const int grid = ini.ReadInteger(Global, QStringLiteral("GridWidth"), sheet.Raster);
+    if (grid >= 0 && grid <= MaxSheetCm * 10)
+        sheet.Raster = grid;
 
     for (const auto &[n, section] : BoxSections(ini, count)) {
         const QString name = ini.ReadString(section, QStringLiteral("Name"), QString());
@@ -86,13 +99,13 @@ void LoadSheet(const QString &FileName, TSheet &sheet, TSheetFileContext &contex
             continue;
         auto box = std::make_unique<TEPSBox>(sheet.BoxSize);
         box->PSBoxName = name;
-        box->BoxTyp = static_cast<TBoxTyp>(ini.ReadInteger(section, QStringLiteral("BBox"), btDefault));
-        box->Orig.X = ini.ReadFloat(section, QStringLiteral("XOrigin"), 0.0);
-        box->Orig.Y = ini.ReadFloat(section, QStringLiteral("YOrigin"), 0.0);
-        box->Offs.X = ini.ReadFloat(section, QStringLiteral("XOffset"), 0.0);
-        box->Offs.Y = ini.ReadFloat(section, QStringLiteral("YOffset"), 0.0);
-        box->Size.X = ini.ReadFloat(section, QStringLiteral("XSize"), sheet.BoxSize.X);
-        box->Size.Y = ini.ReadFloat(section, QStringLiteral("YSize"), sheet.BoxSize.Y);
+        box->BoxTyp = ToBoxTyp(ini.ReadInteger(section, QStringLiteral("BBox"), btDefault));
+        box->Orig.X = CmValue(ini, section, "XOrigin", 0.0);
+        box->Orig.Y = CmValue(ini, section, "YOrigin", 0.0);
+        box->Offs.X = CmValue(ini, section, "XOffset", 0.0);
+        box->Offs.Y = CmValue(ini, section, "YOffset", 0.0);
+        box->Size.X = CmValue(ini, section, "XSize", sheet.BoxSize.X);
+        box->Size.Y = CmValue(ini, section, "YSize", sheet.BoxSize.Y);
         if (HasFontKeys(box->BoxTyp)) {
             const TPSFont &def = context.TextFont;
             box->BFont.PSFontTyp = FontValue(ini, section, "FontType", def.PSFontTyp);
@@ -119,6 +132,8 @@ QString SheetFileProblem(const QString &FileName)
     if (file.size() == 0)
         return QString();
     file.close();
+    if (TooLarge(FileName))
+        return QStringLiteral("Blattdatei zu groß: ") + FileName;
     const TIniFile ini(FileName);
     if (ini.SectionExists(Global) || !BoxSections(ini, std::numeric_limits<int>::max()).empty())
         return QString();

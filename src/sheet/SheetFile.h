@@ -17,13 +17,17 @@ struct TSheetFileContext
     TPSFont TextFont; // defaults of the font keys
 };
 
+// A sheet file holds a few lines per box; anything larger is refused unread.
+constexpr qint64 MaxSheetFileSize = qint64(16) * 1024 * 1024;
+
 // Replaces the sheet by the file's contents: BName, paper, orientation,
 // footnote, grid, output folder and the boxes; text sizes are measured anew.
 // An unreadable file reads as an empty one. Sets chg := false.
 void LoadSheet(const QString &FileName, TSheet &sheet, TSheetFileContext &context, const TTextMeasure &measure);
 
 // Why FileName cannot be loaded as a sheet, in the program's words, or empty
-// when it can: it must be a readable file, and one with content must hold a
+// when it can: it must be a readable file of at most MaxSheetFileSize bytes
+// ("Blattdatei zu groß: "), and one with content must hold a
 // "Global" or box section (an empty file is an empty sheet). A file picked
 // by mistake is refused, so that a later save cannot write over it.
 QString SheetFileProblem(const QString &FileName);

@@ -7,6 +7,16 @@
 // Points per centimetre wherever a size in points meets one in centimetres.
 constexpr double PointsPerCm = 28.35;
 
+// Positions and sizes beyond this many centimetres (or not finite) are damaged
+// values of a file: no sheet is that large, and the job could not print them.
+constexpr double MaxSheetCm = 10000.0;
+
+// value when it can be a sheet value, else Default.
+inline double SheetValueOr(double value, double Default)
+{
+    return value >= -MaxSheetCm && value <= MaxSheetCm ? value : Default;
+}
+
 enum TBoxTyp { btDefault = 0, btBoundingBox = 1, btText = 2 };
 
 enum TPaperFormat { piUser = 0, piA4 = 1, piA3 = 2, piA2 = 3, piA1 = 4, piA0 = 5 };

@@ -2,82 +2,111 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QLocale>
 #include <QSaveFile>
+#include <QSet>
 #include <QStringDecoder>
 
-// Text is decoded and validated with Qt before it reaches SimpleIni.
-#define SI_NO_CONVERSION
-#define SI_IMPLEMENTATION   // this header build keeps its template bodies behind this switch
-#include <SimpleIni.h>
+#include <cstdint>
+#include <vector>
 
-#include <string>
-
-// SimpleIni in UTF-8 mode, single keys (CSimpleIniA ignores ASCII letter case), no multi-line values. Its own
-// quote handling covers only outer blanks, so quoting is done here (see QuoteValue).
-class TIniFileData
-{
-public:
-    TIniFileData() : Ini(/*a_bIsUtf8=*/true, /*a_bMultiKey=*/false, /*a_bMultiLine=*/false) {}
-    CSimpleIniA Ini;
-    QByteArray TrailingComment;   // comment lines after the last entry; SimpleIni drops them
-    bool ReadFailed = false;      // the file exists but could not be read
-};
+// The file is kept as its lines, and a save writes them back as they were read
+// (line ends as LF, text as UTF-8), with only the written keys changed. So a
+// second save writes the same bytes as the first, and every key that was read
+// before a save is read after it: no comment, blank line or stray line moves.
+//
+// Lines are spans into one text buffer, which keeps a large file at little more
+// than its own size in memory.
 
 namespace {
 
-std::string Utf8(const QString &S)
+// A file this large is no INI file of ours; it is refused rather than held.
+constexpr qint64 MaxIniFileSize = qint64(256) * 1024 * 1024;
+
+constexpr uint32_t AddedBit = 0x80000000u; // the span lies in the buffer of written lines
+constexpr uint32_t NoKey = 0xFFFFFFFFu;    // kind: neither header nor key
+constexpr uint32_t HeaderLine = 0xFFFFFFFEu;
+
+bool IsBlank(char C) { return C == ' ' || C == '\t'; }
+
+char Lower(char C) { return C >= 'A' && C <= 'Z' ? char(C - 'A' + 'a') : C; }
+
+// Letter case of ASCII letters does not count, as in the files' Windows origin.
+bool SameName(const char *A, qsizetype ALen, const QByteArray &B)
 {
-    return S.toUtf8().toStdString();
+    if (ALen != B.size())
+        return false;
+    for (qsizetype i = 0; i < ALen; ++i)
+        if (Lower(A[i]) != Lower(B.at(i)))
+            return false;
+    return true;
 }
 
-QString FromUtf8(const char *S)
+QByteArray LowerName(const char *P, qsizetype Len)
 {
-    return QString::fromUtf8(S);
+    QByteArray R(P, Len);
+    for (char &C : R)
+        C = Lower(C);
+    return R;
 }
 
-// Text of a file: UTF-8 (BOM skipped) or, when that is not valid, Windows-1252.
-QString DecodeIniText(const QByteArray &Raw)
+void Trim(const char *&P, qsizetype &Len)
 {
-    QByteArray Bytes = Raw;
-    if (Bytes.startsWith("\xEF\xBB\xBF"))
-        Bytes.remove(0, 3);
-    QStringDecoder Utf8Decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    QString Text = Utf8Decoder.decode(Bytes);
-    if (Utf8Decoder.hasError()) {
+    while (Len > 0 && IsBlank(*P)) {
+        ++P;
+        --Len;
+    }
+    while (Len > 0 && IsBlank(P[Len - 1]))
+        --Len;
+}
+
+// What a line is: a section header "[name]", a key line "key=value" or
+// anything else (comment, blank, stray text), which is kept untouched.
+uint32_t KindOf(const char *P, qsizetype Len)
+{
+    const char *T = P;
+    qsizetype N = Len;
+    Trim(T, N);
+    if (N == 0 || *T == ';' || *T == '#')
+        return NoKey;
+    if (*T == '[') {
+        for (qsizetype i = 1; i < N; ++i)
+            if (T[i] == ']')
+                return HeaderLine;
+        return NoKey;
+    }
+    for (qsizetype i = 0; i < Len; ++i) {
+        if (P[i] == '=') {
+            const char *K = P;
+            qsizetype KLen = i;
+            Trim(K, KLen);
+            return KLen > 0 ? uint32_t(i) : NoKey;
+        }
+    }
+    return NoKey;
+}
+
+// Text of a file: UTF-8 (byte-order marks skipped) or, when that is not valid,
+// Windows-1252; NUL bytes become blanks. The result is UTF-8 and reads back
+// as itself.
+QByteArray DecodeIniText(QByteArray Bytes)
+{
+    static const QByteArray Bom("\xEF\xBB\xBF");
+    qsizetype Skip = 0;
+    while (Bytes.mid(Skip, 3) == Bom)
+        Skip += 3;
+    if (Skip > 0)
+        Bytes.remove(0, Skip);
+    if (!QByteArrayView(Bytes).isValidUtf8()) {
         QStringDecoder Ansi("windows-1252");
-        Text = Ansi.isValid() ? QString(Ansi.decode(Bytes)) : QString::fromLatin1(Bytes);
+        QString Text = Ansi.isValid() ? QString(Ansi.decode(Bytes)) : QString::fromLatin1(Bytes);
+        while (Text.startsWith(QChar(0xFEFF)))
+            Text.remove(0, 1);
+        Bytes = Text.toUtf8();
     }
-    // A NUL would end SimpleIni's parse early and the rest of the file would be lost on save.
-    Text.replace(QChar(0), QChar(' '));
-    return Text;
-}
-
-// The comment lines at the end of the file that belong to no entry.
-QByteArray TrailingCommentOf(const QString &Text)
-{
-    const QStringList Lines = Text.split('\n');
-    int First = Lines.size();
-    while (First > 0) {
-        const QString L = Lines.at(First - 1).trimmed();
-        if (!L.isEmpty() && !L.startsWith(';') && !L.startsWith('#'))
-            break;
-        --First;
-    }
-    QStringList Tail;
-    bool Seen = false;
-    for (int i = First; i < Lines.size(); ++i) {
-        QString L = Lines.at(i);
-        if (L.endsWith('\r'))
-            L.chop(1);
-        if (L.trimmed().isEmpty() && !Seen)
-            continue;
-        Seen = true;
-        Tail << L;
-    }
-    while (!Tail.isEmpty() && Tail.last().trimmed().isEmpty())
-        Tail.removeLast();
-    return Tail.isEmpty() ? QByteArray() : Tail.join('\n').toUtf8();
+    Bytes.replace('\0', ' ');
+    return Bytes;
 }
 
 // Blanks at either end or enclosing quotes would be lost by the reader: quote such values.
@@ -88,6 +117,7 @@ QString QuoteValue(const QString &Value)
     V.replace(QLatin1String("\r\n"), QLatin1String(" "));
     V.replace(QChar('\r'), QChar(' '));
     V.replace(QChar('\n'), QChar(' '));
+    V.replace(QChar(0), QChar(' '));
     const bool OuterBlank = !V.isEmpty() && (V.front().isSpace() || V.back().isSpace());
     const bool Enclosed = V.size() >= 2 && V.front() == QChar('"') && V.back() == QChar('"');
     if (OuterBlank || Enclosed)
@@ -102,31 +132,193 @@ QString UnquoteValue(const QString &Value)
     return Value;
 }
 
+// Names come from the program; a line break or bracket in one would make a
+// line that reads back as something else.
+QByteArray CleanName(const QString &Name, bool Section)
+{
+    QString N = Name;
+    for (QChar &C : N)
+        if (C.unicode() < 32 || (Section && C == QChar(']')) || (!Section && C == QChar('=')))
+            C = QChar('_');
+    return N.trimmed().toUtf8();
+}
+
 } // namespace
+
+struct TIniLine
+{
+    uint32_t Off;  // with AddedBit: in the buffer of written lines
+    uint32_t Len;
+    uint32_t Kind; // position of '=', or NoKey, or HeaderLine
+};
+
+struct TIniSection
+{
+    std::vector<TIniLine> Lines; // the header first, when there is one
+    bool HasHeader = false;
+    bool Dead = false;
+    bool BlankBefore = false; // made by us: a blank line parts it from what goes before
+};
+
+class TIniFileData
+{
+public:
+    QByteArray Text;               // the file's text
+    QByteArray Added;              // lines written since
+    std::vector<TIniSection> Sections;
+    std::vector<TIniLine> Tail;    // comments and blank lines after the last entry
+    QHash<QByteArray, std::vector<int>> Index; // lower-case name -> sections of that name
+    bool ReadFailed = false;       // the file exists but could not be read
+
+    const char *Data(const TIniLine &L) const
+    {
+        return (L.Off & AddedBit) ? Added.constData() + (L.Off & ~AddedBit) : Text.constData() + L.Off;
+    }
+    void Name(const TIniSection &S, const char *&P, qsizetype &Len) const;
+    void Key(const TIniLine &L, const char *&P, qsizetype &Len) const
+    {
+        P = Data(L);
+        Len = qsizetype(L.Kind);
+        Trim(P, Len);
+    }
+    QString Value(const TIniLine &L) const
+    {
+        const char *P = Data(L) + L.Kind + 1;
+        qsizetype Len = qsizetype(L.Len) - qsizetype(L.Kind) - 1;
+        Trim(P, Len);
+        return QString::fromUtf8(P, Len);
+    }
+    void Parse();
+    const std::vector<int> *Instances(const QString &Section) const;
+    // The last line of the key in the live sections of that name, as a reader sees it.
+    bool Find(const QString &Section, const QString &Ident, int &Sec, size_t &Line) const;
+    TIniLine AddLine(const QByteArray &Bytes);
+};
+
+void TIniFileData::Name(const TIniSection &S, const char *&P, qsizetype &Len) const
+{
+    if (!S.HasHeader) {
+        P = "";
+        Len = 0;
+        return;
+    }
+    const TIniLine &H = S.Lines.front();
+    P = Data(H);
+    Len = H.Len;
+    Trim(P, Len);
+    ++P; // '['
+    qsizetype End = 0;
+    while (P[End] != ']')
+        ++End;
+    Len = End;
+    Trim(P, Len);
+}
+
+void TIniFileData::Parse()
+{
+    Sections.emplace_back(); // the keys before the first header
+    const char *Base = Text.constData();
+    const qsizetype Size = Text.size();
+    qsizetype Pos = 0;
+    while (Pos < Size) {
+        qsizetype End = Pos;
+        while (End < Size && Base[End] != '\n' && Base[End] != '\r')
+            ++End;
+        const TIniLine L{uint32_t(Pos), uint32_t(End - Pos), KindOf(Base + Pos, End - Pos)};
+        if (L.Kind == HeaderLine) {
+            Sections.emplace_back();
+            Sections.back().HasHeader = true;
+        }
+        Sections.back().Lines.push_back(L);
+        // CR LF, CR or LF ends a line.
+        Pos = End + 1;
+        if (End < Size && Base[End] == '\r' && Pos < Size && Base[Pos] == '\n')
+            ++Pos;
+    }
+    // Comments at the end belong to no section: sections added later go before
+    // them. A file of comments only keeps them at its top.
+    std::vector<TIniLine> &Last = Sections.back().Lines;
+    size_t Keep = Last.size();
+    while (Keep > (Sections.back().HasHeader ? 1u : 0u) && Last[Keep - 1].Kind == NoKey)
+        --Keep;
+    if (Sections.size() > 1 || Keep > 0) {
+        Tail.assign(Last.begin() + qsizetype(Keep), Last.end());
+        Last.resize(Keep);
+    }
+    for (int i = 0; i < int(Sections.size()); ++i) {
+        const char *P;
+        qsizetype Len;
+        Name(Sections[size_t(i)], P, Len);
+        Index[LowerName(P, Len)].push_back(i);
+    }
+}
+
+const std::vector<int> *TIniFileData::Instances(const QString &Section) const
+{
+    const QByteArray U = Section.toUtf8();
+    const auto It = Index.constFind(LowerName(U.constData(), U.size()));
+    return It == Index.cend() ? nullptr : &It.value();
+}
+
+bool TIniFileData::Find(const QString &Section, const QString &Ident, int &Sec, size_t &Line) const
+{
+    const std::vector<int> *List = Instances(Section);
+    if (!List)
+        return false;
+    const QByteArray Key = Ident.toUtf8();
+    for (auto It = List->rbegin(); It != List->rend(); ++It) {
+        const TIniSection &S = Sections[size_t(*It)];
+        for (size_t i = S.Lines.size(); i-- > 0;) {
+            const TIniLine &L = S.Lines[i];
+            if (L.Kind == NoKey || L.Kind == HeaderLine)
+                continue;
+            const char *P;
+            qsizetype Len;
+            this->Key(L, P, Len);
+            if (SameName(P, Len, Key)) {
+                Sec = *It;
+                Line = i;
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+TIniLine TIniFileData::AddLine(const QByteArray &Bytes)
+{
+    const TIniLine L{uint32_t(Added.size()) | AddedBit, uint32_t(Bytes.size()), KindOf(Bytes.constData(), Bytes.size())};
+    Added.append(Bytes);
+    return L;
+}
 
 TIniFile::TIniFile(const QString &FileName) : FFileName(FileName), FData(std::make_unique<TIniFileData>())
 {
-    FData->Ini.SetSpaces(false);
-    if (FileName.isEmpty() || !QFileInfo::exists(FileName))
+    if (FileName.isEmpty() || !QFileInfo::exists(FileName)) {
+        FData->Sections.emplace_back();
+        FData->Index[QByteArray()].push_back(0);
         return;
+    }
+    // A folder, FIFO or device is no file to read (a FIFO would block).
     QFile File(FileName);
-    if (!File.open(QIODevice::ReadOnly)) {
+    if (!QFileInfo(FileName).isFile() || !File.open(QIODevice::ReadOnly) || File.size() > MaxIniFileSize) {
         FData->ReadFailed = true;
+        FData->Sections.emplace_back();
         return;
     }
-    const QByteArray Raw = File.readAll();
-    if (File.error() != QFileDevice::NoError) {
+    QByteArray Raw = File.read(MaxIniFileSize + 1);
+    if (File.error() != QFileDevice::NoError || Raw.size() > MaxIniFileSize) {
         FData->ReadFailed = true;
+        FData->Sections.emplace_back();
         return;
     }
-    const QString Text = DecodeIniText(Raw);
-    const QByteArray Data = Text.toUtf8();
-    if (FData->Ini.LoadData(Data.constData(), size_t(Data.size())) < 0) {
-        FData->Ini.Reset();
+    File.close();
+    FData->Text = DecodeIniText(std::move(Raw));
+    if (FData->Text.size() >= qsizetype(AddedBit)) {
+        FData->Text.clear();
         FData->ReadFailed = true;
-        return;
     }
-    FData->TrailingComment = TrailingCommentOf(Text);
+    FData->Parse();
 }
 
 TIniFile::~TIniFile() = default;
@@ -138,10 +330,11 @@ const QString &TIniFile::FileName() const
 
 QString TIniFile::ReadString(const QString &Section, const QString &Ident, const QString &Default) const
 {
-    const char *V = FData->Ini.GetValue(Utf8(Section).c_str(), Utf8(Ident).c_str(), nullptr);
-    if (!V)
+    int Sec;
+    size_t Line;
+    if (!FData->Find(Section, Ident, Sec, Line))
         return Default;
-    return UnquoteValue(FromUtf8(V));
+    return UnquoteValue(FData->Value(FData->Sections[size_t(Sec)].Lines[Line]));
 }
 
 int TIniFile::ReadInteger(const QString &Section, const QString &Ident, int Default) const
@@ -170,7 +363,43 @@ double TIniFile::ReadFloat(const QString &Section, const QString &Ident, double 
 
 void TIniFile::WriteString(const QString &Section, const QString &Ident, const QString &Value)
 {
-    FData->Ini.SetValue(Utf8(Section).c_str(), Utf8(Ident).c_str(), Utf8(QuoteValue(Value)).c_str());
+    const QByteArray Key = CleanName(Ident, false);
+    const QByteArray Text = QuoteValue(Value).toUtf8();
+    // A name that would read back as a comment or header is not written.
+    if (KindOf((Key + '=').constData(), Key.size() + 1) != uint32_t(Key.size()))
+        return;
+    int Sec;
+    size_t Line;
+    TIniFileData &D = *FData;
+    if (D.Find(Section, QString::fromUtf8(Key), Sec, Line)) {
+        // The key keeps its spelling and place; only the value changes.
+        TIniLine &L = D.Sections[size_t(Sec)].Lines[Line];
+        const char *P;
+        qsizetype Len;
+        D.Key(L, P, Len);
+        L = D.AddLine(QByteArray(P, Len) + '=' + Text);
+        return;
+    }
+    const std::vector<int> *List = D.Instances(Section);
+    if (!List || List->empty()) {
+        const QByteArray Name = CleanName(Section, true);
+        TIniSection S;
+        S.HasHeader = true;
+        S.BlankBefore = true;
+        S.Lines.push_back(D.AddLine('[' + Name + ']'));
+        D.Sections.push_back(std::move(S));
+        D.Index[LowerName(Name.constData(), Name.size())].push_back(int(D.Sections.size()) - 1);
+        List = &D.Index[LowerName(Name.constData(), Name.size())];
+    }
+    // After the last key of the last section of that name, before its comments.
+    TIniSection &S = D.Sections[size_t(List->back())];
+    size_t At = S.HasHeader ? 1 : 0;
+    for (size_t i = S.Lines.size(); i-- > At;)
+        if (S.Lines[i].Kind != NoKey) {
+            At = i + 1;
+            break;
+        }
+    S.Lines.insert(S.Lines.begin() + qsizetype(At), D.AddLine(Key + '=' + Text));
 }
 
 void TIniFile::WriteInteger(const QString &Section, const QString &Ident, int Value)
@@ -194,44 +423,94 @@ void TIniFile::WriteFloat(const QString &Section, const QString &Ident, double V
 
 bool TIniFile::SectionExists(const QString &Section) const
 {
-    return FData->Ini.GetSection(Utf8(Section).c_str()) != nullptr;
+    const std::vector<int> *List = FData->Instances(Section);
+    if (!List)
+        return false;
+    for (int i : *List) {
+        const TIniSection &S = FData->Sections[size_t(i)];
+        if (S.HasHeader)
+            return true;
+        for (const TIniLine &L : S.Lines)
+            if (L.Kind != NoKey)
+                return true;
+    }
+    return false;
 }
 
 bool TIniFile::ValueExists(const QString &Section, const QString &Ident) const
 {
-    return FData->Ini.GetValue(Utf8(Section).c_str(), Utf8(Ident).c_str(), nullptr) != nullptr;
+    int Sec;
+    size_t Line;
+    return FData->Find(Section, Ident, Sec, Line);
 }
 
 QStringList TIniFile::ReadSection(const QString &Section) const
 {
-    CSimpleIniA::TNamesDepend Keys;
-    FData->Ini.GetAllKeys(Utf8(Section).c_str(), Keys);
-    Keys.sort(CSimpleIniA::Entry::LoadOrder());
     QStringList Result;
-    for (const auto &K : Keys)
-        Result << FromUtf8(K.pItem);
+    const std::vector<int> *List = FData->Instances(Section);
+    if (!List)
+        return Result;
+    QSet<QByteArray> Seen;
+    for (int i : *List) {
+        for (const TIniLine &L : FData->Sections[size_t(i)].Lines) {
+            if (L.Kind == NoKey || L.Kind == HeaderLine)
+                continue;
+            const char *P;
+            qsizetype Len;
+            FData->Key(L, P, Len);
+            const QByteArray Low = LowerName(P, Len);
+            if (Seen.contains(Low))
+                continue;
+            Seen.insert(Low);
+            Result << QString::fromUtf8(P, Len);
+        }
+    }
     return Result;
 }
 
 QStringList TIniFile::ReadSections() const
 {
-    CSimpleIniA::TNamesDepend Sections;
-    FData->Ini.GetAllSections(Sections);
-    Sections.sort(CSimpleIniA::Entry::LoadOrder());
     QStringList Result;
-    for (const auto &S : Sections)
-        Result << FromUtf8(S.pItem);
+    QSet<QByteArray> Seen;
+    for (const TIniSection &S : FData->Sections) {
+        if (S.Dead)
+            continue;
+        const char *P;
+        qsizetype Len;
+        FData->Name(S, P, Len);
+        const QByteArray Low = LowerName(P, Len);
+        if (Seen.contains(Low))
+            continue;
+        if (!S.HasHeader && !SectionExists(QString()))
+            continue;
+        Seen.insert(Low);
+        Result << QString::fromUtf8(P, Len);
+    }
     return Result;
 }
 
 void TIniFile::EraseSection(const QString &Section)
 {
-    FData->Ini.Delete(Utf8(Section).c_str(), nullptr);
+    const QByteArray U = Section.toUtf8();
+    const auto It = FData->Index.find(LowerName(U.constData(), U.size()));
+    if (It == FData->Index.end())
+        return;
+    for (int i : It.value()) {
+        FData->Sections[size_t(i)].Dead = true;
+        FData->Sections[size_t(i)].Lines.clear();
+        FData->Sections[size_t(i)].Lines.shrink_to_fit();
+    }
+    FData->Index.erase(It);
 }
 
 void TIniFile::DeleteKey(const QString &Section, const QString &Ident)
 {
-    FData->Ini.Delete(Utf8(Section).c_str(), Utf8(Ident).c_str());
+    int Sec;
+    size_t Line;
+    while (FData->Find(Section, Ident, Sec, Line)) {
+        std::vector<TIniLine> &Lines = FData->Sections[size_t(Sec)].Lines;
+        Lines.erase(Lines.begin() + qsizetype(Line));
+    }
 }
 
 bool TIniFile::UpdateFile()
@@ -242,20 +521,24 @@ bool TIniFile::UpdateFile()
         FLastError = QStringLiteral("Fehler beim Lesen von ") + FFileName;
         return false;
     }
-    std::string Text;
-    if (FData->Ini.Save(Text, /*a_bAddSignature=*/false) < 0) {
-        FLastError = QStringLiteral("Fehler beim Schreiben von ") + FFileName;
-        return false;
+    QByteArray Out;
+    Out.reserve(FData->Text.size() + FData->Added.size() + 64);
+    auto put = [&](const TIniLine &L) {
+        Out.append(FData->Data(L), qsizetype(L.Len));
+        Out.append('\n');
+    };
+    for (const TIniSection &S : FData->Sections) {
+        if (S.Dead)
+            continue;
+        if (S.BlankBefore && !Out.isEmpty() && !Out.endsWith("\n\n"))
+            Out.append('\n');
+        for (const TIniLine &L : S.Lines)
+            put(L);
     }
-    if (!FData->TrailingComment.isEmpty()) {
-        if (!Text.empty())
-            Text += "\n";
-        Text += FData->TrailingComment.toStdString();
-        Text += "\n";
-    }
+    for (const TIniLine &L : FData->Tail)
+        put(L);
     QSaveFile File(FFileName);
-    if (FFileName.isEmpty() || !File.open(QIODevice::WriteOnly)
-        || File.write(Text.data(), qint64(Text.size())) != qint64(Text.size()) || !File.commit()) {
+    if (FFileName.isEmpty() || !File.open(QIODevice::WriteOnly) || File.write(Out) != Out.size() || !File.commit()) {
         FLastError = QStringLiteral("Fehler beim Schreiben von ") + FFileName;
         return false;
     }
