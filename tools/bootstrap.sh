@@ -8,7 +8,6 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libqt6svg6 qt6-translations-l10n
   libgl-dev
   libgtest-dev googletest libgmock-dev libbenchmark-dev
-  libsimpleini-dev
   fonts-liberation2 fonts-urw-base35 fontconfig
   ghostscript poppler-utils
   libcups2-dev cups cups-client

@@ -136,11 +136,14 @@ QString UnquoteValue(const QString &Value)
 // line that reads back as something else.
 QByteArray CleanName(const QString &Name, bool Section)
 {
-    QString N = Name;
-    for (QChar &C : N)
-        if (C.unicode() < 32 || (Section && C == QChar(']')) || (!Section && C == QChar('=')))
-            C = QChar('_');
-    return N.trimmed().toUtf8();
+    QByteArray N = Name.toUtf8();
+    for (char &C : N)
+        if (C == '\r' || C == '\n' || C == '\0' || (Section && C == ']') || (!Section && C == '='))
+            C = '_';
+    const char *P = N.constData();
+    qsizetype Len = N.size();
+    Trim(P, Len);
+    return QByteArray(P, Len);
 }
 
 } // namespace

@@ -1,5 +1,5 @@
 #pragma once
-// INI files over SimpleIni: sections and keys without regard to letter case, every read
+// INI files: sections and keys without regard to letter case, every read
 // with a default, writes held in memory until UpdateFile(), which replaces the file
 // atomically and keeps the order, the other keys and the comments of the file.
 
