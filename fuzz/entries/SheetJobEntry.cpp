@@ -11,18 +11,18 @@ namespace {
 
 const QByteArray Separator("\n%%EPS%%\n");
 
-// The job without the EPS files' own text and without PostScript strings:
+// The job without the EPS file's own text and without PostScript strings:
 // what remains are the numbers and names the job writer wrote itself.
-QByteArray WriterText(const QByteArray &job)
+QByteArray WriterText(QByteArray job, const QByteArray &eps)
 {
+    const QByteArray copy = ModelCopy(eps);
+    if (!copy.isEmpty())
+        job.replace(copy, QByteArray());
+    if (!eps.isEmpty())
+        job.replace(eps, QByteArray());
     QByteArray out;
-    bool inDocument = false;
     for (const QByteArray &line : job.split('\n')) {
-        if (line.startsWith("%%BeginDocument"))
-            inDocument = true;
-        else if (line.startsWith("%%EndDocument"))
-            inDocument = false;
-        if (inDocument || line.startsWith("%%Title") || line.startsWith("%%BeginDocument"))
+        if (line.startsWith("%%Title") || line.startsWith("%%BeginDocument"))
             continue;
         int depth = 0;
         for (qsizetype i = 0; i < line.size(); ++i) {
@@ -91,7 +91,7 @@ std::string FuzzSheetJob(const uint8_t *data, size_t size)
     }
     static const QRegularExpression bad(QStringLiteral("(?<![A-Za-z])(nan|inf)(?![A-Za-z])"),
                                         QRegularExpression::CaseInsensitiveOption);
-    const QString own = QString::fromLatin1(WriterText(job));
+    const QString own = QString::fromLatin1(WriterText(job, eps));
     const QRegularExpressionMatch m = bad.match(own);
     if (m.hasMatch())
         return "the job writes a number that is not finite: "

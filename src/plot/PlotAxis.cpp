@@ -4,7 +4,15 @@
 #include <algorithm>
 #include <cmath>
 
+#include "plot/PlotRounding.h"
 #include "util/NumberUtils.h"
+
+namespace {
+
+// The most ticks one axis draws.
+constexpr double MaxAxisTicks = 20000;
+
+} // namespace
 
 void TPlot::SetAxisProp(int ADec, double ASize, double AThick, double ADist, double ACoLen,
                         double AFiLen)
@@ -72,11 +80,11 @@ void TPlot::PlotColAxis(int varNr, double Pos, double Grob, int Teil, TAxisStyle
     const int oldWidth = PlotCanvas ? PlotCanvas->PenWidth : 0;
     if (PlotCanvas) {
         PlotCanvas->PenColor = Farbe;
-        PlotCanvas->PenWidth = int(std::nearbyint(scx0 * AxisProperties.LnTh));
+        PlotCanvas->PenWidth = BoundedRound(scx0 * AxisProperties.LnTh);
     }
     const TFontStyles oldStyle = TextStyle;
     const float oldHgt = TextHgt, oldAngle = TextAngle;
-    const int k = std::abs(varNr);
+    const int k = BoundedAbs(varNr);
     const bool labels = (AxStyle & asNoText) == 0;
     if (k >= 1 && k <= 8) {
         const bool vertical = !Xsc[k - 1].hor;
@@ -113,13 +121,16 @@ void TPlot::LinearTicks(int k, double Pos, double Grob, int Teil, TAxisStyles Ax
 {
     const TUserScale &sc = Xsc[k - 1];
     const double g = std::fabs(Grob);
-    const double u = g / std::abs(Teil);
+    const double u = g / BoundedAbs(Teil);
     if (!(u > 0) || !std::isfinite(u))
         return; // a major step of 0 has no ticks
     // A reversed scale gets its ticks like a forward one.
     const double a = std::min(sc.scanf, sc.scend), b = std::max(sc.scanf, sc.scend);
     const double f0 = std::floor(a / u - 0.1), f1 = std::floor(b / u + 0.1);
-    const long n = std::lrint(std::fabs(f1 - f0));
+    // Beyond a bound the ticks would only blacken the axis (and take minutes):
+    // then the axis is drawn without them.
+    const double count = std::fabs(f1 - f0);
+    const long n = count <= MaxAxisTicks ? long(count) : -1;
     // Automatic digits from the scale's middle; a scale centred on 0 (whose
     // logarithm is not finite) takes the fewest.
     int d = AxisProperties.Digits;
@@ -194,10 +205,12 @@ void TPlot::LogTicks(int k, double Pos, TAxisStyles AxStyle, bool Labels, bool V
 {
     const TUserScale &sc = Xsc[k - 1];
     const double lo = std::min(sc.scanf, sc.scend), hi = std::max(sc.scanf, sc.scend);
-    if (!(lo > 0))
-        return; // a logarithmic scale needs positive values
+    if (!(lo > 0) || !std::isfinite(hi))
+        return; // a logarithmic scale needs positive, finite values
     const int d = AxisProperties.Digits == -999 ? 0 : AxisProperties.Digits;
     const double q = hi / lo;
+    if (!std::isfinite(q))
+        return;
     const int m = int(std::trunc(std::log10(q))) + 1;
     const int e0 = int(std::nearbyint(std::floor(std::log10(lo) + 0.001)));
     const TLogRow row = LogRowFor(q, m);

@@ -1,4 +1,5 @@
 #include "plot/PlotCanvas.h"
+#include "plot/PlotRounding.h"
 
 #include <algorithm>
 #include <cmath>
@@ -92,7 +93,7 @@ TRefFont &RefFontOf(const TCanvasFont &font)
 }
 
 // Whole device units as every rounding of the engine: halves to the even neighbour.
-int RoundDevice(double v) { return int(std::nearbyint(v)); }
+int RoundDevice(double v) { return BoundedRound(v); }
 
 } // namespace
 

@@ -1,6 +1,8 @@
 // Starting a drawing, colours, lines, marks, areas and pictures.
 #include "plot/Viviroz.h"
+#include "plot/PlotRounding.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <QPainter>
@@ -25,7 +27,7 @@ void TPlot::InitPlot(bool Clear, TColor Col)
         TextStyle = 0;
         TextAngle = 0.0f;
         c.Font.Name = QStringLiteral("Arial");
-        c.Font.Height = int(std::nearbyint(TextHgt * scy0));
+        c.Font.Height = BoundedRound(TextHgt * scy0);
         c.Font.Style = 0;
         c.Font.Weight = 400;
         c.Font.Escapement = 0;
@@ -69,13 +71,13 @@ std::uint16_t TPlot::GetLineWidth() const
 {
     if (!PlotCanvas)
         return 0;
-    return std::uint16_t(std::nearbyint(PlotCanvas->PenWidth * 100.0 / scx0));
+    return BoundedRound16(PlotCanvas->PenWidth * 100.0 / scx0);
 }
 
 void TPlot::SetLineWidth(std::uint16_t Width)
 {
     if (PlotCanvas)
-        PlotCanvas->PenWidth = int(std::nearbyint(Width * scx0 / 100.0));
+        PlotCanvas->PenWidth = BoundedRound(Width * scx0 / 100.0);
 }
 
 void TPlot::MoveA(double X, double Y)
@@ -98,7 +100,7 @@ void TPlot::DrawA(double X, double Y)
 
 void TPlot::CPlot(double XIN, double YIN, int PenMode, int Mark)
 {
-    int a = std::abs(PenMode);
+    int a = BoundedAbs(PenMode);
     double x = XIN, y = YIN;
     if (a > 10) {
         a -= 10;
@@ -172,6 +174,41 @@ void TPlot::CPlot(double XIN, double YIN, int PenMode, int Mark)
     }
 }
 
+namespace {
+
+// More dashes than this on the field draw as a solid line: no eye tells them
+// apart, and their count must not depend on how far away a point lies.
+constexpr double MaxDashes = 100000;
+
+// The part [t0, t1] of the line (x0, y0) + t (dx, dy), 0 <= t <= 1, that lies in
+// the field; false when none does.
+bool ClipToField(const TFRect &field, double x0, double y0, double dx, double dy, double &t0, double &t1)
+{
+    if (!std::isfinite(x0) || !std::isfinite(y0) || !std::isfinite(dx) || !std::isfinite(dy))
+        return false;
+    const double left = std::min(field.Left, field.Right), right = std::max(field.Left, field.Right);
+    const double bottom = std::min(field.Bottom, field.Top), top = std::max(field.Bottom, field.Top);
+    t0 = 0.0;
+    t1 = 1.0;
+    const double p[4] = {-dx, dx, -dy, dy};
+    const double q[4] = {x0 - left, right - x0, y0 - bottom, top - y0};
+    for (int i = 0; i < 4; ++i) {
+        if (p[i] == 0) {
+            if (q[i] < 0)
+                return false;
+            continue;
+        }
+        const double r = q[i] / p[i];
+        if (p[i] < 0)
+            t0 = std::max(t0, r);
+        else
+            t1 = std::min(t1, r);
+    }
+    return t0 <= t1;
+}
+
+} // namespace
+
 void TPlot::PlotLine(double x, double y, TColor ACol, TLineStyle AStyle, TPenMode AMd)
 {
     if (PlotCanvas) {
@@ -183,19 +220,32 @@ void TPlot::PlotLine(double x, double y, TColor ACol, TLineStyle AStyle, TPenMod
             if (AStyle == lsSolid) {
                 DrawA(x, y);
             } else {
-                const double L = std::hypot(x - Posit.X, y - Posit.Y);
+                const double x0 = Posit.X, y0 = Posit.Y, ddx = x - Posit.X, ddy = y - Posit.Y;
+                const double L = std::hypot(ddx, ddy);
                 // A pen of width 0 still draws one pixel; its dashes take the period of width 1.
                 const int w = std::max<int>(1, GetLineWidth());
                 const double period = AStyle == lsDashed ? w / 10.0 : w / 30.0;
                 const double f = AStyle == lsDashed ? 0.5 : 0.3;
-                const long n = std::lrint(L / period);
+                const double n = std::nearbyint(L / period);
                 const TPenStyle oldStyle = PlotCanvas->PenStyle;
                 PlotCanvas->PenStyle = psSolid;
-                const double x0 = Posit.X, y0 = Posit.Y, ddx = x - Posit.X, ddy = y - Posit.Y;
-                for (long i = 0; i < n; ++i) {
-                    const double t0 = double(i) / n, t1 = (i + f) / n;
-                    MoveA(x0 + t0 * ddx, y0 + t0 * ddy);
-                    DrawA(x0 + t1 * ddx, y0 + t1 * ddy);
+                // Only the dashes on the field are drawn, in the places they have on the whole line.
+                double t0 = 0, t1 = 1;
+                if (n >= 1 && ClipToField(PlotField, x0, y0, ddx, ddy, t0, t1)) {
+                    const double first = std::max(0.0, std::floor(t0 * n));
+                    const double last = std::min(n - 1, std::ceil(t1 * n));
+                    if (last - first > MaxDashes) {
+                        MoveA(x0 + t0 * ddx, y0 + t0 * ddy);
+                        DrawA(x0 + t1 * ddx, y0 + t1 * ddy);
+                    } else {
+                        const long count = last >= first ? long(last - first) + 1 : 0;
+                        for (long k = 0; k < count; ++k) {
+                            const double i = first + double(k);
+                            const double s0 = i / n, s1 = (i + f) / n;
+                            MoveA(x0 + s0 * ddx, y0 + s0 * ddy);
+                            DrawA(x0 + s1 * ddx, y0 + s1 * ddy);
+                        }
+                    }
                 }
                 PlotCanvas->PenStyle = oldStyle;
             }

@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "plot/PlotRounding.h"
 #include "util/NumberUtils.h"
 
 namespace {
@@ -34,10 +35,10 @@ TCanvasFont TPlot::BuildTextFont() const
 {
     TCanvasFont f;
     f.Name = GetTextFont();
-    f.Height = -int(std::nearbyint(TextHgt * scy0));
+    f.Height = -BoundedRound(TextHgt * scy0);
     f.Style = TextStyle;
     f.Weight = (TextStyle & fsBold) ? 600 : 400;
-    const int tenths = int(std::nearbyint(TextAngle * 10.0));
+    const int tenths = BoundedRound(TextAngle * 10.0);
     f.Escapement = RotReverse ? -tenths : tenths;
     if (PlotCanvas)
         f.Color = PlotCanvas->Font.Color;
@@ -65,7 +66,10 @@ void TPlot::SetTextFont(const QString &FName)
 
 void TPlot::SetTextHeight(double ASize)
 {
-    const int h = int(std::nearbyint(ASize * scy0));
+    if (std::isnan(ASize))
+        return;
+    ASize = std::clamp(ASize, -MaxPlotInt / scy0, MaxPlotInt / scy0);
+    const int h = BoundedRound(ASize * scy0);
     if (PlotCanvas)
         PlotCanvas->Font.Height = -h;
     else
@@ -78,10 +82,12 @@ void TPlot::SetTextSize(double ASize)
 {
     const double lpi = LogicalPerInch(PlotUnits, scy0);
     int &height = PlotCanvas ? PlotCanvas->Font.Height : FFontHeight;
-    const int current = int(std::nearbyint(std::fabs(height) * 72.0 / lpi));
-    const int wanted = int(std::nearbyint(ASize));
+    if (std::isnan(ASize))
+        return;
+    const int current = BoundedRound(std::fabs(double(height)) * 72.0 / lpi);
+    const int wanted = BoundedRound(ASize);
     if (wanted != current || height == 0)
-        height = -int(std::nearbyint(wanted * lpi / 72.0));
+        height = -BoundedRound(wanted * lpi / 72.0);
     TextHgt = float(std::fabs(height) / scy0);
     FontChange = true;
 }
@@ -97,6 +103,10 @@ void TPlot::SetTextStyle(std::uint16_t Style)
 
 void TPlot::SetTextDir(double Angle)
 {
+    if (!std::isfinite(Angle))
+        return;
+    // A turn more or less is the same direction.
+    Angle = std::fmod(Angle, 360.0);
     if (float(Angle) != TextAngle)
         TextAngle = float(Angle);
     FontChange = true;

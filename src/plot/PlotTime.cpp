@@ -1,6 +1,9 @@
 // The time scale and the calendar-aware time axis.
 #include "plot/Viviroz.h"
 
+#include "plot/PlotRounding.h"
+
+#include <algorithm>
 #include <cmath>
 
 #include <QDate>
@@ -14,13 +17,26 @@ constexpr double Minute = 60 * Second;
 constexpr double Hour = 60 * Minute;
 constexpr double HalfSecond = Second / 2;
 
+// The most ticks one time axis draws.
+constexpr double MaxTimeTicks = 20000;
+
 const QDate DayZero(1899, 12, 30);
 
-QDate DateOf(TDateTime dt) { return DayZero.addDays(qint64(std::floor(dt + HalfSecond))); }
+// The dates the axis knows: 1 Jan 100 to 31 Dec 9999. Beyond them a calendar
+// step would not end, nor a day count fit its integer.
+constexpr double MinDateTime = -657434.0;
+constexpr double MaxDateTime = 2958465.0 + 1.0 - Second;
+
+bool InDateRange(TDateTime dt) { return dt >= MinDateTime && dt <= MaxDateTime; }
+
+TDateTime ToDateRange(TDateTime dt) { return std::isnan(dt) ? 0.0 : std::clamp(dt, MinDateTime, MaxDateTime); }
+
+QDate DateOf(TDateTime dt) { return DayZero.addDays(qint64(std::floor(ToDateRange(dt) + HalfSecond))); }
 
 QTime TimeOf(TDateTime dt)
 {
     // Nearest second, so that 10:59:59.9999 reads 11:00:00.
+    dt = ToDateRange(dt);
     const double frac = dt - std::floor(dt);
     qint64 secs = std::llround(frac * 86400.0) % 86400;
     return QTime(0, 0).addSecs(int(secs));
@@ -67,6 +83,8 @@ double TPlot::InvTimeScale(double Val) const { return (Val - Tsc.scoff) / Tsc.sc
 bool TPlot::TimeGrid(TDateTime Anf, TDateTime Ende, TDateTime &AGrob, TDateTime &Zwg,
                      TDateTime &AFein, TDateTime &Zwf, int &IFein)
 {
+    Anf = ToDateRange(Anf);
+    Ende = ToDateRange(Ende);
     double c = Ende - Anf + HalfSecond;
     if (c < 0)
         c = 1.0;
@@ -116,7 +134,7 @@ bool TPlot::TimeGrid(TDateTime Anf, TDateTime Ende, TDateTime &AGrob, TDateTime 
     const double h = std::floor(a / Zwf + 1);
     AFein = h * Zwf;
     const double l = std::floor(Ende / Zwf - 0.1);
-    IFein = int(std::lrint(std::fabs(l - h)));
+    IFein = BoundedRound(std::fabs(l - h));
     // Start and end in the same fine step keep a positive step with no steps to go.
     if (l < h)
         Zwf = -Zwf;
@@ -163,23 +181,27 @@ void TPlot::TimeAxis(double Pos, TAxisStyles AxStyle, TColor Farbe)
     const float oldHgt = TextHgt;
     if (PlotCanvas) {
         PlotCanvas->PenColor = Farbe;
-        PlotCanvas->PenWidth = int(std::nearbyint(scx0 * AxisProperties.LnTh));
+        PlotCanvas->PenWidth = BoundedRound(scx0 * AxisProperties.LnTh);
     }
     SetTextHeight(AxisProperties.TSz);
     const TAxis &ax = AxisProperties;
     const bool labels = (AxStyle & asNoText) == 0;
-    TDateTime grob, zwg, fein, zwf;
-    int ifein;
-    const bool calendar = TimeGrid(Tsc.scanf, Tsc.scend, grob, zwg, fein, zwf, ifein);
+    TDateTime grob = 0, zwg = 0, fein = 0, zwf = 0;
+    int ifein = 0;
+    // Dates outside the calendar get the axis line alone, as do more ticks than
+    // one axis draws.
+    const bool dated = InDateRange(Tsc.scanf) && InDateRange(Tsc.scend);
+    const bool calendar = dated && TimeGrid(Tsc.scanf, Tsc.scend, grob, zwg, fein, zwf, ifein);
+    const bool ticks = dated && zwf != 0 && std::fabs((Tsc.scend - fein) / zwf) <= MaxTimeTicks;
     auto tick = [&](double v, double half) { AxisTick(false, Pos, TimeScale(v), half); };
     auto grid = [&](double v) {
         if (AxStyle & asGrid)
             AxisGridLine(false, TimeScale(v));
     };
-    if (calendar) {
+    if (ticks && calendar) {
         QDate mark = DateOf(fein);
         mark = QDate(mark.year(), mark.month(), 1);
-        while (DateTimeOf(mark) < Tsc.scanf - HalfSecond)
+        while (mark.isValid() && DateTimeOf(mark) < Tsc.scanf - HalfSecond)
             mark = NextCoarse(mark, ifein);
         for (double f = fein; f <= Tsc.scend + HalfSecond; f += zwf) {
             const double m = DateTimeOf(mark);
@@ -196,7 +218,7 @@ void TPlot::TimeAxis(double Pos, TAxisStyles AxStyle, TColor Farbe)
             }
             tick(f, ax.XF);
         }
-    } else if (zwf > 0) {
+    } else if (ticks && zwf > 0) {
         double g = grob;
         bool first = true;
         for (int i = 0; i <= ifein; ++i) {

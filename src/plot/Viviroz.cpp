@@ -1,15 +1,13 @@
 #include "plot/Viviroz.h"
 
+#include "plot/PlotRounding.h"
+
 #include <cmath>
 
 namespace {
 
 // Plot units to logical units: nearest integer, halves to even.
-int RoundEven(double v)
-{
-    double r = std::nearbyint(qBound(-2.0e9, v, 2.0e9));
-    return int(r);
-}
+int RoundEven(double v) { return BoundedRound(v); }
 
 const TAxis MetricAxis{-999, 0.25, 0.17, 0.08, 0.3, 0.03};
 const TAxis EnglishAxis{-999, 0.1, 0.06, 0.02, 0.12, 0.01};
@@ -257,7 +255,7 @@ void TPlot::DefUserField(int Mode, double XL, double XR, double YU, double YO)
 
 void TPlot::DefUserScale(int varNr, TScaleTypes ScalTyp, double XLL, double XUR)
 {
-    varNr = std::abs(varNr);
+    varNr = BoundedAbs(varNr);
     if (varNr < 1 || varNr > 8)
         return;
     TUserScale &s = Xsc[varNr - 1];

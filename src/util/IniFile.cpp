@@ -61,6 +61,15 @@ void Trim(const char *&P, qsizetype &Len)
         --Len;
 }
 
+// Text of a name or value. QString::fromUtf8 would drop a byte-order mark at the
+// start, and the name would no longer be the one in the file.
+QString Utf8Text(const char *P, qsizetype Len)
+{
+    if (Len >= 3 && P[0] == '\xEF' && P[1] == '\xBB' && P[2] == '\xBF')
+        return QChar(0xFEFF) + QString::fromUtf8(P + 3, Len - 3);
+    return QString::fromUtf8(P, Len);
+}
+
 // What a line is: a section header "[name]", a key line "key=value" or
 // anything else (comment, blank, stray text), which is kept untouched.
 uint32_t KindOf(const char *P, qsizetype Len)
@@ -189,7 +198,7 @@ public:
         const char *P = Data(L) + L.Kind + 1;
         qsizetype Len = qsizetype(L.Len) - qsizetype(L.Kind) - 1;
         Trim(P, Len);
-        return QString::fromUtf8(P, Len);
+        return Utf8Text(P, Len);
     }
     void Parse();
     const std::vector<int> *Instances(const QString &Section) const;
@@ -256,10 +265,16 @@ void TIniFileData::Parse()
     }
 }
 
+// The index key of a section name: without outer blanks, in lower case.
+QByteArray SectionKey(const QString &Section)
+{
+    const QByteArray Name = CleanName(Section, true);
+    return LowerName(Name.constData(), Name.size());
+}
+
 const std::vector<int> *TIniFileData::Instances(const QString &Section) const
 {
-    const QByteArray U = Section.toUtf8();
-    const auto It = Index.constFind(LowerName(U.constData(), U.size()));
+    const auto It = Index.constFind(SectionKey(Section));
     return It == Index.cend() ? nullptr : &It.value();
 }
 
@@ -268,7 +283,8 @@ bool TIniFileData::Find(const QString &Section, const QString &Ident, int &Sec, 
     const std::vector<int> *List = Instances(Section);
     if (!List)
         return false;
-    const QByteArray Key = Ident.toUtf8();
+    // Names are read as they are written: without outer blanks.
+    const QByteArray Key = CleanName(Ident, false);
     for (auto It = List->rbegin(); It != List->rend(); ++It) {
         const TIniSection &S = Sections[size_t(*It)];
         for (size_t i = S.Lines.size(); i-- > 0;) {
@@ -309,7 +325,7 @@ TIniFile::TIniFile(const QString &FileName) : FFileName(FileName), FData(std::ma
         FData->Sections.emplace_back();
         return;
     }
-    QByteArray Raw = File.read(MaxIniFileSize + 1);
+    QByteArray Raw = File.readAll();
     if (File.error() != QFileDevice::NoError || Raw.size() > MaxIniFileSize) {
         FData->ReadFailed = true;
         FData->Sections.emplace_back();
@@ -374,7 +390,7 @@ void TIniFile::WriteString(const QString &Section, const QString &Ident, const Q
     int Sec;
     size_t Line;
     TIniFileData &D = *FData;
-    if (D.Find(Section, QString::fromUtf8(Key), Sec, Line)) {
+    if (D.Find(Section, Utf8Text(Key.constData(), Key.size()), Sec, Line)) {
         // The key keeps its spelling and place; only the value changes.
         TIniLine &L = D.Sections[size_t(Sec)].Lines[Line];
         const char *P;
@@ -391,8 +407,9 @@ void TIniFile::WriteString(const QString &Section, const QString &Ident, const Q
         S.BlankBefore = true;
         S.Lines.push_back(D.AddLine('[' + Name + ']'));
         D.Sections.push_back(std::move(S));
-        D.Index[LowerName(Name.constData(), Name.size())].push_back(int(D.Sections.size()) - 1);
-        List = &D.Index[LowerName(Name.constData(), Name.size())];
+        std::vector<int> &Named = D.Index[SectionKey(Section)];
+        Named.push_back(int(D.Sections.size()) - 1);
+        List = &Named;
     }
     // After the last key of the last section of that name, before its comments.
     TIniSection &S = D.Sections[size_t(List->back())];
@@ -465,7 +482,7 @@ QStringList TIniFile::ReadSection(const QString &Section) const
             if (Seen.contains(Low))
                 continue;
             Seen.insert(Low);
-            Result << QString::fromUtf8(P, Len);
+            Result << Utf8Text(P, Len);
         }
     }
     return Result;
@@ -487,15 +504,14 @@ QStringList TIniFile::ReadSections() const
         if (!S.HasHeader && !SectionExists(QString()))
             continue;
         Seen.insert(Low);
-        Result << QString::fromUtf8(P, Len);
+        Result << Utf8Text(P, Len);
     }
     return Result;
 }
 
 void TIniFile::EraseSection(const QString &Section)
 {
-    const QByteArray U = Section.toUtf8();
-    const auto It = FData->Index.find(LowerName(U.constData(), U.size()));
+    const auto It = FData->Index.find(SectionKey(Section));
     if (It == FData->Index.end())
         return;
     for (int i : It.value()) {
