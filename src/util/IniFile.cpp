@@ -96,23 +96,18 @@ uint32_t KindOf(const char *P, qsizetype Len)
     return NoKey;
 }
 
-// Text of a file: UTF-8 (byte-order marks skipped) or, when that is not valid,
+const QByteArray Utf8Bom("\xEF\xBB\xBF");
+
+// Text of a file: UTF-8 (its byte-order mark skipped) or, when that is not valid,
 // Windows-1252; NUL bytes become blanks. The result is UTF-8 and reads back
 // as itself.
 QByteArray DecodeIniText(QByteArray Bytes)
 {
-    static const QByteArray Bom("\xEF\xBB\xBF");
-    qsizetype Skip = 0;
-    while (Bytes.mid(Skip, 3) == Bom)
-        Skip += 3;
-    if (Skip > 0)
-        Bytes.remove(0, Skip);
+    if (Bytes.startsWith(Utf8Bom))
+        Bytes.remove(0, 3);
     if (!QByteArrayView(Bytes).isValidUtf8()) {
         QStringDecoder Ansi("windows-1252");
-        QString Text = Ansi.isValid() ? QString(Ansi.decode(Bytes)) : QString::fromLatin1(Bytes);
-        while (Text.startsWith(QChar(0xFEFF)))
-            Text.remove(0, 1);
-        Bytes = Text.toUtf8();
+        Bytes = (Ansi.isValid() ? QString(Ansi.decode(Bytes)) : QString::fromLatin1(Bytes)).toUtf8();
     }
     Bytes.replace('\0', ' ');
     return Bytes;
@@ -556,6 +551,10 @@ bool TIniFile::UpdateFile()
     }
     for (const TIniLine &L : FData->Tail)
         put(L);
+    // Text that begins like a byte-order mark (a name that holds one) gets a
+    // mark of its own before it, or the next reader would take it for the mark.
+    if (Out.startsWith(Utf8Bom))
+        Out.prepend(Utf8Bom);
     QSaveFile File(FFileName);
     if (FFileName.isEmpty() || !File.open(QIODevice::WriteOnly) || File.write(Out) != Out.size() || !File.commit()) {
         FLastError = QStringLiteral("Fehler beim Schreiben von ") + FFileName;

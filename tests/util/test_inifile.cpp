@@ -270,3 +270,133 @@ TEST_F(IniFile, FailedSavesReportAndLoseNothing)
 }
 
 } // namespace
+
+namespace {
+
+// Files that once changed under repeated saves, and a key each must keep.
+struct TFixedPointCase
+{
+    const char *Name;
+    QByteArray Bytes;
+    const char *Section, *Key, *Value; // Value nullptr: the key is absent
+};
+
+void PrintTo(const TFixedPointCase &C, std::ostream *Out)
+{
+    *Out << C.Name;
+}
+
+class IniFixedPoint : public ::testing::TestWithParam<TFixedPointCase>
+{
+protected:
+    QTemporaryDir Dir;
+};
+
+// A name as text; a byte-order mark at its start stays (QString would drop it).
+QString Name(const char *Utf8)
+{
+    const QByteArray B(Utf8);
+    if (B.startsWith("\xEF\xBB\xBF"))
+        return QChar(0xFEFF) + QString::fromUtf8(B.mid(3));
+    return QString::fromUtf8(B);
+}
+
+QByteArray FileBytes(const QString &Path)
+{
+    QFile F(Path);
+    return F.open(QIODevice::ReadOnly) ? F.readAll() : QByteArray();
+}
+
+// Every section, key and value as the reader sees them.
+QStringList Everything(const TIniFile &Ini)
+{
+    QStringList All;
+    for (const QString &S : Ini.ReadSections())
+        for (const QString &K : Ini.ReadSection(S))
+            All << "[" + S + "]" + K + "=" + Ini.ReadString(S, K, "\x01");
+    return All;
+}
+
+TEST_P(IniFixedPoint, EverySaveAfterTheFirstWritesTheSameBytesAndKeepsEveryKey)
+{
+    const TFixedPointCase &C = GetParam();
+    const QString Path = Dir.path() + "/fix.ini";
+    {
+        QFile F(Path);
+        ASSERT_TRUE(F.open(QIODevice::WriteOnly));
+        F.write(C.Bytes);
+    }
+    QStringList Read;
+    QByteArray Saved;
+    for (int Round = 0; Round < 4; ++Round) {
+        TIniFile Ini(Path);
+        const QString Value = Ini.ReadString(C.Section, Name(C.Key), "\x01");
+        EXPECT_EQ(Value, C.Value ? QString::fromUtf8(C.Value) : QString("\x01")) << "round " << Round;
+        if (Round == 0) {
+            Read = Everything(Ini);
+        } else {
+            EXPECT_EQ(Everything(Ini), Read) << "round " << Round;
+        }
+        ASSERT_TRUE(Ini.UpdateFile());
+        if (Round == 0) {
+            Saved = FileBytes(Path);
+        } else {
+            EXPECT_EQ(FileBytes(Path), Saved) << "round " << Round;
+        }
+    }
+    // A file without keys does not grow (a last line end at most).
+    if (!C.Bytes.contains('=')) {
+        EXPECT_LE(Saved.size(), C.Bytes.size() + 1);
+    }
+}
+
+std::string FixedPointName(const ::testing::TestParamInfo<TFixedPointCase> &Info)
+{
+    return Info.param.Name;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, IniFixedPoint,
+    ::testing::Values(
+        TFixedPointCase{"CommentsOnly", "; nur Kommentare\n\n# noch einer\n", "A", "x", nullptr},
+        TFixedPointCase{"CommentsAfterTheLastKey", "[A]\nx=1\n; Schluss\n\n; wirklich\n", "A", "x", "1"},
+        TFixedPointCase{"UnclosedHeaderAndCr", "[G\r", "G", "x", nullptr},
+        TFixedPointCase{"UnclosedHeaderBeforeKeys", "[Global]\nCount=1\n[G\rx=2\n", "Global", "x", "2"},
+        TFixedPointCase{"KeyAfterBomAndEmptySection", "\xEF\xBB\xBFk=1\n[]\nx=2\n[A]\ny=3\n", "", "x", "2"},
+        TFixedPointCase{"EmptySectionAfterBom", "\xEF\xBB\xBF[]\nk=1\n", "", "k", "1"},
+        TFixedPointCase{"TwoByteOrderMarks", "\xEF\xBB\xBF\xEF\xBB\xBFk=1\n", "", "\xEF\xBB\xBFk", "1"},
+        TFixedPointCase{"BlanksBeforeAMarkInAName", QByteArray("\0\0\0\xEF\xBB\xBFk=0\nx=\x12\n", 13), "",
+                        "\xEF\xBB\xBFk", "0"},
+        TFixedPointCase{"BlankLines", "\n\n[A]\n\n\nx=1\n\n\n[B]\n\n\n", "A", "x", "1"},
+        TFixedPointCase{"MixedLineEnds", "[A]\r\nx=1\ry=2\n\r\n\rz=3", "A", "z", "3"},
+        TFixedPointCase{"DuplicateSectionsAndKeys", "[S]\nk=a\n[T]\n[s]\nk=b\nk=c\n", "S", "k", "c"},
+        TFixedPointCase{"TabInAName", "[A]\nk\tx = 1\n", "A", "k\tx", "1"}),
+    FixedPointName);
+
+// Writing into such files reads back, and the next save changes nothing.
+TEST_P(IniFixedPoint, WrittenKeysReadBackAndTheNextSaveIsTheSame)
+{
+    const TFixedPointCase &C = GetParam();
+    const QString Path = Dir.path() + "/fix.ini";
+    {
+        QFile F(Path);
+        ASSERT_TRUE(F.open(QIODevice::WriteOnly));
+        F.write(C.Bytes);
+    }
+    {
+        TIniFile Ini(Path);
+        Ini.WriteString(C.Section, Name(C.Key), " neu ");
+        Ini.WriteString(C.Section, "Zusatz", "1");
+        Ini.WriteString("Neu", "k", "v");
+        ASSERT_TRUE(Ini.UpdateFile());
+    }
+    const QByteArray Saved = FileBytes(Path);
+    TIniFile Ini(Path);
+    EXPECT_EQ(Ini.ReadString(C.Section, Name(C.Key), ""), " neu ");
+    EXPECT_EQ(Ini.ReadString(C.Section, "Zusatz", ""), "1");
+    EXPECT_EQ(Ini.ReadString("Neu", "k", ""), "v");
+    ASSERT_TRUE(Ini.UpdateFile());
+    EXPECT_EQ(FileBytes(Path), Saved);
+}
+
+} // namespace
