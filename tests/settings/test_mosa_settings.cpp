@@ -107,3 +107,24 @@ TEST_F(SettingsFile, BadSettingsFileGivesDefaultsOrTolerantValues)
 }
 
 } // namespace
+
+namespace {
+
+// Numbers the settings file cannot hold take their defaults, as unreadable ones do.
+TEST_F(SettingsFile, DamagedPaperValuesTakeTheirDefaults)
+{
+    for (const char *paper : {"9", "-1", "6", "2147483647"}) {
+        writeIni(QByteArray("[Config]\nPaperSize=") + paper
+                 + "\nPaperHeight=inf\nPaperWidth=-1e400\nFootPosition=nan|20000\n");
+        TIniFile ini(iniPath());
+        TMosaSettings cfg;
+        TSheet sheet;
+        LoadMosaSettings(ini, "/docs/", cfg, sheet);
+        EXPECT_EQ(sheet.PaperFormat, piA4) << paper;
+        EXPECT_EQ(sheet.UserSize, (TFPoint{21.0, 29.6})) << paper;
+        EXPECT_EQ(sheet.FootPosX, 2.0) << paper;
+        EXPECT_EQ(sheet.FootPosY, 0.5) << paper;
+    }
+}
+
+} // namespace

@@ -4,6 +4,7 @@
 #include <QLocale>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <ostream>
 
 namespace {
 
@@ -251,4 +252,104 @@ TEST(SheetFile, DefaultsFromTheCurrentSheet)
     EXPECT_DOUBLE_EQ(b.Orig.X, 1.5);
     EXPECT_EQ(b.BFont.PSFontTyp, 2);
     EXPECT_EQ(b.BFont.PSSize, 14);
+}
+
+TEST(SheetFile, AFileOverSixteenMegabytesIsRefusedUnread)
+{
+    QTemporaryDir dir;
+    const QByteArray sheet = "[Global]\nCount=1\n[Frame01]\nName=Text\nBBox=2\n";
+    const QByteArray line = "; Fuellzeile ......................................\n";
+    QByteArray bytes = sheet;
+    while (bytes.size() + line.size() <= MaxSheetFileSize)
+        bytes += line;
+    bytes += QByteArray(MaxSheetFileSize - bytes.size(), ';');
+    ASSERT_EQ(bytes.size(), MaxSheetFileSize);
+
+    const QString limit = dir.filePath("grenze.mzb");
+    WriteFile(limit, bytes);
+    EXPECT_EQ(SheetFileProblem(limit), QString());
+    EXPECT_EQ(Load(limit)->sheet.EPSList.Count(), 1);
+
+    const QString over = dir.filePath("zu gross.mzb");
+    WriteFile(over, bytes + "\n");
+    EXPECT_EQ(SheetFileProblem(over), QStringLiteral("Blattdatei zu groß: ") + over);
+    EXPECT_EQ(Load(over)->sheet.EPSList.Count(), 0);
+}
+
+// Numbers of a kind that the file cannot hold are damaged: the default applies.
+struct TDamagedNumber
+{
+    const char *name;
+    const char *global; // lines of [Global] after Count=1
+    const char *frame;  // lines of [Frame01] after its name
+    TPaperFormat paper;
+    TBoxTyp typ;
+};
+
+void PrintTo(const TDamagedNumber &c, std::ostream *os) { *os << c.name; }
+
+class DamagedNumbers : public ::testing::TestWithParam<TDamagedNumber>
+{
+};
+
+TEST_P(DamagedNumbers, TakeTheirDefaults)
+{
+    const TDamagedNumber &c = GetParam();
+    QTemporaryDir dir;
+    const QString path = dir.filePath("s.mzb");
+    WriteFile(path, QByteArray("[Global]\nCount=1\n") + c.global + "\n[Frame01]\nName=a.eps\n" + c.frame + "\n");
+    auto l = std::make_unique<Loaded>();
+    l->sheet.SetPaperFormat(piA3);
+    const TFPoint before = l->sheet.PapSize;
+    LoadSheet(path, l->sheet, l->context, FakeMeasure);
+    const TSheet &s = l->sheet;
+    EXPECT_EQ(s.PaperFormat, c.paper);
+    EXPECT_EQ(s.UserSize, before);
+    EXPECT_EQ(s.FootBox.Orig, (TFPoint{s.FootPosX, s.FootPosY}));
+    TSheet fresh;
+    fresh.InitSheetGeometry(s.PapSize);
+    EXPECT_EQ(s.Raster, fresh.Raster); // the grid of the paper
+    ASSERT_EQ(s.EPSList.Count(), 1);
+    const TEPSBox &b = *s.EPSList.Boxes(0);
+    EXPECT_EQ(b.BoxTyp, c.typ);
+    EXPECT_EQ(b.Orig, (TFPoint{0, 0}));
+    EXPECT_EQ(b.Offs, (TFPoint{0, 0}));
+    if (b.BoxTyp == btBoundingBox) {
+        EXPECT_EQ(b.Size, s.BoxSize);
+    }
+}
+
+std::string DamagedName(const ::testing::TestParamInfo<TDamagedNumber> &info) { return info.param.name; }
+
+#define ALL_PLACES(v)                                                                                              \
+    "PaperHeight=" v "\nPaperWidth=" v "\nFootPosition=" v "|" v,                                                  \
+        "BBox=1\nXOrigin=" v "\nYOrigin=" v "\nXOffset=" v "\nYOffset=" v "\nXSize=" v "\nYSize=" v
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, DamagedNumbers,
+    ::testing::Values(TDamagedNumber{"Infinite", ALL_PLACES("inf"), piUser, btBoundingBox},
+                      TDamagedNumber{"MinusInfinite", ALL_PLACES("-inf"), piUser, btBoundingBox},
+                      TDamagedNumber{"NotANumber", ALL_PLACES("nan"), piUser, btBoundingBox},
+                      TDamagedNumber{"Overflowing", ALL_PLACES("1e400"), piUser, btBoundingBox},
+                      TDamagedNumber{"BeyondTenThousandCm", ALL_PLACES("10000.5"), piUser, btBoundingBox},
+                      TDamagedNumber{"BelowMinusTenThousandCm", ALL_PLACES("-1e5"), piUser, btBoundingBox},
+                      TDamagedNumber{"PaperSizeNine", "PaperSize=9", "BBox=1", piUser, btBoundingBox},
+                      TDamagedNumber{"PaperSizeNegative", "PaperSize=-1", "BBox=1", piUser, btBoundingBox},
+                      TDamagedNumber{"PaperSizeLargest", "PaperSize=2147483647", "BBox=1", piUser, btBoundingBox},
+                      TDamagedNumber{"BoxKindNine", "PaperSize=5\nGridWidth=2147483647", "BBox=9", piA0, btDefault},
+                      TDamagedNumber{"BoxKindNegative", "PaperSize=0\nGridWidth=-3", "BBox=-1", piUser, btDefault}),
+    DamagedName);
+#undef ALL_PLACES
+
+TEST(SheetFile, TenThousandCentimetresAreStillASheetValue)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("s.mzb");
+    WriteFile(path, "[Global]\nCount=1\nPaperSize=0\nPaperHeight=10000\nPaperWidth=-10000,0\n"
+                    "[Frame01]\nName=a.eps\nBBox=1\nXOrigin=-10000\nYSize=1E4\n");
+    const auto l = Load(path);
+    EXPECT_EQ(l->sheet.UserSize, (TFPoint{-10000, 10000}));
+    const TEPSBox &b = *l->sheet.EPSList.Boxes(0);
+    EXPECT_EQ(b.Orig.X, -10000);
+    EXPECT_EQ(b.Size.Y, 10000);
 }
