@@ -104,7 +104,7 @@ TEpsBoxResult WriteEpsBox(TWriteFileStream &out, const TEPSBox &box, const QStri
         // Lines go from the reader's buffer straight to the job's: a file
         // without line ends costs no memory.
         const int64_t dataStart = out.Position();
-        in->CopyLines(out);
+        in->CopyLines(out, rewritable && !source.Known);
         const bool binary = in->ControlBytes() > 0 || in->NulBytes() > 0;
         if (!source.Known) {
             source.Binary = binary;
@@ -112,9 +112,10 @@ TEpsBoxResult WriteEpsBox(TWriteFileStream &out, const TEPSBox &box, const QStri
             source.Known = !in->ReadError();
         }
         if (binary && rewritable && !in->ReadError() && out.RewindTo(dataStart)) {
-            // Binary data does not survive the line rules: once more, unchanged.
+            // Binary data does not survive the line rules: from the start, unchanged.
             startData();
             copyRaw();
+            source.HighBytes = true; // not looked at; a binary job says Binary anyway
         }
     }
     const bool readFailed = in->ReadError();

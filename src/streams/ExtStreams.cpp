@@ -259,8 +259,59 @@ void TReadFileStream::SetDataWindow(int64_t start, int64_t length)
     FDelim = 0;
 }
 
+bool TReadFileStream::CopyInKernel(TWriteFileStream &out)
+{
+    // Only between regular files, from a known offset; the kernel then copies
+    // without the data passing through this process, as cp does.
+    struct stat si, so;
+    if (FBufPos >= 0 || FHandle < 0 || out.FHandle < 0 || ::fstat(FHandle, &si) != 0
+        || ::fstat(out.FHandle, &so) != 0 || !S_ISREG(si.st_mode) || !S_ISREG(so.st_mode))
+        return false;
+    if (out.FBufPos >= 0)
+        out.WriteBuffer();
+    const off_t start = ::lseek(FHandle, 0, SEEK_CUR);
+    if (start < 0 || out.Failed())
+        return false;
+    int64_t left = FRemaining >= 0 ? FRemaining : static_cast<int64_t>(si.st_size) - start;
+    int64_t done = 0;
+    while (left > 0) {
+        const ssize_t n = ::copy_file_range(FHandle, nullptr, out.FHandle, nullptr, static_cast<size_t>(left), 0);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0 && done == 0)
+            return false; // not supported here: the buffered copy takes over
+        if (n < 0) {
+            out.FFailed = true;
+            break;
+        }
+        if (n == 0)
+            break; // the file ended early
+        done += n;
+        left -= n;
+    }
+    out.FWritten += done;
+    if (FRemaining >= 0)
+        FRemaining -= done;
+    if (done > 0)
+        ::pread(FHandle, &FLastByte, 1, start + done - 1);
+    FBufRead = 0; // the data is used up
+    FBufPos = 0;
+    return true;
+}
+
 void TReadFileStream::CopyBytes(TWriteFileStream &out)
 {
+    // What the buffer holds first, then the rest in the kernel where it can.
+    if (FBufPos >= 0 && static_cast<uint32_t>(FBufPos) < FBufRead) {
+        const uint32_t count = FBufRead - static_cast<uint32_t>(FBufPos);
+        FLastByte = FBuffer[FBufRead - 1];
+        out.WriteBytes(reinterpret_cast<const char *>(FBuffer.data()) + FBufPos, count);
+        Advance(count);
+        if (FBufPos >= 0)
+            return; // a short refill: the end of the data
+    }
+    if (CopyInKernel(out))
+        return;
     for (;;) {
         if (FBufPos < 0)
             Refill();
@@ -414,7 +465,7 @@ bool TReadFileStream::ReadLineChunk(const char *&data, qsizetype &count, qsizety
     return false;
 }
 
-void TReadFileStream::CopyLines(TWriteFileStream &out)
+bool TReadFileStream::CopyLines(TWriteFileStream &out, bool stopAtBinary)
 {
     uint8_t *const base = out.FBuffer.data();
     uint8_t *const outEnd = base + out.FBufSize;
@@ -460,7 +511,7 @@ void TReadFileStream::CopyLines(TWriteFileStream &out)
                 put(b);
                 hasText = true;
                 FHighBytes = FHighBytes || b >= 128;
-            } else if (IsLineEnd(b)) {
+            } else if (IsLineEnd(b) && !(b == 0 && stopAtBinary)) {
                 if (hasText) {
                     put(13);
                     put(10);
@@ -470,7 +521,14 @@ void TReadFileStream::CopyLines(TWriteFileStream &out)
                 if (b == 0)
                     ++FNulBytes;
             } else {
-                ++FControlBytes;
+                ++(b == 0 ? FNulBytes : FControlBytes);
+                if (stopAtBinary) {
+                    // Binary data: the caller copies it otherwise.
+                    FBufPos = static_cast<int32_t>(p - FBuffer.data());
+                    out.FBufPos = static_cast<int32_t>(o - base) - 1;
+                    FDelim = 0;
+                    return false;
+                }
             }
         }
         FBufPos = static_cast<int32_t>(FBufRead);
@@ -485,6 +543,7 @@ void TReadFileStream::CopyLines(TWriteFileStream &out)
     }
     out.FBufPos = static_cast<int32_t>(o - base) - 1;
     FDelim = 0;
+    return true;
 }
 
 bool TReadFileStream::ReadLinePart(QByteArray &line, qsizetype limit)

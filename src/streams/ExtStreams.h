@@ -84,8 +84,10 @@ public:
 
     // The rest of the data to out, line by line under the same rules: every
     // line that keeps a byte is written with CR LF, empty lines are left out.
-    // Bytes go from buffer to buffer without a call per line.
-    void CopyLines(TWriteFileStream &out);
+    // Bytes go from buffer to buffer without a call per line. With
+    // stopAtBinary the copy stops at the first control byte the rules would
+    // drop or a NUL byte (binary data) and returns false.
+    bool CopyLines(TWriteFileStream &out, bool stopAtBinary = false);
 
     // Limits the data to length bytes from start (a section of the file); the
     // reader then behaves as if the file held just these bytes.
@@ -116,6 +118,7 @@ public:
     uint64_t NulBytes() const { return FNulBytes; }
 
 private:
+    bool CopyInKernel(TWriteFileStream &out);
     void Refill();
     bool Available() const { return FBufPos >= 0 && static_cast<uint32_t>(FBufPos) < FBufRead; }
     void Advance(uint32_t count); // consume count buffered bytes
