@@ -11,6 +11,7 @@
 #include <QInputDialog>
 #include <QKeyEvent>
 #include <QScreen>
+#include <QScrollBar>
 #include <QStyle>
 #include <QVBoxLayout>
 
@@ -336,6 +337,11 @@ TShellDirDialog::TShellDirDialog(QWidget *parent) : QDialog(parent)
         PopupMenu->exec(ShellTreeView->viewport()->mapToGlobal(pos));
     });
     connect(Splitter, &QSplitter::splitterMoved, this, [this] { FormResize(); });
+    connect(FTreeProxy, &QAbstractItemModel::rowsInserted, this, &TShellDirDialog::KeepSelectionInView);
+    connect(FTreeProxy, &QAbstractItemModel::layoutChanged, this, &TShellDirDialog::KeepSelectionInView);
+    connect(FTreeModel, &QFileSystemModel::directoryLoaded, this, &TShellDirDialog::KeepSelectionInView);
+    for (QScrollBar *bar : {ShellTreeView->verticalScrollBar(), ShellTreeView->horizontalScrollBar()})
+        connect(bar, &QAbstractSlider::actionTriggered, this, [this] { FKeepInView = false; });
 
     // Keys are seen by the form first, from whatever control has the focus.
     installEventFilter(this);
@@ -415,6 +421,9 @@ QString TShellDirDialog::RootPath() const { return FTreeProxy->RootPath(); }
 
 void TShellDirDialog::SetRoot(const QString &Path)
 {
+    // A root that is no folder would leave an empty tree.
+    if (!Path.isEmpty() && !IsExistingDir(Path))
+        return;
     const QString keep = TreePath();
     const QString root = Path.isEmpty() ? ComputerRoot : CleanDir(Path);
     FTreeProxy->SetRootPath(root);
@@ -457,7 +466,25 @@ bool TShellDirDialog::SetTreePath(const QString &Path)
     ShellTreeView->setCurrentIndex(px);
     ShellTreeView->expand(px);
     ShellTreeView->scrollTo(px);
+    FKeepInView = true;
     return true;
+}
+
+void TShellDirDialog::KeepSelectionInView()
+{
+    // The tree's folders arrive one by one after the path was set; each batch may
+    // push the chosen folder out of view, until the user scrolls himself.
+    if (!FKeepInView || FScrollPending)
+        return;
+    FScrollPending = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            FScrollPending = false;
+            if (FKeepInView)
+                ScrollToSelection();
+        },
+        Qt::QueuedConnection);
 }
 
 void TShellDirDialog::GoToDir(const QString &D)
@@ -710,13 +737,28 @@ void TShellDirDialog::itmDeleteClick()
 
 void TShellDirDialog::itmUpdateClick() { RefreshSelected(); }
 
+std::array<int, 4> FileListColumnWidths(int Width, int XWidth)
+{
+    const int xw = std::max(1, XWidth);
+    const int units = std::max(0, Width) / xw;
+    // Name, size, type, date in widths of the letter X; the name takes what the
+    // others leave, 4 units to spare.
+    constexpr int size = 12, type = 15, date = 17, spare = 4, minName = 16;
+    if (units >= minName + size + type + date + spare)
+        return {(units - size - type - date - spare) * xw, size * xw, type * xw, date * xw};
+    // Too narrow for that: every column gets its share, so all four stay in the panel.
+    constexpr int total = minName + size + type + date;
+    const int room = std::max(0, Width - spare * xw);
+    const int sizeW = room * size / total, typeW = room * type / total, dateW = room * date / total;
+    return {room - sizeW - typeW - dateW, sizeW, typeW, dateW};
+}
+
 void TShellDirDialog::FormResize()
 {
-    const int xw = std::max(1, fontMetrics().horizontalAdvance(QLatin1Char('X')));
-    const int units = ShellListView->viewport()->width() / xw;
-    const int widths[4] = {std::max(20, units - 48), 12, 15, 17};
+    const std::array<int, 4> widths =
+        FileListColumnWidths(ShellListView->viewport()->width(), ShellListView->fontMetrics().horizontalAdvance(QLatin1Char('X')));
     for (int c = 0; c < 4; ++c)
-        ShellListView->setColumnWidth(c, widths[c] * xw);
+        ShellListView->setColumnWidth(c, widths[c]);
 }
 
 void TShellDirDialog::resizeEvent(QResizeEvent *ev)
@@ -729,6 +771,9 @@ void TShellDirDialog::FormShow()
 {
     KeepFormInWorkArea(this);
     spbHome->setVisible(!FDefaultDir.isEmpty());
+    // A known folder this machine lacks cannot be a root.
+    spbDesktop->setEnabled(!GetKnownFolder(csidlDesktop).isEmpty());
+    spbMyFiles->setEnabled(!GetKnownFolder(csidlPersonal).isEmpty());
     spbHome->setToolTip(DomainTranslate(QStringLiteral("dialogs"), QStringLiteral("Standard: ")) + FDefaultDir);
     const QString text = cbxSelectedDir->currentText();
     cbxSelectedDir->UpdateList();

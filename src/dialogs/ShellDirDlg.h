@@ -11,6 +11,7 @@
 #include <QSplitter>
 #include <QToolButton>
 #include <QTreeView>
+#include <array>
 #include <functional>
 
 class THistoryCombo;
@@ -119,6 +120,7 @@ private:
     void AddDirHistory(const QString &D);
     void RemoveDirHistory(const QString &D);
     void ScrollToSelection();
+    void KeepSelectionInView();
     void RefreshSelected();
     void UpdateOK();
 
@@ -130,7 +132,14 @@ private:
     QString FCurrentPath;
     int FLeftWidth = 408;
     int FRightWidth = 390;
+    bool FKeepInView = false;
+    bool FScrollPending = false;
 };
+
+// Widths in pixels of the file list's name, size, type and date columns for a
+// list Width pixels wide, in a font whose letter X is XWidth wide: together they
+// never need more than Width.
+std::array<int, 4> FileListColumnWidths(int Width, int XWidth);
 
 // Path with a trailing delimiter; empty stays empty.
 QString WithTrailingDelimiter(const QString &Path);

@@ -167,12 +167,24 @@ QString VersionCaption(const QString &FileName, const QString &Title, const QStr
     return Title + QStringLiteral(" (Vers. ") + DefaultVersion + QChar(')');
 }
 
+namespace {
+
+// The user's own folders are only proposed where they exist: a desktop without
+// a desktop folder has none. (The program's settings and cache folders are made
+// when they are first written, so they are given whether they exist or not.)
+QString ExistingFolder(const QString &Path)
+{
+    return !Path.isEmpty() && QFileInfo(Path).isDir() ? Path : QString();
+}
+
+} // namespace
+
 QString GetKnownFolder(int CSIDL)
 {
     QString P;
     switch (CSIDL) {
     case csidlDesktop:
-        P = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
+        P = ExistingFolder(QStandardPaths::writableLocation(QStandardPaths::DesktopLocation));
         break;
     case csidlPersonal:
         P = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
@@ -180,10 +192,10 @@ QString GetKnownFolder(int CSIDL)
             P = QDir::homePath();
         break;
     case csidlMyMusic:
-        P = QStandardPaths::writableLocation(QStandardPaths::MusicLocation);
+        P = ExistingFolder(QStandardPaths::writableLocation(QStandardPaths::MusicLocation));
         break;
     case csidlMyVideo:
-        P = QStandardPaths::writableLocation(QStandardPaths::MoviesLocation);
+        P = ExistingFolder(QStandardPaths::writableLocation(QStandardPaths::MoviesLocation));
         break;
     case csidlAppData:
         P = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
@@ -195,7 +207,7 @@ QString GetKnownFolder(int CSIDL)
         P = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
         break;
     case csidlMyPictures:
-        P = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+        P = ExistingFolder(QStandardPaths::writableLocation(QStandardPaths::PicturesLocation));
         break;
     case csidlProfile:
         P = QDir::homePath();

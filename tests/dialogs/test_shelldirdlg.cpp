@@ -3,7 +3,9 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QInputDialog>
+#include <QHeaderView>
 #include <QMenu>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -313,4 +315,132 @@ TEST(ShellDirDialog, FileViewWidensAndNarrows)
     dlg.Prepare("T", false, false, false, {}, tmp.path());
     EXPECT_TRUE(dlg.cbxFiles->isHidden());
     EXPECT_TRUE(dlg.PanelRight->isHidden());
+}
+
+struct TColumnCase
+{
+    const char *Name;
+    int Width, XWidth;
+    std::array<int, 4> Expected; // all zero: only that the four fit
+};
+
+void PrintTo(const TColumnCase &c, std::ostream *os) { *os << c.Name; }
+
+class FileListColumns : public ::testing::TestWithParam<TColumnCase>
+{
+};
+
+TEST_P(FileListColumns, FitThePanel)
+{
+    const TColumnCase &c = GetParam();
+    const std::array<int, 4> w = FileListColumnWidths(c.Width, c.XWidth);
+    if (c.Expected != std::array<int, 4>{}) {
+        EXPECT_EQ(w, c.Expected);
+    }
+    EXPECT_LE(w[0] + w[1] + w[2] + w[3], std::max(0, c.Width));
+    // Each column keeps a share wherever there is room for a few letters.
+    for (int col = 0; col < 4; ++col) {
+        EXPECT_GE(w[col], 0);
+        if (c.Width >= 60 * c.XWidth) {
+            EXPECT_GT(w[col], 0);
+        }
+    }
+}
+
+const TColumnCase ColumnTable[] = {
+    // Wide: the name takes what the three others (12, 15, 17 X) and 4 X leave.
+    {"WidePanel", 800, 8, {52 * 8, 12 * 8, 15 * 8, 17 * 8}},
+    {"JustWideEnough", 64 * 10, 10, {16 * 10, 12 * 10, 15 * 10, 17 * 10}},
+    // The panel's default width in a large font: all four shrink to fit.
+    {"DefaultPanelLargeFont", 390, 11, {}},
+    {"DefaultPanelSmallFont", 390, 7, {}},
+    {"TinyPanel", 30, 9, {}},
+    {"NoPanel", 0, 9, {0, 0, 0, 0}},
+};
+
+INSTANTIATE_TEST_SUITE_P(ShellDirDialog, FileListColumns, ::testing::ValuesIn(ColumnTable),
+                         [](const ::testing::TestParamInfo<TColumnCase> &info) { return std::string(info.param.Name); });
+
+TEST(ShellDirDialog, FileListColumnsFitTheShownPanel)
+{
+    QTemporaryDir tmp;
+    WriteFile(tmp.path() + "/bild.eps");
+    TShellDirDialog dlg;
+    QFont big = dlg.font();
+    big.setPointSize(14);
+    dlg.setFont(big);
+    dlg.cbxFiles->setChecked(true);
+    dlg.Prepare("T", false, true, false, {}, tmp.path());
+    dlg.show();
+    ASSERT_TRUE(dlg.PanelRight->isVisible());
+    QHeaderView *header = dlg.ShellListView->header();
+    const int last = header->sectionPosition(3) + header->sectionSize(3);
+    EXPECT_LE(last, dlg.ShellListView->viewport()->width());
+    EXPECT_GT(header->sectionSize(3), 0);
+    EXPECT_LT(header->sectionPosition(3), dlg.ShellListView->viewport()->width());
+}
+
+TEST(ShellDirDialog, StartFolderStaysInViewWhileTheTreeLoads)
+{
+    // Many folders that sort before the start folder, read after it was chosen.
+    QTemporaryDir tmp;
+    for (int i = 0; i < 300; ++i)
+        ASSERT_TRUE(QDir(tmp.path()).mkdir(QString("a%1").arg(i, 3, 10, QChar('0'))));
+    const QString start = tmp.path() + "/zzz";
+    ASSERT_TRUE(QDir().mkpath(start + "/unten"));
+    TShellDirDialog dlg;
+    dlg.resize(500, 400);
+    bool inView = false;
+    QString shown;
+    WhenShown<TShellDirDialog>([&](TShellDirDialog *d) {
+        // Wait until the start folder's parent has been read whole.
+        auto *model = d->ShellTreeView->model();
+        auto *files = qobject_cast<QFileSystemModel *>(qobject_cast<QAbstractProxyModel *>(model)->sourceModel());
+        ASSERT_NE(files, nullptr);
+        QSignalSpy loaded(files, &QFileSystemModel::directoryLoaded);
+        const auto parentRows = [&] { return model->rowCount(d->ShellTreeView->currentIndex().parent()); };
+        while (parentRows() < 301 && loaded.wait())
+            ;
+        QCoreApplication::processEvents();
+        const QModelIndex cur = d->ShellTreeView->currentIndex();
+        shown = cur.data().toString();
+        ASSERT_GE(model->rowCount(cur.parent()), 301);
+        inView = d->ShellTreeView->viewport()->rect().intersects(d->ShellTreeView->visualRect(cur));
+        d->btbCancel->click();
+    });
+    QString dir = start;
+    EXPECT_FALSE(dlg.Execute("T", false, false, false, {}, dir));
+    EXPECT_EQ(shown, "zzz");
+    EXPECT_TRUE(inView);
+}
+
+TEST(ShellDirDialog, DesktopButtonOffWithoutADesktopFolder)
+{
+    QTemporaryDir home;
+    const QByteArray oldHome = qgetenv("HOME"), oldConfig = qgetenv("XDG_CONFIG_HOME");
+    qputenv("HOME", QFile::encodeName(home.path()));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.path() + "/.config"));
+    const QString start = home.path() + "/eps";
+    ASSERT_TRUE(QDir().mkpath(start));
+    TShellDirDialog dlg;
+    dlg.Prepare("T", false, false, false, {}, start);
+    dlg.show();
+    EXPECT_FALSE(dlg.spbDesktop->isEnabled());
+    // Even asked directly, a missing root leaves the tree as it was.
+    dlg.spbDesktopClick();
+    EXPECT_EQ(dlg.TreePath(), start);
+    EXPECT_GT(dlg.ShellTreeView->model()->rowCount(dlg.ShellTreeView->rootIndex()), 0);
+    dlg.hide();
+
+    ASSERT_TRUE(QDir(home.path()).mkdir("Desktop"));
+    dlg.show();
+    EXPECT_TRUE(dlg.spbDesktop->isEnabled());
+    dlg.spbDesktop->click();
+    EXPECT_EQ(dlg.RootPath(), home.path() + "/Desktop");
+    dlg.hide();
+    qputenv("HOME", oldHome);
+    if (oldConfig.isNull())
+        qunsetenv("XDG_CONFIG_HOME");
+    else
+        qputenv("XDG_CONFIG_HOME", oldConfig);
 }

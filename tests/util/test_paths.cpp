@@ -128,6 +128,26 @@ TEST(Paths, KnownFoldersFollowTheDesktopSettings)
     EXPECT_EQ(GetKnownFolder(12345), "");
 }
 
+TEST(Paths, MissingDesktopFolderGivesAnEmptyPath)
+{
+    QTemporaryDir Home;
+    ASSERT_TRUE(Home.isValid());
+    const QByteArray OldHome = qgetenv("HOME"), OldConfig = qgetenv("XDG_CONFIG_HOME");
+    qputenv("HOME", QFile::encodeName(Home.path()));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(Home.path() + "/.config"));
+    EXPECT_EQ(GetKnownFolder(csidlDesktop), "");
+    EXPECT_EQ(GetKnownFolder(csidlMyPictures), "");
+    ASSERT_TRUE(QDir(Home.path()).mkdir("Desktop"));
+    EXPECT_EQ(GetKnownFolder(csidlDesktop), Home.path() + "/Desktop");
+    // The settings folder is given before it exists: the program makes it.
+    EXPECT_EQ(GetKnownFolder(csidlAppData), Home.path() + "/.config");
+    qputenv("HOME", OldHome);
+    if (OldConfig.isNull())
+        qunsetenv("XDG_CONFIG_HOME");
+    else
+        qputenv("XDG_CONFIG_HOME", OldConfig);
+}
+
 TEST(Paths, SymbolicLinksStandInForShellLinks)
 {
     QTemporaryDir Dir;
