@@ -390,18 +390,30 @@ TEST(ShellDirDialog, StartFolderStaysInViewWhileTheTreeLoads)
     ASSERT_TRUE(QDir().mkpath(start + "/unten"));
     TShellDirDialog dlg;
     dlg.resize(500, 400);
+    auto *model = dlg.ShellTreeView->model();
+    auto *files = qobject_cast<QFileSystemModel *>(qobject_cast<QAbstractProxyModel *>(model)->sourceModel());
+    ASSERT_NE(files, nullptr);
+    QSignalSpy loaded(files, &QFileSystemModel::directoryLoaded);
     bool inView = false;
     QString shown;
     WhenShown<TShellDirDialog>([&](TShellDirDialog *d) {
-        // Wait until the start folder's parent has been read whole.
-        auto *model = d->ShellTreeView->model();
-        auto *files = qobject_cast<QFileSystemModel *>(qobject_cast<QAbstractProxyModel *>(model)->sourceModel());
-        ASSERT_NE(files, nullptr);
-        QSignalSpy loaded(files, &QFileSystemModel::directoryLoaded);
-        const auto parentRows = [&] { return model->rowCount(d->ShellTreeView->currentIndex().parent()); };
-        while (parentRows() < 301 && loaded.wait())
+        // Wait until every folder on the way down to the start folder has been read.
+        QStringList waiting;
+        for (QString p = tmp.path(); !p.isEmpty() && p != "/"; p = QFileInfo(p).path())
+            waiting << p;
+        waiting << "/";
+        const auto seen = [&] {
+            for (const QList<QVariant> &args : loaded)
+                waiting.removeAll(args.at(0).toString());
+            loaded.clear();
+            return waiting.isEmpty();
+        };
+        while (!seen() && loaded.wait())
             ;
-        QCoreApplication::processEvents();
+        EXPECT_EQ(waiting, QStringList());
+        // What the last rows brought: the view's layout and the dialog's answer to it.
+        for (int i = 0; i < 3; ++i)
+            QCoreApplication::processEvents();
         const QModelIndex cur = d->ShellTreeView->currentIndex();
         shown = cur.data().toString();
         ASSERT_GE(model->rowCount(cur.parent()), 301);
