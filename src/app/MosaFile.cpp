@@ -65,6 +65,7 @@ void TMosaForm::ReadSheet(const QString &FileName)
     View->pn = -1;
     View->NewBox = false;
     View->TextCopy = false;
+    ClearBoxesOutside();
     Undo->Clear();
     PreviewBtn->setEnabled(false);
     ShowOutputTarget();
@@ -89,6 +90,7 @@ void TMosaForm::ClearBtnClick()
     PrtFile = DefaultPrtFile();
     setWindowTitle(ProgVers + QStringLiteral(" [neu]"));
     Sheet.FootBox.PSBoxName = QStringLiteral("[neu]");
+    ClearBoxesOutside();
     Undo->Clear();
     View->TextCopy = false;
     View->NewBox = false;

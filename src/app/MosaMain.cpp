@@ -48,6 +48,7 @@ TMosaForm::TMosaForm(QWidget *parent) : QMainWindow(parent)
     CreateGraphicArea();
     CreateToolbar();
     CreateStatusBar();
+    CreateViewPanels();
     CreateShortcuts();
     CreateUndo();
     FormCreate();
@@ -120,15 +121,18 @@ void TMosaForm::CreateGraphicArea()
     grid->setContentsMargins(0, 0, 0, 0);
     grid->setSpacing(0);
 
+    // Per cent in hundredths, so that a zoom can keep a point in its place.
     VertScrollBar = new QScrollBar(Qt::Vertical, GrafikPanel);
     VertScrollBar->setFixedWidth(16);
-    VertScrollBar->setRange(0, 100);
-    VertScrollBar->setPageStep(10);
-    VertScrollBar->setValue(15);
+    VertScrollBar->setRange(0, 10000);
+    VertScrollBar->setSingleStep(100);
+    VertScrollBar->setPageStep(1000);
+    VertScrollBar->setValue(1500);
     HorzScrollBar = new QScrollBar(Qt::Horizontal, GrafikPanel);
     HorzScrollBar->setFixedHeight(16);
-    HorzScrollBar->setRange(0, 100);
-    HorzScrollBar->setPageStep(10);
+    HorzScrollBar->setRange(0, 10000);
+    HorzScrollBar->setSingleStep(100);
+    HorzScrollBar->setPageStep(1000);
     HorzScrollBar->setValue(0);
     // Shown only while the zoomed sheet is larger than the view.
     VertScrollBar->hide();
@@ -552,6 +556,7 @@ void TMosaForm::ApplyPaperFormat(TPaperFormat Format)
     if (!Sheet.BName.isEmpty())
         Sheet.FootBox.PSBoxName = foot;
     RelayoutSheet();
+    ShowBoxesOutside();
 }
 
 void TMosaForm::HochItemClick()
@@ -562,6 +567,7 @@ void TMosaForm::HochItemClick()
     HochItem->setChecked(true);
     HochBtn->setChecked(true);
     RelayoutSheet();
+    ShowBoxesOutside();
     Record(QStringLiteral("Hochformat"), before, cmIfBoxes);
 }
 
@@ -573,6 +579,7 @@ void TMosaForm::QuerItemClick()
     QuerItem->setChecked(true);
     QuerBtn->setChecked(true);
     RelayoutSheet();
+    ShowBoxesOutside();
     Record(QStringLiteral("Querformat"), before, cmIfBoxes);
 }
 

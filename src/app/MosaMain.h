@@ -60,6 +60,8 @@ public:
     TFormatPanel *FormatPanel = nullptr;
     QLabel *PosPanel = nullptr;
     QLabel *TargetPanel = nullptr;
+    QLabel *NoticePanel = nullptr; // boxes left outside the paper
+    QLabel *ZoomPanel = nullptr;
 
     QMenu *DateiListe = nullptr;
     QMenu *EpsPopup = nullptr;
@@ -168,6 +170,10 @@ private:
     void CreateGraphicArea();
     void CreateShortcuts();
     void CreateUndo();
+    void CreateViewPanels();
+    // After a change of paper: marks the boxes that lie outside it and says how many.
+    void ShowBoxesOutside();
+    void ClearBoxesOutside();
     // After undo or redo: menus, status bar and view follow the sheet.
     void SheetRestored();
     // A move of a box (picked, inserted or copied) becomes one undo step when it ends.

@@ -87,5 +87,6 @@ void TMosaForm::SheetRestored()
     PrintFootItem->setChecked(Sheet.PrintFoot);
     InitPlotField();
     FormResize();
+    ShowBoxesOutside();
     RepaintSheet();
 }

@@ -157,6 +157,11 @@ void TPlot::SetScreenWindow(TShowMargin ShowRand, TPoint Size)
 
 void TPlot::SetScreenWindowEx(TPoint WinSize, TPoint Origin, const TFPoint &Zoom)
 {
+    SetScreenWindowEx(WinSize, TFPoint{double(Origin.X), double(Origin.Y)}, Zoom);
+}
+
+void TPlot::SetScreenWindowEx(TPoint WinSize, const TFPoint &Origin, const TFPoint &Zoom)
+{
     if (!PlotCanvas)
         return;
     // A zero or negative zoom would give an empty window; show the whole field instead.

@@ -118,6 +118,8 @@ public:
     void SetClipWindow(const TRect &Rect);
     void SetScreenWindow(TShowMargin ShowRand, TPoint Size);
     void SetScreenWindowEx(TPoint WinSize, TPoint Origin, const TFPoint &Zoom);
+    // The same with the scroll position in fractions of a per cent, for finer scroll bars.
+    void SetScreenWindowEx(TPoint WinSize, const TFPoint &Origin, const TFPoint &Zoom);
     void GetActWindow(std::uint16_t &x, std::uint16_t &y) const;
     void ViewToWindow(TPoint &Pt) const;
     void WindowToView(TPoint &Pt) const;

@@ -6,6 +6,8 @@
 #include <QApplication>
 #include <QCursor>
 #include <QKeyEvent>
+#include <QLayout>
+#include <QSignalBlocker>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -17,6 +19,7 @@
 #include "util/PathUtils.h"
 #include "sheet/PSFont.h"
 #include "view/BoxHitTest.h"
+#include "sheet/PaperFit.h"
 #include "view/MoveFrame.h"
 #include "view/PositionText.h"
 #include "view/SheetGrid.h"
@@ -26,15 +29,24 @@ namespace {
 
 int RoundLogical(double v) { return int(RoundHalfEven(v * 100.0)); }
 
-// Scroll position in per cent of the bar's range (the window's bars run 0..100).
-int ScrollPercent(const QScrollBar *Bar)
+// Scroll position in per cent of the bar's range; a finer range than 0..100 gives
+// fractions of a per cent.
+double ScrollPercent(const QScrollBar *Bar)
 {
     if (!Bar)
-        return 0;
+        return 0.0;
     const int span = Bar->maximum() - Bar->minimum();
     if (span <= 0)
-        return 0;
-    return int(std::lround(100.0 * (Bar->value() - Bar->minimum()) / span));
+        return 0.0;
+    return 100.0 * (Bar->value() - Bar->minimum()) / span;
+}
+
+void SetScrollPercent(QScrollBar *Bar, double Percent)
+{
+    if (!Bar)
+        return;
+    const int span = Bar->maximum() - Bar->minimum();
+    Bar->setValue(Bar->minimum() + int(std::lround(Percent / 100.0 * span)));
 }
 
 // Width or height a bar takes from the view area while it is shown.
@@ -161,34 +173,84 @@ void TSheetView::SetViewMapping()
     const TFPoint zoom = ViewZoom(GScale, ScaleFak);
     UpdateScrollBars(zoom);
     GrSize = TPoint{width(), height()};
-    GrPlot.SetScreenWindowEx(GrSize, TPoint{ScrollPercent(HorzScrollBar), ScrollPercent(VertScrollBar)},
+    GrPlot.SetScreenWindowEx(GrSize, TFPoint{ScrollPercent(HorzScrollBar), ScrollPercent(VertScrollBar)},
                              zoom);
 }
 
 void TSheetView::LargerItemClick()
 {
-    const double v = ZoomInScaleFak(ScaleFak);
-    if (v == ScaleFak)
-        return;
-    ScaleFak = v;
-    UpdateScrollBars(ViewZoom(GScale, ScaleFak));
-    Invalidate();
+    ZoomAt(ZoomInScaleFak(ScaleFak), rect().center(), true);
 }
 
 void TSheetView::SmallerItemClick()
 {
-    const double v = ZoomOutScaleFak(ScaleFak);
-    if (v == ScaleFak)
-        return;
-    ScaleFak = v;
-    UpdateScrollBars(ViewZoom(GScale, ScaleFak));
-    Invalidate();
+    ZoomAt(ZoomOutScaleFak(ScaleFak), rect().center(), true);
 }
 
 void TSheetView::FitItemClick()
 {
     ScaleFak = FitScaleFak;
     UpdateScrollBars(ViewZoom(GScale, ScaleFak));
+    Invalidate();
+    emit zoomChanged();
+}
+
+void TSheetView::ZoomAt(double NewScaleFak, QPoint Pixel, bool KeepCentre)
+{
+    if (NewScaleFak == ScaleFak)
+        return;
+    SetViewMapping();
+    TPoint l{Pixel.x(), Pixel.y()};
+    GrPlot.ViewToWindow(l);
+    ScaleFak = NewScaleFak;
+    const TFPoint zoom = ViewZoom(GScale, ScaleFak);
+    UpdateScrollBars(zoom);
+    // A scroll bar that comes or goes changes the area now, not after the next layout.
+    if (parentWidget() && parentWidget()->layout())
+        parentWidget()->layout()->activate();
+    const QPoint target = KeepCentre ? rect().center() : Pixel;
+    const TFPoint pos = ScrollToShow(GrPlot.WindField, TPoint{width(), height()}, zoom, l,
+                                     TPoint{target.x(), target.y()},
+                                     TFPoint{ScrollPercent(HorzScrollBar), ScrollPercent(VertScrollBar)});
+    {
+        // One repaint for both bars.
+        const QSignalBlocker h(HorzScrollBar), v(VertScrollBar);
+        SetScrollPercent(HorzScrollBar, pos.X);
+        SetScrollPercent(VertScrollBar, pos.Y);
+    }
+    Invalidate();
+    emit zoomChanged();
+}
+
+int TSheetView::MarkBoxesOutside()
+{
+    FOutside.clear();
+    const TFPoint shown = Sheet.ShownSize();
+    for (int i = 0; i < Sheet.EPSList.Count(); ++i)
+        if (LiesOutsidePaper(*Sheet.EPSList.Boxes(i), shown))
+            FOutside.insert(Sheet.EPSList.Boxes(i));
+    Invalidate();
+    return int(FOutside.size());
+}
+
+bool TSheetView::MarkedOutside(const TEPSBox *Box) const
+{
+    // The mark of a box that has gone could meet a new box at the same address: only a
+    // box that still lies outside shows it.
+    return FOutside.count(Box) && LiesOutsidePaper(*Box, Sheet.ShownSize());
+}
+
+int TSheetView::OutsideCount() const
+{
+    int n = 0;
+    for (int i = 0; i < Sheet.EPSList.Count(); ++i)
+        n += MarkedOutside(Sheet.EPSList.Boxes(i)) ? 1 : 0;
+    return n;
+}
+
+void TSheetView::ClearOutsideMarks()
+{
+    FOutside.clear();
     Invalidate();
 }
 
@@ -229,7 +291,8 @@ void TSheetView::GrafikFeldPaint()
     for (int i = 0; i < count; ++i) {
         if (i == MNr)
             continue;
-        DrawBox(*Sheet.EPSList.Boxes(i), (pn >= 0 && i == pn) ? -2 : -4);
+        const TEPSBox *box = Sheet.EPSList.Boxes(i);
+        DrawBox(*box, (pn >= 0 && i == pn) ? -2 : MarkedOutside(box) ? 2 : -4);
     }
     Pictures.EndPaint();
     if (Sheet.PrintFoot)
@@ -384,16 +447,20 @@ void TSheetView::GrafikFeldMouseMove(Qt::KeyboardModifiers, int X, int Y)
     MPos = TPoint{X, Y};
     SetViewMapping();
     GrPlot.ViewToWindow(MPos);
-    if (Usegrid)
+    // The frame's corner keeps its distance from the pointer where it was grabbed.
+    TPoint corner{MPos.X - FGrab.X, MPos.Y - FGrab.Y};
+    if (Usegrid) {
         MPos = SnapToGrid(MPos, PRand, MRaster);
+        corner = SnapToGrid(corner, PRand, MRaster);
+    }
     if (MNr < 0 || MNr >= Sheet.EPSList.Count()) {
         ShowPosition(MPos.X, MPos.Y);
         return;
     }
     if (FDirty || FImage.size() != size()) {
         // The whole sheet is painted before the next blit, the frame with it.
-        FramePos.Left = MPos.X;
-        FramePos.Bottom = MPos.Y;
+        FramePos.Left = corner.X;
+        FramePos.Bottom = corner.Y;
         ClampFrame(FramePos, TPaperEdges{PaperLeft(), PaperRight(), PaperBottom(), PaperTop()});
     } else {
         // A move started after the last paint (a copied text) has no frame to remove yet.
@@ -401,8 +468,8 @@ void TSheetView::GrafikFeldMouseMove(Qt::KeyboardModifiers, int X, int Y)
         Canvas.BeginPaint();
         if (FFrameDrawn)
             DrawMoveFrame(FramePos, pmXor);
-        FramePos.Left = MPos.X;
-        FramePos.Bottom = MPos.Y;
+        FramePos.Left = corner.X;
+        FramePos.Bottom = corner.Y;
         DrawMoveFrame(FramePos, pmXor);
         FFrameDrawn = true;
         Canvas.EndPaint();
@@ -418,6 +485,8 @@ void TSheetView::EndMove()
     // Whether the sheet changed is for the window to judge: a box put down where it
     // was changes nothing.
     MNr = -1;
+    FGrab = TPoint{0, 0};
+    FPressPicked = false;
     // A placed copy is a box like any other: a later cancelled move must not remove it.
     NewBox = false;
     TextCopy = false;
@@ -434,6 +503,7 @@ void TSheetView::GrafikFeldMouseDown(Qt::MouseButton Button, Qt::KeyboardModifie
     if (MNr >= 0) {
         TEPSBox *box = Sheet.EPSList.Boxes(MNr);
         if (Button == Qt::LeftButton) {
+            FOutside.erase(box);
             // The box goes where the frame is, and the frame stays on the paper.
             SetViewMapping();
             ClampFrame(FramePos, TPaperEdges{PaperLeft(), PaperRight(), PaperBottom(), PaperTop()});
@@ -457,9 +527,22 @@ void TSheetView::GrafikFeldMouseDown(Qt::MouseButton Button, Qt::KeyboardModifie
         GrPlot.CScale(box.Orig.X, box.Orig.Y, FramePos.Left, FramePos.Bottom);
         GrPlot.RawScale(box.Size.X, box.Size.Y, FramePos.Right, FramePos.Top);
         if (Button == Qt::LeftButton) {
+            // The pointer jumps to the box's corner only where the user can see it;
+            // else the box hangs on the pointer where it was grabbed.
             QPoint p;
             SheetToScreen(p, box.Orig.X, box.Orig.Y);
-            QCursor::setPos(mapToGlobal(p));
+            if (rect().contains(p)) {
+                QCursor::setPos(mapToGlobal(p));
+                FGrab = TPoint{0, 0};
+                FPressPos = p;
+            } else {
+                TPoint at{X, Y};
+                GrPlot.ViewToWindow(at);
+                FGrab = TPoint{at.X - FramePos.Left, at.Y - FramePos.Bottom};
+                FPressPos = QPoint(X, Y);
+            }
+            FPressPicked = true;
+            FDragged = false;
             MNr = i;
             OldOrg = box.Orig;
             emit moveStarted();
@@ -483,6 +566,7 @@ bool TSheetView::FormKeyDown(int Key, Qt::KeyboardModifiers)
         return false;
     TEPSBox *box = Sheet.EPSList.Boxes(MNr);
     if (Key == Qt::Key_Return || Key == Qt::Key_Enter) {
+        FOutside.erase(box);
         double x = 0.0, y = 0.0;
         GrPlot.InvCScale(MPos.X, MPos.Y, x, y);
         box->Orig = TFPoint{x - box->Size.X / 2.0, y - box->Size.Y / 2.0};
@@ -510,10 +594,22 @@ void TSheetView::StartMove(int Index, const TFPoint &Start, bool ANewBox, bool A
     OldOrg = box.Orig;
     NewBox = ANewBox;
     TextCopy = ATextCopy;
+    FGrab = TPoint{0, 0};
+    FPressPicked = false;
     emit moveStarted();
     QPoint p;
     SheetToScreen(p, Start.X, Start.Y);
-    QCursor::setPos(mapToGlobal(p));
+    if (rect().contains(p)) {
+        QCursor::setPos(mapToGlobal(p));
+    } else {
+        // The start point lies in the hidden part of a zoomed sheet: the frame hangs
+        // on the pointer from where it is.
+        const QPoint here = mapFromGlobal(QCursor::pos());
+        TPoint at{here.x(), here.y()};
+        SetViewMapping();
+        GrPlot.ViewToWindow(at);
+        FGrab = TPoint{at.X - FramePos.Left, at.Y - FramePos.Bottom};
+    }
     Invalidate();
     emit sheetChanged();
 }
@@ -538,7 +634,22 @@ void TSheetView::resizeEvent(QResizeEvent *event)
 void TSheetView::mousePressEvent(QMouseEvent *event)
 {
     const QPoint p = event->position().toPoint();
+    FPointer = p;
+    FPointerInside = rect().contains(p);
     GrafikFeldMouseDown(event->button(), event->modifiers(), p.x(), p.y());
+}
+
+void TSheetView::mouseReleaseEvent(QMouseEvent *event)
+{
+    // Press, drag and release moves a box as well as click, move and click: a box
+    // picked by this press and dragged far enough goes down where it is let go.
+    const bool drop = event->button() == Qt::LeftButton && FPressPicked && FDragged && MNr >= 0;
+    if (event->button() == Qt::LeftButton)
+        FPressPicked = false;
+    if (drop) {
+        const QPoint p = event->position().toPoint();
+        GrafikFeldMouseDown(Qt::LeftButton, event->modifiers(), p.x(), p.y());
+    }
 }
 
 void TSheetView::mouseMoveEvent(QMouseEvent *event)
@@ -547,6 +658,8 @@ void TSheetView::mouseMoveEvent(QMouseEvent *event)
     ShowPictureMessage(p);
     FPointer = p;
     FPointerInside = rect().contains(p);
+    if (FPressPicked && (p - FPressPos).manhattanLength() >= QApplication::startDragDistance())
+        FDragged = true;
     GrafikFeldMouseMove(event->modifiers(), p.x(), p.y());
 }
 
@@ -575,6 +688,17 @@ void TSheetView::keyPressEvent(QKeyEvent *event)
 
 void TSheetView::wheelEvent(QWheelEvent *event)
 {
+    // Ctrl and the wheel zoom around the pointer, one step a notch.
+    if (event->modifiers() & Qt::ControlModifier) {
+        FWheelRest += event->angleDelta().y();
+        const QPoint at = event->position().toPoint();
+        for (; FWheelRest >= 120; FWheelRest -= 120)
+            ZoomAt(ZoomInScaleFak(ScaleFak), at, false);
+        for (; FWheelRest <= -120; FWheelRest += 120)
+            ZoomAt(ZoomOutScaleFak(ScaleFak), at, false);
+        event->accept();
+        return;
+    }
     // Shift or a sideways wheel scrolls across, as elsewhere on the desktop.
     const bool across = (event->modifiers() & Qt::ShiftModifier)
         || std::abs(event->angleDelta().x()) > std::abs(event->angleDelta().y());

@@ -12,6 +12,7 @@
 #include <QRegion>
 #include <QString>
 #include <QWidget>
+#include <set>
 
 #include "plot/Viviroz.h"
 #include "preview/PreviewService.h"
@@ -75,6 +76,16 @@ public:
     void LargerItemClick();
     void SmallerItemClick();
     void FitItemClick();
+    // Zooms to NewScaleFak with the sheet point under Pixel kept under it, or (KeepCentre)
+    // brought to the centre of the view as the bars come and go.
+    void ZoomAt(double NewScaleFak, QPoint Pixel, bool KeepCentre);
+
+    // Marks the boxes that do not lie wholly on the paper (after a change of paper);
+    // they are drawn in the highlight colour until they are moved. Returns how many.
+    int MarkBoxesOutside();
+    // How many boxes still carry the mark.
+    int OutsideCount() const;
+    void ClearOutsideMarks();
 
     // Pointer handling; X, Y in pixels of this widget.
     void GrafikFeldMouseDown(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y);
@@ -119,12 +130,14 @@ signals:
     // A box is picked up (also an inserted or copied one), or put down or back.
     void moveStarted();
     void moveEnded();
+    void zoomChanged();
 
 protected:
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
     void leaveEvent(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     // The wheel scrolls the zoomed sheet through the shown scroll bars.
@@ -153,4 +166,11 @@ private:
     bool FFrameDrawn = false;
     QPoint FPointer;            // last pointer position over the view, pixels
     bool FPointerInside = false;
+    TPoint FGrab{0, 0};         // pointer minus frame corner during a move, logical units
+    QPoint FPressPos;           // where the press that picked the box was (after the jump)
+    bool FPressPicked = false;  // the left button is still down on the box it picked
+    bool FDragged = false;      // ... and has been dragged
+    int FWheelRest = 0;         // wheel turn not yet used for a zoom step
+    std::set<const TEPSBox *> FOutside;
+    bool MarkedOutside(const TEPSBox *Box) const;
 };

@@ -1,5 +1,6 @@
 #include "view/ViewMapping.h"
 
+#include <algorithm>
 #include <cmath>
 
 TFPoint FitFactors(int W, int H, double XYRatio)
@@ -52,4 +53,35 @@ double ZoomOutScaleFak(double ScaleFak)
     if (!(ScaleFak < MaxScaleFak))
         return ScaleFak;
     return OnZoomStep(ScaleFak * M_SQRT2);
+}
+
+TFPoint ScrollToShow(const TRect &WindField, TPoint WinSize, const TFPoint &Zoom, TPoint L, TPoint P,
+                     const TFPoint &Current)
+{
+    // The inverse of the screen mapping: the window origin that maps L to P, as a share
+    // of the hidden length.
+    TFPoint r = Current;
+    const double zx = Zoom.X > 0 ? Zoom.X : 1.0;
+    const double zy = Zoom.Y > 0 ? Zoom.Y : 1.0;
+    const int dx = WindField.Right - WindField.Left;
+    const int dy = WindField.Bottom - WindField.Top;
+    const double c = std::nearbyint(dx / zx);
+    const double ey = std::nearbyint(dy / zy);
+    const double sx = c < dx ? dx - c : 0.0;
+    const double sy = ey > dy ? dy - ey : 0.0;
+    if (sx != 0.0 && WinSize.X > 0) {
+        const double d = L.X - double(P.X) * c / WinSize.X - WindField.Left;
+        r.X = std::clamp(100.0 * d / sx, 0.0, 100.0);
+    }
+    if (sy != 0.0 && WinSize.Y > 0) {
+        const double e = L.Y - double(P.Y) * ey / WinSize.Y - WindField.Top;
+        r.Y = std::clamp(100.0 * e / sy, 0.0, 100.0);
+    }
+    return r;
+}
+
+QString ZoomText(double ScaleFak)
+{
+    const double percent = ScaleFak > 0.0 ? FitScaleFak / ScaleFak * 100.0 : 100.0;
+    return QStringLiteral("Zoom %1 %").arg(std::lround(percent));
 }

@@ -1,7 +1,9 @@
 #pragma once
 // Zoom, fitting and scroll-bar rules of the sheet view, without a widget.
 
+#include "plot/PlotTypes.h"
 #include "sheet/SheetTypes.h"
+#include <QString>
 
 // ScaleFak divides the zoom: 64 fits the whole plot field, 1 shows it 64 times larger,
 // 4096 at 1/64. Each zoom command multiplies or divides by the square root of two.
@@ -26,3 +28,12 @@ double ZoomOutScaleFak(double ScaleFak);
 
 // A scroll bar is shown when the zoomed field is larger than the area in its direction.
 inline bool ScrollBarNeeded(double Zoom) { return Zoom > 1.0; }
+
+// The scroll position (per cent of the hidden length, 0..100 per direction) that puts the
+// logical point L at the pixel P of a WinSize area, for a field of WindField (logical, Top
+// above Bottom) at Zoom. A direction without anything hidden keeps Current.
+TFPoint ScrollToShow(const TRect &WindField, TPoint WinSize, const TFPoint &Zoom, TPoint L, TPoint P,
+                     const TFPoint &Current);
+
+// The zoom for the status bar, in per cent of the fitting view: "Zoom 141 %".
+QString ZoomText(double ScaleFak);

@@ -14,6 +14,8 @@
 #include <memory>
 
 #include "view/SheetView.h"
+#include "view/ViewMapping.h"
+#include <cmath>
 
 namespace {
 
@@ -170,6 +172,8 @@ TEST(SheetView, ScrollBarsAppearAtTheFirstAndSecondZoomStep)
     EXPECT_FALSE(h.Horz->isHidden());
 
     // The wheel scrolls down, with Shift across.
+    h.Horz->setValue(0);
+    h.Vert->setValue(0);
     struct Wheel { Qt::KeyboardModifiers mods; QScrollBar *bar; };
     for (const Wheel &w : {Wheel{Qt::NoModifier, h.Vert}, Wheel{Qt::ShiftModifier, h.Horz}}) {
         const int before = w.bar->value();
@@ -586,4 +590,174 @@ TEST(SheetView, PositionDisplayClampsToThePaper)
     h.MoveTo(h.Pixel(25.0, 40.0));
     EXPECT_EQ(pos.last().at(0).toString(), QStringLiteral(" 21,0 cm / 29,6 cm"));
     QLocale::setDefault(saved);
+}
+
+namespace {
+
+// A pointer move with the left button held, as the window system delivers it.
+void DragTo(ViewHost &h, QPoint at)
+{
+    QMouseEvent ev(QEvent::MouseMove, QPointF(at), QPointF(h.View->mapToGlobal(at)), Qt::NoButton,
+                   Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(h.View, &ev);
+}
+
+// The sheet point (cm) under a pixel.
+TFPoint SheetAt(ViewHost &h, QPoint p)
+{
+    TFPoint s;
+    h.View->ScreenToSheet(p, s.X, s.Y);
+    return s;
+}
+
+// Bars in hundredths of a per cent, as the window has them.
+void FineBars(ViewHost &h)
+{
+    h.Horz->setRange(0, 10000);
+    h.Vert->setRange(0, 10000);
+}
+
+// Centimetres that one pixel spans at the current zoom.
+double CmPerPixel(ViewHost &h)
+{
+    return std::fabs(SheetAt(h, QPoint(101, 100)).X - SheetAt(h, QPoint(100, 100)).X);
+}
+
+} // namespace
+
+TEST(SheetView, PressDragAndReleaseMovesABox)
+{
+    ViewHost h;
+    h.View->Usegrid = false;
+    const int i = h.AddBox(btBoundingBox, TFPoint{10.0, 12.0}, TFPoint{4.0, 6.0});
+    h.View->GrafikFeldPaint();
+    QSignalSpy ended(h.View, &TSheetView::moveEnded);
+
+    QTest::mousePress(h.View, Qt::LeftButton, {}, h.Pixel(11.0, 13.0));
+    ASSERT_EQ(h.View->MNr, i);
+    // The pointer went to the corner, which is in view; the box follows it from there.
+    const QPoint corner = h.View->mapFromGlobal(QCursor::pos());
+    EXPECT_EQ(corner, h.Pixel(10.0, 12.0));
+    DragTo(h, corner + QPoint(20, -10));
+    const QPoint release = h.Pixel(5.0, 7.0);
+    DragTo(h, release);
+    QTest::mouseRelease(h.View, Qt::LeftButton, {}, release);
+    EXPECT_EQ(h.View->MNr, -1);
+    EXPECT_EQ(ended.count(), 1);
+    EXPECT_NEAR(h.Box(i).Orig.X, 5.0, 2 * CmPerPixel(h));
+    EXPECT_NEAR(h.Box(i).Orig.Y, 7.0, 2 * CmPerPixel(h));
+
+    // Press and release in one place: the box stays picked until the next click.
+    QTest::mousePress(h.View, Qt::LeftButton, {}, h.Pixel(6.0, 8.0));
+    QTest::mouseRelease(h.View, Qt::LeftButton, {}, h.View->mapFromGlobal(QCursor::pos()));
+    EXPECT_EQ(h.View->MNr, i);
+    h.MoveTo(h.Pixel(15.0, 15.0));
+    QTest::mouseClick(h.View, Qt::LeftButton, {}, h.Pixel(15.0, 15.0));
+    EXPECT_EQ(h.View->MNr, -1);
+    EXPECT_NEAR(h.Box(i).Orig.X, 15.0, 2 * CmPerPixel(h));
+}
+
+TEST(SheetView, ABoxWhoseCornerIsOutOfViewHangsWhereItWasGrabbed)
+{
+    ViewHost h;
+    h.View->Usegrid = false;
+    // A large box; zoomed in on the paper's upper-right part its lower-left corner is hidden.
+    const int i = h.AddBox(btBoundingBox, TFPoint{2.0, 2.0}, TFPoint{16.0, 24.0});
+    for (int n = 0; n < 4; ++n)
+        h.View->LargerItemClick();
+    h.Horz->setValue(100);
+    h.Vert->setValue(0);
+    h.Settle();
+    h.View->GrafikFeldPaint();
+    ASSERT_FALSE(h.View->rect().contains(h.Pixel(2.0, 2.0)));
+
+    const QPoint grab = h.Pixel(16.0, 24.0);
+    ASSERT_TRUE(h.View->rect().contains(grab));
+    QCursor::setPos(h.View->mapToGlobal(grab));
+    QTest::mousePress(h.View, Qt::LeftButton, {}, grab);
+    ASSERT_EQ(h.View->MNr, i);
+    EXPECT_EQ(h.View->mapFromGlobal(QCursor::pos()), grab); // not thrown out of the view
+    const QPoint to = grab + QPoint(-30, 20);
+    DragTo(h, to);
+    QTest::mouseRelease(h.View, Qt::LeftButton, {}, to);
+    ASSERT_EQ(h.View->MNr, -1);
+    // The box moved by what the pointer moved.
+    const TFPoint d{SheetAt(h, to).X - SheetAt(h, grab).X, SheetAt(h, to).Y - SheetAt(h, grab).Y};
+    EXPECT_NEAR(h.Box(i).Orig.X, 2.0 + d.X, 0.02);
+    EXPECT_NEAR(h.Box(i).Orig.Y, 2.0 + d.Y, 0.02);
+}
+
+struct TZoomCase
+{
+    const char *Name;
+    int StepsBefore; // zoom-in steps before, then the view is scrolled to the middle
+    int Step;        // +1 in, -1 out
+};
+
+void PrintTo(const TZoomCase &c, std::ostream *os) { *os << c.Name; }
+
+class ZoomCentre : public ::testing::TestWithParam<TZoomCase>
+{
+};
+
+TEST_P(ZoomCentre, TheSheetPointInTheMiddleStaysThere)
+{
+    const TZoomCase &c = GetParam();
+    ViewHost h;
+    FineBars(h);
+    for (int n = 0; n < c.StepsBefore; ++n)
+        h.View->LargerItemClick();
+    h.Horz->setValue(5000);
+    h.Vert->setValue(5000);
+    h.Settle();
+    const TFPoint before = SheetAt(h, h.View->rect().center());
+    const double fak = h.View->ScaleFak;
+    if (c.Step > 0)
+        h.View->LargerItemClick();
+    else
+        h.View->SmallerItemClick();
+    h.Settle();
+    ASSERT_NE(h.View->ScaleFak, fak);
+    const TFPoint after = SheetAt(h, h.View->rect().center());
+    const double tolerance = 2 * CmPerPixel(h);
+    EXPECT_NEAR(after.X, before.X, tolerance);
+    EXPECT_NEAR(after.Y, before.Y, tolerance);
+}
+
+// Where the zoomed sheet is larger than the view before and after: a sheet that fits
+// the view in a direction shows it all, wherever the centre was.
+const TZoomCase ZoomTable[] = {
+    {"In", 3, +1},
+    {"DeepIn", 9, +1},
+    {"Out", 4, -1},
+    {"OutFromDeep", 11, -1},
+};
+
+INSTANTIATE_TEST_SUITE_P(Steps, ZoomCentre, ::testing::ValuesIn(ZoomTable),
+                         [](const ::testing::TestParamInfo<TZoomCase> &info) { return std::string(info.param.Name); });
+
+TEST(SheetView, CtrlAndTheWheelZoomAroundThePointer)
+{
+    ViewHost h;
+    FineBars(h);
+    h.View->LargerItemClick();
+    h.View->LargerItemClick();
+    h.Settle();
+    QSignalSpy zoomed(h.View, &TSheetView::zoomChanged);
+    const QPoint at(150, 120);
+    for (const int notch : {120, 120, -120}) {
+        const TFPoint before = SheetAt(h, at);
+        const double fak = h.View->ScaleFak;
+        QWheelEvent ev(QPointF(at), QPointF(h.View->mapToGlobal(at)), QPoint(), QPoint(0, notch), Qt::NoButton,
+                       Qt::ControlModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(h.View, &ev);
+        h.Settle();
+        EXPECT_NEAR(h.View->ScaleFak, notch > 0 ? fak / std::sqrt(2.0) : fak * std::sqrt(2.0), 1e-6);
+        const TFPoint after = SheetAt(h, at);
+        const double tolerance = 2 * CmPerPixel(h);
+        EXPECT_NEAR(after.X, before.X, tolerance);
+        EXPECT_NEAR(after.Y, before.Y, tolerance);
+    }
+    EXPECT_EQ(zoomed.count(), 3);
+    EXPECT_EQ(ZoomText(h.View->ScaleFak), "Zoom 283 %");
 }

@@ -1,0 +1,78 @@
+#include "test_cmd_support.h"
+#include "plot/PlotColors.h"
+#include "view/SheetView.h"
+#include <QLabel>
+#include <QTest>
+
+namespace {
+
+class ViewPanels : public TFormTest
+{
+protected:
+    QPoint Pixel(double x, double y)
+    {
+        QPoint p;
+        Form->View->SheetToScreen(p, x, y);
+        return p;
+    }
+    // Pixels of plot colour Nr along the left edge of a box.
+    int EdgePixels(const TEPSBox &box, std::uint16_t nr)
+    {
+        const QImage &img = Form->View->Image();
+        const QColor want = ToQColor(PlotColor(nr));
+        const QPoint a = Pixel(box.Orig.X, box.Orig.Y), b = Pixel(box.Orig.X, box.Orig.Y + box.Size.Y);
+        int n = 0;
+        for (int y = qMin(a.y(), b.y()); y <= qMax(a.y(), b.y()); ++y)
+            for (int x = a.x() - 1; x <= a.x() + 1; ++x)
+                n += img.rect().contains(x, y) && img.pixelColor(x, y) == want ? 1 : 0;
+        return n;
+    }
+};
+
+TEST_F(ViewPanels, BoxesLeftOutsideByAPaperChangeAreCountedAndMarkedUntilMoved)
+{
+    ASSERT_TRUE(Form->Sheet.QuerFormat); // A4 landscape: 29.6 wide, 21 high
+    Form->View->SetPictures(false);       // frames only, no pictures of files that are not there
+    TEPSBox &a = AddBox(QStringLiteral("/data/a.eps"), btBoundingBox, {18.0, 2.0}, {4.0, 4.0});
+    TEPSBox &b = AddBox(QStringLiteral("/data/b.eps"), btBoundingBox, {19.0, 10.0}, {4.0, 4.0});
+    TEPSBox &c = AddBox(QStringLiteral("/data/c.eps"), btBoundingBox, {2.0, 2.0}, {4.0, 4.0});
+    Form->View->Invalidate();
+    EXPECT_EQ(EdgePixels(a, 2), 0);
+
+    Form->HochItem->trigger(); // 21 wide: a and b reach beyond the right edge
+    EXPECT_EQ(Form->NoticePanel->text(), "2 Boxen liegen außerhalb des Papiers");
+    EXPECT_GT(EdgePixels(b, 2), 0);
+    EXPECT_EQ(EdgePixels(b, 4), 0);
+    EXPECT_EQ(EdgePixels(c, 2), 0);
+    EXPECT_GT(EdgePixels(c, 4), 0);
+
+    // Moved onto the paper, a box is one like the others again.
+    Form->View->Usegrid = false;
+    QTest::mouseClick(Form->View, Qt::LeftButton, {}, Pixel(19.5, 10.5));
+    ASSERT_EQ(Form->View->MNr, 1);
+    QTest::mouseMove(Form->View, Pixel(10.0, 10.0));
+    QTest::mouseClick(Form->View, Qt::LeftButton, {}, Pixel(10.0, 10.0));
+    EXPECT_EQ(Form->NoticePanel->text(), "1 Box liegt außerhalb des Papiers");
+    EXPECT_EQ(EdgePixels(*Form->Sheet.EPSList.Boxes(1), 2), 0);
+
+    Form->QuerItem->trigger();
+    EXPECT_EQ(Form->NoticePanel->text(), "");
+    EXPECT_EQ(EdgePixels(a, 2), 0);
+}
+
+TEST_F(ViewPanels, TheZoomIsShownInPerCent)
+{
+    EXPECT_EQ(Form->ZoomPanel->text(), "Zoom 100 %");
+    Form->LargerItem->trigger();
+    EXPECT_EQ(Form->ZoomPanel->text(), "Zoom 141 %");
+    Form->LargerItem->trigger();
+    EXPECT_EQ(Form->ZoomPanel->text(), "Zoom 200 %");
+    Form->SmallerItem->trigger();
+    Form->SmallerItem->trigger();
+    Form->SmallerItem->trigger();
+    EXPECT_EQ(Form->ZoomPanel->text(), "Zoom 71 %");
+    Form->FitItem->trigger();
+    EXPECT_EQ(Form->ZoomPanel->text(), "Zoom 100 %");
+}
+
+} // namespace
