@@ -516,7 +516,10 @@ void TPlotCanvas::StretchDraw(TPoint Corner1, TPoint Corner2, const QImage &Pict
     Composition(*p, QPainter::CompositionMode_SourceOver);
     if (Smooth)
         p->setRenderHint(QPainter::SmoothPixmapTransform, true);
-    p->drawImage(r, Picture);
+    if (r.size() == Picture.size())
+        p->drawImage(r.topLeft(), Picture); // unscaled: a plain blend of the rows
+    else
+        p->drawImage(r, Picture);
     if (Smooth)
         p->setRenderHint(QPainter::SmoothPixmapTransform, false);
     DoneWith(p);

@@ -101,11 +101,11 @@ void TPreviewService::SetMaxProcesses(int N)
     Dispatch();
 }
 
-const TFileIdentity &TPreviewService::Identity(const QString &FileName)
+TPreviewService::TFileEntry &TPreviewService::Entry(const QString &FileName)
 {
     auto it = FIdentities.find(FileName);
     if (it == FIdentities.end())
-        it = FIdentities.insert(FileName, ReadFileIdentity(FileName));
+        it = FIdentities.insert(FileName, TFileEntry{ReadFileIdentity(FileName), TEpsBBox{}, QString()});
     return it.value();
 }
 
@@ -116,15 +116,19 @@ TPreviewService::TPicture TPreviewService::Picture(const QString &FileName, cons
     TPicture result;
     if (!FEnabled)
         return result;
-    const TFileIdentity &id = Identity(FileName);
-    if (!id.Exists()) {
+    TFileEntry &entry = Entry(FileName);
+    if (!entry.Id.Exists()) {
         result.State = psFailed;
         result.Message = QStringLiteral("EPS-Datei nicht gefunden");
         return result;
     }
     if (BBox.IsEmpty())
         return result;
-    const QString key = PictureKey(id, BBox);
+    if (entry.Key.isEmpty() || !(entry.BBox == BBox)) {
+        entry.Key = PictureKey(entry.Id, BBox);
+        entry.BBox = BBox;
+    }
+    const QString key = entry.Key;
     const QSize wanted = PictureSize(Device);
 
     const auto failed = FFailed.constFind(key);
@@ -192,7 +196,8 @@ void TPreviewService::CancelJobsOf(const QString &Key, QSize Except)
 {
     for (auto it = FJobs.begin(); it != FJobs.end();) {
         const auto &job = it.value();
-        if (job->Key != Key || job->Pixels == Except) {
+        // A size this paint has asked for is wanted too: the same file in two boxes.
+        if (job->Key != Key || job->Pixels == Except || (Except.isValid() && job->Pass == FPass)) {
             ++it;
             continue;
         }
@@ -296,7 +301,7 @@ void TPreviewService::PreviewArrived(std::shared_ptr<TJob> Job, const QImage &Pr
 void TPreviewService::Refresh(const QString &FileName)
 {
     const auto old = FIdentities.constFind(FileName);
-    const QString prefix = old != FIdentities.constEnd() && old->Exists() ? FileKeyPrefix(*old) : QString();
+    const QString prefix = old != FIdentities.constEnd() && old->Id.Exists() ? FileKeyPrefix(old->Id) : QString();
     FIdentities.remove(FileName);
     if (!prefix.isEmpty()) {
         QStringList keys;

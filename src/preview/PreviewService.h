@@ -84,7 +84,15 @@ signals:
 private:
     struct TJob;
     struct TWorkResult;
-    const TFileIdentity &Identity(const QString &FileName);
+    // The file as last looked at, and the key of the bounding box last asked for, so
+    // that a paint builds no key texts.
+    struct TFileEntry
+    {
+        TFileIdentity Id;
+        TEpsBBox BBox;
+        QString Key;
+    };
+    TFileEntry &Entry(const QString &FileName);
     void Queue(const QString &FileName, const QString &Key, const TEpsBBox &BBox, QSize Pixels);
     void Dispatch();
     void Run(std::shared_ptr<TJob> Job);
@@ -101,7 +109,7 @@ private:
     QString FCacheFolder;
 
     TPictureCache FCache;
-    QHash<QString, TFileIdentity> FIdentities;
+    QHash<QString, TFileEntry> FIdentities;
     QHash<QString, QString> FFailed;      // key -> message
     QHash<QString, QImage> FPreviews;     // key -> a DOS EPS's own preview, until the picture is there
     QSet<QString> FSkipDisk;              // file names whose disk pictures are out of date

@@ -157,6 +157,33 @@ TEST_F(PreviewServiceTest, ZoomRendersAnewOnlyBeyondOneAndAHalfAndShowsTheOldMea
     EXPECT_EQ(s->StartedProcesses(), 3);
 }
 
+// The same file in a small and a large box: both sizes are wanted, neither cancels the other.
+TEST_F(PreviewServiceTest, OneFileInTwoSizesOnTheSameSheet)
+{
+    REQUIRE_GHOSTSCRIPT();
+    const QString a = Eps(QStringLiteral("a.eps"), SquareEps(0, 0, 100, 100, Qt::red));
+    auto s = NewService(1);
+    auto pass = [&s, &a] {
+        s->BeginPass();
+        s->Picture(a, Box100, QSize(40, 40));
+        s->Picture(a, Box100, QSize(90, 90));
+        s->EndPass();
+    };
+    // Painted again and again while the pictures come, as the view does.
+    for (int i = 0; i < 200; ++i) {
+        pass();
+        if (s->Idle())
+            break;
+        QTest::qWait(20);
+    }
+    ASSERT_TRUE(WaitIdle(*s));
+    pass();
+    EXPECT_TRUE(s->Idle());
+    EXPECT_EQ(s->StartedProcesses(), 2);
+    EXPECT_EQ(s->Picture(a, Box100, QSize(40, 40)).Image.size(), QSize(40, 40));
+    EXPECT_EQ(s->Picture(a, Box100, QSize(90, 90)).Image.size(), QSize(90, 90));
+}
+
 TEST_F(PreviewServiceTest, RefreshRendersTheChangedFileAnew)
 {
     REQUIRE_GHOSTSCRIPT();
