@@ -82,13 +82,14 @@ TEpsBoxResult WriteEpsBox(TWriteFileStream &out, const TEPSBox &box, const QStri
     };
     startData();
 
-    // Four significant digits: three would move a box beyond 100 cm by up to 5 mm.
+    // The file's bounding box exactly where the box was placed, as the view shows it.
     const TFPoint &o = box.Orig, &f = box.Offs, &s = box.Size;
-    out.WriteAnsiStringLine(F4(o.X - f.X) + QStringLiteral(" cm ") + F4(o.Y - f.Y) + QStringLiteral(" cm QmBeginEPSF"));
+    out.WriteAnsiStringLine(FPlace(o.X - f.X) + QStringLiteral(" cm ") + FPlace(o.Y - f.Y)
+                            + QStringLiteral(" cm QmBeginEPSF"));
     // All four corners: a file that fills its clipping path fills its box.
     out.WriteAnsiStringLine(QStringLiteral("/clippath {newpath %1 cm %2 cm moveto %3 cm %2 cm lineto %3 cm %4 cm lineto "
                                            "%1 cm %4 cm lineto closepath} def")
-                                .arg(F4(f.X), F4(f.Y), F4(f.X + s.X), F4(f.Y + s.Y)));
+                                .arg(FPlace(f.X), FPlace(f.Y), FPlace(f.X + s.X), FPlace(f.Y + s.Y)));
     out.WriteAnsiStringLine(QStringLiteral("%%BeginDocument: ")
                             + DscText(EpsDocumentName(box.PSBoxName, ArbPfad)));
 

@@ -6,5 +6,10 @@
 QString F3(double value);
 QString F4(double value);
 
+// Centimetres where an EPS file is placed: to a micrometre, trailing zeros
+// dropped down to one decimal (2.0, 1.9894); one decimal alone would move a
+// picture by up to half a millimetre from where it was placed.
+QString FPlace(double value);
+
 // Centimetres as a %%BoundingBox value: whole points, halves to even.
 long long BoundingBoxValue(double cm);

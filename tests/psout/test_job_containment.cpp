@@ -121,4 +121,26 @@ TEST(Containment, ClippathIsTheWholeBox)
     EXPECT_EQ(PixelAtPoints(pages.first(), 72, x0 + 23, y0 + 23), 0xFF0000u);
 }
 
+TEST(Placement, BoundingBoxLandsExactlyWherePlaced)
+{
+    REQUIRE_GHOSTSCRIPT();
+    QTemporaryDir dir;
+    const QString eps = dir.filePath("kurve.eps");
+    ASSERT_TRUE(WriteBytes(eps, SquareEps(57, 85, 340, 368, Qt::black)));
+    TSheet sheet;
+    sheet.QuerFormat = false;
+    sheet.PrintFoot = false;
+    auto box = EpsBoxAt(eps, 4.0, 10.0, 283);
+    box->Offs = {57 / PtPerCm, 85 / PtPerCm};
+    sheet.EPSList.Add(eps, std::move(box));
+    const QString job = dir.filePath("job.ps");
+    ASSERT_TRUE(PrintSheetJob(job, sheet, TJobSettings(), TJobReporter()).Complete());
+    const QRectF marks = GhostscriptBoundingBox(job);
+    // Within a hundredth of a millimetre, not the half millimetre of one decimal.
+    EXPECT_NEAR(marks.left(), 4.0 * PtPerCm, 0.05);
+    EXPECT_NEAR(marks.top(), 10.0 * PtPerCm, 0.05);
+    EXPECT_NEAR(marks.width(), 283, 0.05);
+    EXPECT_NEAR(marks.height(), 283, 0.05);
+}
+
 } // namespace

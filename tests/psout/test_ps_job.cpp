@@ -163,9 +163,9 @@ TEST(PsJob, WorkedExampleLineForLine)
     const std::vector<std::string> body = {
         "21.0 cm 0 translate 90 rotate",
         "",
-        "2.0 cm 7.0 cm QmBeginEPSF",
-        "/clippath {newpath 2.0 cm 3.0 cm moveto 12.0 cm 3.0 cm lineto 12.0 cm 13.0 cm lineto 2.0 cm 13.0 cm lineto "
-        "closepath} def",
+        "1.9894 cm 7.0018 cm QmBeginEPSF",
+        "/clippath {newpath 2.0106 cm 2.9982 cm moveto 11.9929 cm 2.9982 cm lineto 11.9929 cm 12.9806 cm lineto "
+        "2.0106 cm 12.9806 cm lineto closepath} def",
         "%%BeginDocument: kurve.eps",
         "%!PS-Adobe-3.0 EPSF-3.0",
         "%%BoundingBox: 57 85 340 368",
@@ -238,6 +238,10 @@ TEST(PsJob, NumberFormats)
         EXPECT_EQ(F3(c.value), QString::fromLatin1(c.f3)) << c.value;
         EXPECT_EQ(F4(c.value), QString::fromLatin1(c.f4)) << c.value;
     }
+    const std::vector<std::pair<double, const char *>> places = {
+        {1.98941798, "1.9894"}, {2.0, "2.0"}, {-0.00001, "0.0"}, {-1.5, "-1.5"}, {105.35, "105.35"}, {7.00176, "7.0018"}};
+    for (const auto &[value, text] : places)
+        EXPECT_EQ(FPlace(value), QString::fromLatin1(text)) << value;
     for (auto [cm, points] : std::vector<std::pair<double, long long>>{{30, 850}, {10, 284}, {21.0, 595}, {29.6, 839}})
         EXPECT_EQ(BoundingBoxValue(cm), points) << cm;
 }
@@ -290,10 +294,10 @@ TEST(PsJob, EpsGeometryAndNames)
          "closepath} def",
          "sub/a.eps"},
         {dir.filePath("GrafikAlt/b.eps"), {0.5, 5}, {2.0, 3.0}, {103.36, 1}, "-1.5 cm 2.0 cm QmBeginEPSF",
-         "/clippath {newpath 2.0 cm 3.0 cm moveto 105.4 cm 3.0 cm lineto 105.4 cm 4.0 cm lineto 2.0 cm 4.0 cm lineto "
+         "/clippath {newpath 2.0 cm 3.0 cm moveto 105.36 cm 3.0 cm lineto 105.36 cm 4.0 cm lineto 2.0 cm 4.0 cm lineto "
          "closepath} def",
          "../GrafikAlt/b.eps"},
-        {dir.filePath("other/c.eps"), {1.04, 1}, {1.0, 1.0}, {1, 1}, "0.0 cm 0.0 cm QmBeginEPSF",
+        {dir.filePath("other/c.eps"), {1.04, 1}, {1.0, 1.0}, {1, 1}, "0.04 cm 0.0 cm QmBeginEPSF",
          "/clippath {newpath 1.0 cm 1.0 cm moveto 2.0 cm 1.0 cm lineto 2.0 cm 2.0 cm lineto 1.0 cm 2.0 cm lineto "
          "closepath} def",
          dir.filePath("other/c.eps").toStdString()},
