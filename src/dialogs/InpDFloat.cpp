@@ -1,12 +1,16 @@
 #include "dialogs/InpDFloat.h"
 
 #include "controls/DialogUtils.h"
+#include "controls/FieldWidth.h"
 #include "controls/NumberEd.h"
 #include "util/NumberUtils.h"
 #include "controls/UserErrors.h"
 
 #include <QApplication>
+#include <QBoxLayout>
+#include <QGridLayout>
 #include <QLabel>
+#include <QLayout>
 #include <QPushButton>
 #include <QStyle>
 
@@ -14,45 +18,64 @@ TInputDFloatDialog::TInputDFloatDialog(QWidget *Parent) : QDialog(Parent)
 {
     setObjectName(QStringLiteral("InputDFloatDialog"));
     setWindowTitle(QStringLiteral("Dialog"));
-    setFixedSize(292, 96);
 
-    auto makeLabel = [this](const char *name, const QString &text, int left, int top, int width) {
+    auto makeLabel = [this](const char *name, const QString &text) {
         auto *label = new QLabel(text, this);
         label->setObjectName(QLatin1String(name));
-        label->setGeometry(left, top, width, 17);
         return label;
     };
-    auto makeEdit = [this](const char *name, int left) {
+    auto makeEdit = [this](const char *name) {
         auto *edit = new TFloatRangeEdit(this);
         edit->setObjectName(QLatin1String(name));
-        edit->setGeometry(left, 30, 96, 21);
         edit->SetDigits(5);
         edit->SetStepMultiplier(1.0);
         edit->SetMaxValue(100.0);
         edit->SetRangeCheck(false);
+        // The form's width is the least; a larger font widens the field.
+        edit->setMinimumWidth(FieldWidthFor(edit, QStringLiteral("-8888,88"), 96));
         return edit;
     };
-    Desc1Label = makeLabel("Desc1Label", QStringLiteral("Desc1Label"), 10, 10, 135);
-    Float1Edit = makeEdit("Float1Edit", 10);
-    Unit1Label = makeLabel("Unit1Label", QString(), 115, 33, 30);
-    Desc2Label = makeLabel("Desc2Label", QStringLiteral("Desc2Label"), 150, 10, 135);
-    Float2Edit = makeEdit("Float2Edit", 150);
-    Unit2Label = makeLabel("Unit2Label", QString(), 255, 33, 30);
+    Desc1Label = makeLabel("Desc1Label", QStringLiteral("Desc1Label"));
+    Float1Edit = makeEdit("Float1Edit");
+    Unit1Label = makeLabel("Unit1Label", QString());
+    Desc2Label = makeLabel("Desc2Label", QStringLiteral("Desc2Label"));
+    Float2Edit = makeEdit("Float2Edit");
+    Unit2Label = makeLabel("Unit2Label", QString());
     Desc1Label->setBuddy(Float1Edit);
     Desc2Label->setBuddy(Float2Edit);
 
     OKBtn = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), QStringLiteral("OK"), this);
     OKBtn->setObjectName(QStringLiteral("OKBtn"));
-    OKBtn->setGeometry(110, 60, 71, 31);
+    OKBtn->setMinimumSize(71, 31);
     OKBtn->setDefault(true);
     CancelBtn = new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton), QStringLiteral("Abbrechen"), this);
     CancelBtn->setObjectName(QStringLiteral("CancelBtn"));
-    CancelBtn->setGeometry(190, 60, 96, 31);
+    CancelBtn->setMinimumSize(96, 31);
     // A click on a button leaves the focus in the field: OK checks the fields itself.
     OKBtn->setFocusPolicy(Qt::TabFocus);
     CancelBtn->setFocusPolicy(Qt::TabFocus);
     connect(OKBtn, &QPushButton::clicked, this, &QDialog::accept);
     connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
+
+    // Two columns, each a label above its field with the unit beside it; the
+    // buttons below at the right.
+    auto *grid = new QGridLayout;
+    grid->setHorizontalSpacing(9);
+    grid->addWidget(Desc1Label, 0, 0, 1, 2);
+    grid->addWidget(Float1Edit, 1, 0);
+    grid->addWidget(Unit1Label, 1, 1);
+    grid->addWidget(Desc2Label, 0, 2, 1, 2);
+    grid->addWidget(Float2Edit, 1, 2);
+    grid->addWidget(Unit2Label, 1, 3);
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(OKBtn);
+    buttons->addWidget(CancelBtn);
+    auto *top = new QVBoxLayout(this);
+    top->setContentsMargins(10, 10, 6, 5);
+    top->addLayout(grid);
+    top->addLayout(buttons);
+    top->setSizeConstraint(QLayout::SetFixedSize);
 
     FormCreate();
 }
@@ -100,7 +123,6 @@ bool InputTwoFloats(const QPoint &APos, const QString &Title, const QString &Des
 {
     const QString domain = QStringLiteral("dialogs");
     TInputDFloatDialog dialog(QApplication::activeWindow());
-    PlaceFormAt(&dialog, APos, false);
     dialog.setWindowTitle(DomainTranslate(domain, Title));
     if (!CancelCaption.isEmpty())
         dialog.CancelBtn->setText(DomainTranslate(domain, CancelCaption));
@@ -120,6 +142,9 @@ bool InputTwoFloats(const QPoint &APos, const QString &Title, const QString &Des
     };
     setUp(dialog.Desc1Label, dialog.Unit1Label, dialog.Float1Edit, Desc1, Unit1, Digits1, Decimal1, Min1, Max1, Val1);
     setUp(dialog.Desc2Label, dialog.Unit2Label, dialog.Float2Edit, Desc2, Unit2, Digits2, Decimal2, Min2, Max2, Val2);
+    // Placed at its size for these texts, so that it is kept on the screen whole.
+    dialog.layout()->activate();
+    PlaceFormAt(&dialog, APos, false);
 
     dialog.Float1Edit->setFocus();
     if (dialog.exec() != QDialog::Accepted)

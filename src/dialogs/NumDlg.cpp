@@ -1,13 +1,17 @@
 #include "dialogs/NumDlg.h"
 
 #include "controls/DialogUtils.h"
+#include "controls/FieldWidth.h"
 #include "controls/NumUpDown.h"
 #include "controls/NumberEd.h"
 #include "controls/UserErrors.h"
 
 #include <QApplication>
+#include <QBoxLayout>
 #include <QFrame>
+#include <QGridLayout>
 #include <QLabel>
+#include <QLayout>
 #include <QPushButton>
 #include <QStyle>
 
@@ -28,7 +32,6 @@ TInputNumber::TInputNumber(QWidget *Parent) : QDialog(Parent)
 {
     setObjectName(QStringLiteral("InputNumber"));
     setWindowTitle(QStringLiteral("Dialog"));
-    setFixedSize(240, 130);
     QPalette pal = palette();
     pal.setColor(QPalette::WindowText, Qt::black);
     setPalette(pal);
@@ -37,53 +40,81 @@ TInputNumber::TInputNumber(QWidget *Parent) : QDialog(Parent)
     Rahmen->setObjectName(QStringLiteral("Rahmen"));
     Rahmen->setFrameShape(QFrame::Box);
     Rahmen->setFrameShadow(QFrame::Sunken);
-    Rahmen->setGeometry(10, 10, 221, 71);
+    // The form's sizes are the least; a larger font widens what needs it.
+    Rahmen->setMinimumSize(221, 71);
 
-    auto makeLabel = [this](const char *name, int left) {
-        auto *label = new QLabel(QStringLiteral("Descriptor"), this);
+    auto makeLabel = [this](const char *name) {
+        auto *label = new QLabel(QStringLiteral("Descriptor"), Rahmen);
         label->setObjectName(QLatin1String(name));
-        label->setGeometry(left, 20, 100, 20);
         return label;
     };
-    auto makeEdit = [this](const char *name, int left) {
-        auto *edit = new TRangeEdit(this);
+    auto makeEdit = [this](const char *name) {
+        auto *edit = new TRangeEdit(Rahmen);
         edit->setObjectName(QLatin1String(name));
-        edit->setGeometry(left, 45, 76, 21);
         edit->SetAlignment(Qt::AlignRight);
         edit->SetMinValue(0);
         edit->SetMaxValue(100);
         edit->SetValue(0);
+        edit->setMinimumWidth(FieldWidthFor(edit, QStringLiteral("-88888"), 76));
         return edit;
     };
     auto makeUpDown = [this](const char *name, TRangeEdit *edit) {
-        auto *upDown = new TNumUpDown(this);
+        auto *upDown = new TNumUpDown(Rahmen);
         upDown->setObjectName(QLatin1String(name));
         upDown->SetAssociate(edit);
+        upDown->setFixedSize(16, edit->sizeHint().height());
         return upDown;
     };
-    Descriptor1 = makeLabel("Descriptor1", 20);
-    reNum1 = makeEdit("reNum1", 20);
+    Descriptor1 = makeLabel("Descriptor1");
+    reNum1 = makeEdit("reNum1");
     udNum1 = makeUpDown("udNum1", reNum1);
-    Descriptor2 = makeLabel("Descriptor2", 130);
-    reNum2 = makeEdit("reNum2", 130);
+    Descriptor2 = makeLabel("Descriptor2");
+    reNum2 = makeEdit("reNum2");
     udNum2 = makeUpDown("udNum2", reNum2);
     Descriptor1->setBuddy(reNum1);
     Descriptor2->setBuddy(reNum2);
     connect(reNum1, &QLineEdit::textChanged, this, &TInputNumber::NumFeld1Change);
     connect(reNum2, &QLineEdit::textChanged, this, &TInputNumber::NumFeld2Change);
 
+    // Each field with its up/down buttons right beside it, the label above.
+    auto fieldRow = [](TRangeEdit *edit, TNumUpDown *upDown) {
+        auto *row = new QHBoxLayout;
+        row->setSpacing(0);
+        row->addWidget(edit);
+        row->addWidget(upDown);
+        return row;
+    };
+    auto *grid = new QGridLayout(Rahmen);
+    grid->setContentsMargins(10, 10, 10, 5);
+    grid->setHorizontalSpacing(18);
+    grid->addWidget(Descriptor1, 0, 0);
+    grid->addLayout(fieldRow(reNum1, udNum1), 1, 0);
+    grid->addWidget(Descriptor2, 0, 1);
+    grid->addLayout(fieldRow(reNum2, udNum2), 1, 1);
+    grid->setColumnStretch(2, 1);
+
     OKBtn = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), QStringLiteral("OK"), this);
     OKBtn->setObjectName(QStringLiteral("OKBtn"));
-    OKBtn->setGeometry(41, 92, 86, 31);
+    OKBtn->setMinimumSize(86, 31);
     OKBtn->setDefault(true);
     CancelBtn = new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton), QStringLiteral("Abbrechen"), this);
     CancelBtn->setObjectName(QStringLiteral("CancelBtn"));
-    CancelBtn->setGeometry(135, 92, 96, 31);
+    CancelBtn->setMinimumSize(96, 31);
     // A click on a button leaves the focus in the field: OK checks the fields itself.
     OKBtn->setFocusPolicy(Qt::TabFocus);
     CancelBtn->setFocusPolicy(Qt::TabFocus);
     connect(OKBtn, &QPushButton::clicked, this, &QDialog::accept);
     connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
+
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(OKBtn);
+    buttons->addWidget(CancelBtn);
+    auto *top = new QVBoxLayout(this);
+    top->setContentsMargins(10, 10, 9, 7);
+    top->addWidget(Rahmen);
+    top->addLayout(buttons);
+    top->setSizeConstraint(QLayout::SetFixedSize);
 
     TranslateForm(this, QStringLiteral("dialogs"));
 }
@@ -101,7 +132,6 @@ void TInputNumber::NumFeld2Change()
 bool TInputNumber::Execute(const QPoint &APos, const QString &Titel, const QString &Desc1, const QString &Desc2,
                            int &AVal, int &BVal)
 {
-    PlaceFormAt(this, APos, false);
     setWindowTitle(Titel);
     reNum1->SetValue(AVal);
     reNum1->SetAutoSelect(true);
@@ -115,6 +145,9 @@ bool TInputNumber::Execute(const QPoint &APos, const QString &Titel, const QStri
         reNum2->SetAutoSelect(true);
     }
     Descriptor1->setText(Desc1);
+    // Placed at its size for these texts, so that it is kept on the screen whole.
+    layout()->activate();
+    PlaceFormAt(this, APos, false);
     // The step follows the shown value even when setting it changed no text.
     NumFeld1Change();
     NumFeld2Change();

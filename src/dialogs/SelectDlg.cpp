@@ -57,7 +57,17 @@ void TSelectDialog::Prepare(QPoint APos, const QString &ATitle, const QString &A
     const QScreen *scr = screen() ? screen() : QGuiApplication::primaryScreen();
     const double dpi = scr ? scr->logicalDotsPerInch() : 96.0;
 
-    const int BW = Scaled(ButtonWidth > 0 ? ButtonWidth : 105, dpi);
+    // The given width, but wide enough for every button's text in this font.
+    int BW = Scaled(ButtonWidth > 0 ? ButtonWidth : 105, dpi);
+    {
+        QPushButton probe(this);
+        probe.hide();
+        for (const QString &text : AButtons + QStringList{DefaultButton.isEmpty() ? QStringLiteral("Abbrechen")
+                                                                                 : DefaultButton}) {
+            probe.setText(text);
+            BW = std::max(BW, probe.sizeHint().width());
+        }
+    }
     const int L = Scaled(50, dpi);
     const int M = Scaled(10, dpi);
     const int R = Scaled(70, dpi) + 3 * BW;

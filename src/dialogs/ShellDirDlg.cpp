@@ -70,7 +70,8 @@ QToolButton *BigButton(QWidget *parent, QStyle::StandardPixmap icon, const QStri
     b->setIconSize(QSize(32, 32));
     b->setText(text);
     b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    b->setFixedHeight(71);
+    // The form's height, or what a larger font needs for the glyph and two lines.
+    b->setFixedHeight(std::max(71, b->sizeHint().height()));
     return b;
 }
 
@@ -218,6 +219,11 @@ TShellDirDialog::TShellDirDialog(QWidget *parent) : QDialog(parent)
     spbMyFiles = BigButton(panRoot, QStyle::SP_DirHomeIcon, QStringLiteral("Eigene\nDokumente"));
     spbComputer = BigButton(panRoot, QStyle::SP_ComputerIcon, QStringLiteral("Computer"));
     spbNetwork = BigButton(panRoot, QStyle::SP_DriveNetIcon, QStringLiteral("Netzwerk"));
+    // The form's width, or what the widest caption needs in a larger font.
+    int rootWidth = 96;
+    for (QToolButton *b : {spbDesktop, spbMyFiles, spbComputer, spbNetwork})
+        rootWidth = std::max(rootWidth, b->sizeHint().width() + 4 + 2 * panRoot->frameWidth());
+    panRoot->setFixedWidth(rootWidth);
     auto *rootLayout = new QVBoxLayout(panRoot);
     rootLayout->setContentsMargins(2, 2, 2, 2);
     rootLayout->setSpacing(4);

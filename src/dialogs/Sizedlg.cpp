@@ -1,9 +1,12 @@
 #include "dialogs/Sizedlg.h"
 
 #include "controls/DialogUtils.h"
+#include "controls/FieldWidth.h"
 #include "controls/NumberEd.h"
 #include "controls/UserErrors.h"
 
+#include <QBoxLayout>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -13,50 +16,66 @@ TSizeDialog::TSizeDialog(QWidget *Parent) : QDialog(Parent)
 {
     setObjectName(QStringLiteral("SizeDialog"));
     setWindowTitle(QStringLiteral("Dialog"));
-    setFixedSize(218, 140);
 
     GroupBox = new QGroupBox(QStringLiteral("Papiergröße:"), this);
     GroupBox->setObjectName(QStringLiteral("GroupBox"));
-    GroupBox->setGeometry(10, 10, 201, 86);
+    // The form's sizes are the least; a larger font widens what needs it.
+    GroupBox->setMinimumSize(201, 86);
 
-    auto makeEdit = [this](const char *name, int top) {
+    auto makeEdit = [this](const char *name) {
         auto *edit = new TFloatEdit(GroupBox);
         edit->setObjectName(QLatin1String(name));
-        edit->setGeometry(75, top, 71, 21);
         edit->SetDigits(5);
         edit->SetDecimal(1);
         edit->SetStepMultiplier(1.0);
         edit->SetFloatFormat(ffFixed);
+        edit->setMinimumWidth(FieldWidthFor(edit, QStringLiteral("-8888,8"), 71));
         return edit;
     };
-    auto makeLabel = [this](const char *name, const QString &text, int left, int top) {
+    auto makeLabel = [this](const char *name, const QString &text) {
         auto *label = new QLabel(text, GroupBox);
         label->setObjectName(QLatin1String(name));
-        label->move(left, top - 3); // label text sits at the height of the field's text
-        label->adjustSize();
         return label;
     };
-    Label1 = makeLabel("Label1", QStringLiteral("Länge:"), 15, 25);
-    HeightEdit = makeEdit("HeightEdit", 20);
-    Label3 = makeLabel("Label3", QStringLiteral("cm"), 160, 25);
-    Label2 = makeLabel("Label2", QStringLiteral("Breite:"), 15, 55);
-    WidthEdit = makeEdit("WidthEdit", 50);
-    Label4 = makeLabel("Label4", QStringLiteral("cm"), 160, 55);
+    Label1 = makeLabel("Label1", QStringLiteral("Länge:"));
+    HeightEdit = makeEdit("HeightEdit");
+    Label3 = makeLabel("Label3", QStringLiteral("cm"));
+    Label2 = makeLabel("Label2", QStringLiteral("Breite:"));
+    WidthEdit = makeEdit("WidthEdit");
+    Label4 = makeLabel("Label4", QStringLiteral("cm"));
     Label1->setBuddy(HeightEdit);
     Label2->setBuddy(WidthEdit);
 
+    auto *grid = new QGridLayout(GroupBox);
+    grid->addWidget(Label1, 0, 0);
+    grid->addWidget(HeightEdit, 0, 1);
+    grid->addWidget(Label3, 0, 2);
+    grid->addWidget(Label2, 1, 0);
+    grid->addWidget(WidthEdit, 1, 1);
+    grid->addWidget(Label4, 1, 2);
+    grid->setColumnStretch(3, 1);
+
     OKBtn = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), QStringLiteral("OK"), this);
     OKBtn->setObjectName(QStringLiteral("OKBtn"));
-    OKBtn->setGeometry(34, 105, 77, 31);
+    OKBtn->setMinimumSize(77, 31);
     OKBtn->setDefault(true);
     CancelBtn = new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton), QStringLiteral("Abbrechen"), this);
     CancelBtn->setObjectName(QStringLiteral("CancelBtn"));
-    CancelBtn->setGeometry(115, 105, 95, 31);
+    CancelBtn->setMinimumSize(95, 31);
     // A click on a button leaves the focus in the field: OK checks the fields itself.
     OKBtn->setFocusPolicy(Qt::TabFocus);
     CancelBtn->setFocusPolicy(Qt::TabFocus);
     connect(OKBtn, &QPushButton::clicked, this, &QDialog::accept);
     connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
+
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(OKBtn);
+    buttons->addWidget(CancelBtn);
+    auto *top = new QVBoxLayout(this);
+    top->addWidget(GroupBox);
+    top->addLayout(buttons);
+    top->setSizeConstraint(QLayout::SetFixedSize);
 
     TranslateForm(this, QStringLiteral("dialogs"));
 }

@@ -97,7 +97,13 @@ TEST(InputNumber, GridDialogOpensWithTheValueClampedIntoItsRange)
             EXPECT_FALSE(d.reNum2->isVisible());
             EXPECT_FALSE(d.udNum2->isVisible());
             EXPECT_FALSE(d.Descriptor2->isVisible());
-            EXPECT_EQ(d.size(), QSize(240, 130));
+            // The form's frame at least, the up/down buttons right beside the field.
+            EXPECT_GE(d.Rahmen->width(), 221);
+            EXPECT_EQ(d.udNum1->x(), d.reNum1->geometry().right() + 1);
+            EXPECT_EQ(d.udNum1->y(), d.reNum1->y());
+            EXPECT_EQ(d.udNum1->height(), d.reNum1->height());
+            EXPECT_GT(d.reNum1->y(), d.Descriptor1->geometry().bottom());
+            EXPECT_GT(d.OKBtn->y(), d.Rahmen->geometry().bottom());
             d.CancelBtn->click();
         });
         EXPECT_FALSE(InputInteger(Title, QStringLiteral("Raster in mm:"), 1, 25, 1, imFixed, value));
@@ -324,24 +330,28 @@ TEST(InputTwoFloats, CancelChangesNothing)
     EXPECT_DOUBLE_EQ(y, 0.5);
 }
 
-TEST(InputTwoFloats, LabelsAndFieldsSitWhereTheFormPlacesThem)
+TEST(InputTwoFloats, LabelsAndFieldsKeepTheFormsArrangement)
 {
     TInputDFloatDialog d;
-    struct Case
-    {
-        QWidget *Control;
-        QPoint Place;
-    };
-    const Case cases[] = {
-        {d.Desc1Label, {10, 10}}, {d.Float1Edit, {10, 30}}, {d.Unit1Label, {115, 33}},
-        {d.Desc2Label, {150, 10}}, {d.Float2Edit, {150, 30}}, {d.Unit2Label, {255, 33}},
-        {d.OKBtn, {110, 60}}, {d.CancelBtn, {190, 60}},
-    };
-    for (const Case &c : cases) {
-        SCOPED_TRACE(c.Control->objectName().toStdString());
-        EXPECT_EQ(c.Control->pos(), c.Place);
-        // Every control lies inside the client area, and a unit stays clear of the next field.
-        EXPECT_LE(c.Control->geometry().right(), 291);
-    }
-    EXPECT_LT(d.Unit1Label->geometry().right(), d.Float2Edit->x());
+    d.Desc1Label->setText(QStringLiteral("Abstand von links:"));
+    d.Unit1Label->setText(QStringLiteral("cm"));
+    d.Desc2Label->setText(QStringLiteral("Abstand von unten:"));
+    d.Unit2Label->setText(QStringLiteral("cm"));
+    d.show();
+    const auto g = [](QWidget *w) { return w->geometry(); };
+    // Each label above its field, the unit beside it, the second pair to the right.
+    EXPECT_LT(g(d.Desc1Label).bottom(), g(d.Float1Edit).top());
+    EXPECT_LT(g(d.Desc2Label).bottom(), g(d.Float2Edit).top());
+    EXPECT_EQ(g(d.Desc1Label).left(), g(d.Float1Edit).left());
+    EXPECT_EQ(g(d.Desc2Label).left(), g(d.Float2Edit).left());
+    EXPECT_LT(g(d.Float1Edit).right(), g(d.Unit1Label).left());
+    EXPECT_LT(g(d.Unit1Label).right(), g(d.Float2Edit).left());
+    EXPECT_LT(g(d.Desc1Label).right(), g(d.Desc2Label).left());
+    EXPECT_LT(g(d.Float2Edit).right(), g(d.Unit2Label).left());
+    // The buttons below, OK left of the cancel button, which ends at the right.
+    EXPECT_LT(g(d.Float1Edit).bottom(), g(d.OKBtn).top());
+    EXPECT_LT(g(d.OKBtn).right(), g(d.CancelBtn).left());
+    EXPECT_GE(g(d.Unit2Label).right(), g(d.CancelBtn).left());
+    // The form's field width at least.
+    EXPECT_GE(d.Float1Edit->width(), 96);
 }
