@@ -32,7 +32,7 @@ TInputDFloatDialog::TInputDFloatDialog(QWidget *Parent) : QDialog(Parent)
         edit->SetMaxValue(100.0);
         edit->SetRangeCheck(false);
         // The form's width is the least; a larger font widens the field.
-        edit->setMinimumWidth(FieldWidthFor(edit, QStringLiteral("-8888,88"), 96));
+        edit->setFixedWidth(FieldWidthFor(edit, QStringLiteral("-8888,88"), 96));
         return edit;
     };
     Desc1Label = makeLabel("Desc1Label", QStringLiteral("Desc1Label"));

@@ -55,7 +55,7 @@ TInputNumber::TInputNumber(QWidget *Parent) : QDialog(Parent)
         edit->SetMinValue(0);
         edit->SetMaxValue(100);
         edit->SetValue(0);
-        edit->setMinimumWidth(FieldWidthFor(edit, QStringLiteral("-88888"), 76));
+        edit->setFixedWidth(FieldWidthFor(edit, QStringLiteral("-88888"), 76));
         return edit;
     };
     auto makeUpDown = [this](const char *name, TRangeEdit *edit) {

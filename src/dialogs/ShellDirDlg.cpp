@@ -357,8 +357,12 @@ TShellDirDialog::TShellDirDialog(QWidget *parent) : QDialog(parent)
     // No network browsing here: the button is offered only where the system has it.
     spbNetwork->setVisible(IsSmb1ClientEnabled());
 
-    resize(801, 406);
-    Splitter->setSizes({408, 390});
+    // The form's sizes, or what a larger font needs: the file list gets room for
+    // its four columns, the tree panel for its row of controls.
+    FLeftWidth = std::max(408, PanelLeft->minimumSizeHint().width());
+    FRightWidth = std::max(390, 65 * fontMetrics().horizontalAdvance(QLatin1Char('X')));
+    resize(FLeftWidth + Splitter->handleWidth() + FRightWidth, std::max(406, minimumSizeHint().height()));
+    Splitter->setSizes({FLeftWidth, FRightWidth});
     if (const QScreen *scr = QGuiApplication::primaryScreen()) {
         const QRect a = scr->availableGeometry();
         move(a.left() + (a.width() - width()) / 2, a.top() + (a.height() - height()) / 2);

@@ -29,7 +29,7 @@ TSizeDialog::TSizeDialog(QWidget *Parent) : QDialog(Parent)
         edit->SetDecimal(1);
         edit->SetStepMultiplier(1.0);
         edit->SetFloatFormat(ffFixed);
-        edit->setMinimumWidth(FieldWidthFor(edit, QStringLiteral("-8888,8"), 71));
+        edit->setFixedWidth(FieldWidthFor(edit, QStringLiteral("-8888,8"), 71));
         return edit;
     };
     auto makeLabel = [this](const char *name, const QString &text) {
