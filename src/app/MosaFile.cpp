@@ -107,12 +107,16 @@ void TMosaForm::LoadBtnClick()
     const QString dir = Sheet.BName.isEmpty() ? Cfg.ArbPfad : QFileInfo(Sheet.BName).absolutePath();
     const QString path = AskFileName(false, QStringLiteral("Lade Blatt"), dir, QString(),
                                      QtFileFilter(QString::fromUtf8(SheetFilter)), QStringLiteral("mzb"));
-    if (path.isEmpty())
-        return;
+    if (!path.isEmpty())
+        LoadSheetFile(path);
+}
+
+bool TMosaForm::LoadSheetFile(const QString &path)
+{
     const QString problem = SheetFileProblem(path);
     if (!problem.isEmpty()) {
         ErrorDialog(problem);
-        return;
+        return false;
     }
     FileList->AddString(path);
     ReadSheet(path);
@@ -120,6 +124,7 @@ void TMosaForm::LoadBtnClick()
     InitPlotField();
     FormResize();
     RepaintSheet();
+    return true;
 }
 
 void TMosaForm::LoadDataListClick(const QString &FileName)

@@ -151,6 +151,7 @@ void TMosaForm::CreateGraphicArea()
     connect(&View->Previews, &TPreviewService::ghostscriptMissing, this,
             [this](const QString &text) { statusBar()->showMessage(text, 15000); });
     connect(View, &TSheetView::contextMenuRequested, this, &TMosaForm::ShowBoxMenu);
+    connect(View, &TSheetView::filesDropped, this, &TMosaForm::DropFiles);
 
     grid->addWidget(GrafikFeld, 0, 0);
     grid->addWidget(VertScrollBar, 0, 1);

@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QMainWindow>
 #include <array>
+#include <vector>
 #include <memory>
 
 class QActionGroup;
@@ -137,6 +138,11 @@ public slots:
     void DelTextItemClick();
     void TextFontItemClick();
     void DeleteKeyClick();
+    // Files from the command line: sheets are loaded, EPS files laid side by side
+    // from the place the insert command proposes.
+    void OpenFiles(const QStringList &Sheets, const QStringList &EpsFiles);
+    // Files dropped on the sheet at the view's pixel Pixel.
+    void DropFiles(const QStringList &Files, QPoint Pixel);
     void UndoItemClick();
     void RedoItemClick();
 
@@ -222,5 +228,14 @@ private:
     bool WriteSheet(const QString &FileName);
     void ReadSheet(const QString &FileName);
     void ShowSheetName(const QString &FileName);
+    // Loads a sheet file the user has chosen, with the message of a file that is none.
+    bool LoadSheetFile(const QString &FileName);
+    // As loading through the dialog: the file is checked, then the save question.
+    bool OpenSheetFile(const QString &FileName);
+    // Probes each file (with its message where it fails) and returns the boxes of those
+    // that are PostScript; the last good one becomes the file the EPS dialog offers.
+    std::vector<std::unique_ptr<TEPSBox>> ProbeEpsFiles(const QStringList &Files);
+    // Puts the boxes on the sheet at the given places, as one undo step.
+    void PlaceNewBoxes(std::vector<std::unique_ptr<TEPSBox>> Boxes, const std::vector<TFPoint> &Places);
     bool SendToQueue(const QString &Queue, const QString &PortName);
 };

@@ -1,19 +1,43 @@
+#include "app/CommandLine.h"
 #include "app/MosaMain.h"
 #include "app/RunDialogs.h"
 #include "controls/DialogUtils.h"
 #include "controls/UserErrors.h"
 #include <QApplication>
+#include <QDir>
 #include <QLibraryInfo>
+#include <QTimer>
 #include <QTranslator>
-#include <csignal>
+#include <cstdio>
+
+namespace {
+void Print(std::FILE *to, const QString &text)
+{
+    const QByteArray bytes = text.toLocal8Bit();
+    std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), to);
+}
+} // namespace
 
 int main(int argc, char **argv)
 {
-    // A printer FIFO whose reader goes away is a write error to report; the
-    // signal would end the program and lose the sheet.
-    std::signal(SIGPIPE, SIG_IGN);
+    // Answered without a window and without a display.
+    if (AsksForHelpOrVersion(argc, argv)) {
+        QStringList args;
+        for (int i = 1; i < argc; ++i)
+            args << QString::fromLocal8Bit(argv[i]);
+        const TCommandLine line = ParseCommandLine(args, QDir::currentPath());
+        Print(stdout, line.Help ? CommandLineHelp() : VersionLine());
+        return 0;
+    }
+
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("montavo"));
+    // The toolkit has taken its own options out of the arguments by now.
+    const TCommandLine line = ParseCommandLine(QApplication::arguments().mid(1), QDir::currentPath());
+    if (!line.Error.isEmpty()) {
+        Print(stderr, QStringLiteral("montavo: ") + line.Error + QStringLiteral("\nAufruf: montavo [OPTION] [DATEI ...] (--help erklärt es)\n"));
+        return 2;
+    }
     // The program speaks German; the toolkit's own dialogs (file dialogs,
     // colour dialog) should too.
     QTranslator qtTexts;
@@ -27,6 +51,8 @@ int main(int argc, char **argv)
         TMosaForm form;
         CreateRunDialogs(&form);
         form.show();
+        // Once the window stands, so that its messages have a parent to stand on.
+        QTimer::singleShot(0, &form, [&form, line] { form.OpenFiles(line.Sheets, line.EpsFiles); });
         result = app.exec();
     } // the window writes its settings as it goes
     return result;

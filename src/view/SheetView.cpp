@@ -5,7 +5,10 @@
 
 #include <QApplication>
 #include <QCursor>
+#include <QDropEvent>
 #include <QKeyEvent>
+#include <QMimeData>
+#include <QUrl>
 #include <QLayout>
 #include <QSignalBlocker>
 #include <QMouseEvent>
@@ -68,6 +71,7 @@ TSheetView::TSheetView(TSheet &ASheet, QScrollBar *AHorzScrollBar, QScrollBar *A
     setMouseTracking(true);
     setFocusPolicy(Qt::ClickFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
+    setAcceptDrops(true);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     Canvas.SetImage(&FImage);
     for (QScrollBar *bar : {HorzScrollBar, VertScrollBar})
@@ -220,6 +224,21 @@ void TSheetView::ZoomAt(double NewScaleFak, QPoint Pixel, bool KeepCentre)
     }
     Invalidate();
     emit zoomChanged();
+}
+
+TFPoint TSheetView::DropPlace(QPoint Pixel, const TFPoint &Size, int K)
+{
+    SetViewMapping();
+    TPoint at{Pixel.x(), Pixel.y()};
+    GrPlot.ViewToWindow(at);
+    if (Usegrid)
+        at = SnapToGrid(at, PRand, MRaster);
+    TRect frame{at.X + K * MRaster, 0, 0, at.Y - K * MRaster};
+    GrPlot.RawScale(Size.X, Size.Y, frame.Right, frame.Top);
+    ClampFrame(frame, TPaperEdges{PaperLeft(), PaperRight(), PaperBottom(), PaperTop()});
+    TFPoint place;
+    GrPlot.InvCScale(frame.Left, frame.Bottom, place.X, place.Y);
+    return place;
 }
 
 int TSheetView::MarkBoxesOutside()
@@ -650,6 +669,39 @@ void TSheetView::mouseReleaseEvent(QMouseEvent *event)
         const QPoint p = event->position().toPoint();
         GrafikFeldMouseDown(Qt::LeftButton, event->modifiers(), p.x(), p.y());
     }
+}
+
+namespace {
+QStringList LocalFiles(const QMimeData *Data)
+{
+    QStringList files;
+    if (Data && Data->hasUrls())
+        for (const QUrl &url : Data->urls())
+            if (url.isLocalFile())
+                files << url.toLocalFile();
+    return files;
+}
+} // namespace
+
+void TSheetView::dragEnterEvent(QDragEnterEvent *event)
+{
+    if (!LocalFiles(event->mimeData()).isEmpty())
+        event->acceptProposedAction();
+}
+
+void TSheetView::dragMoveEvent(QDragMoveEvent *event)
+{
+    if (!LocalFiles(event->mimeData()).isEmpty())
+        event->acceptProposedAction();
+}
+
+void TSheetView::dropEvent(QDropEvent *event)
+{
+    const QStringList files = LocalFiles(event->mimeData());
+    if (files.isEmpty())
+        return;
+    event->acceptProposedAction();
+    emit filesDropped(files, event->position().toPoint());
 }
 
 void TSheetView::mouseMoveEvent(QMouseEvent *event)

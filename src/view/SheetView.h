@@ -80,6 +80,11 @@ public:
     // brought to the centre of the view as the bars come and go.
     void ZoomAt(double NewScaleFak, QPoint Pixel, bool KeepCentre);
 
+    // Where the K-th of several boxes dropped at Pixel goes (cm): the pointer snapped as
+    // a move snaps it, shifted K grid steps to the right and down, kept on the paper as
+    // a frame put down by a click.
+    TFPoint DropPlace(QPoint Pixel, const TFPoint &Size, int K);
+
     // Marks the boxes that do not lie wholly on the paper (after a change of paper);
     // they are drawn in the highlight colour until they are moved. Returns how many.
     int MarkBoxesOutside();
@@ -131,6 +136,8 @@ signals:
     void moveStarted();
     void moveEnded();
     void zoomChanged();
+    // Local files dropped from a file manager, at the pixel of the drop.
+    void filesDropped(const QStringList &Files, QPoint Pixel);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -138,6 +145,9 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dragMoveEvent(QDragMoveEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
     void leaveEvent(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     // The wheel scrolls the zoomed sheet through the shown scroll bars.

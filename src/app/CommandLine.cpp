@@ -1,0 +1,67 @@
+#include "app/CommandLine.h"
+#include "KartavoVersion.h"
+#include <QDir>
+#include <QFileInfo>
+
+TCommandLine ParseCommandLine(const QStringList &Args, const QString &Dir)
+{
+    TCommandLine r;
+    bool optionsDone = false;
+    for (const QString &arg : Args) {
+        if (!optionsDone && (arg == QLatin1String("-h") || arg == QLatin1String("--help"))) {
+            r.Help = true;
+        } else if (!optionsDone && (arg == QLatin1String("-v") || arg == QLatin1String("--version"))) {
+            r.Version = true;
+        } else if (!optionsDone && arg == QLatin1String("--")) {
+            optionsDone = true;
+        } else if (!optionsDone && arg.startsWith(QLatin1Char('-')) && arg != QLatin1String("-")) {
+            if (r.Error.isEmpty())
+                r.Error = QStringLiteral("Unbekannte Option: %1").arg(arg);
+        } else if (!arg.isEmpty()) {
+            const QString path = QDir::cleanPath(QDir(Dir).absoluteFilePath(arg));
+            (IsSheetFileName(path) ? r.Sheets : r.EpsFiles) << path;
+        }
+    }
+    return r;
+}
+
+bool AsksForHelpOrVersion(int argc, char **argv)
+{
+    for (int i = 1; i < argc; ++i) {
+        const QByteArray arg(argv[i]);
+        if (arg == "--")
+            return false;
+        if (arg == "-h" || arg == "--help" || arg == "-v" || arg == "--version")
+            return true;
+    }
+    return false;
+}
+
+QString CommandLineHelp()
+{
+    return QStringLiteral(
+        "Aufruf: montavo [OPTION] [DATEI ...]\n"
+        "\n"
+        "Stellt ein Blatt Papier aus EPS-Dateien und Texten zusammen und druckt es als\n"
+        "einen PostScript-Auftrag.\n"
+        "\n"
+        "  DATEI          Ein Blatt (Name auf \".mzb\") wird geladen, jede andere Datei als\n"
+        "                 EPS-Datei auf das Blatt gelegt, nebeneinander an der Stelle, an\n"
+        "                 der \"EPS einfügen\" sie anbietet.\n"
+        "  -h, --help     Diese Hilfe.\n"
+        "  -v, --version  Die Version.\n"
+        "  --             Was folgt, sind Dateien, auch wenn sie mit \"-\" beginnen.\n"
+        "\n"
+        "Die Einstellungen stehen in ~/.config/montavo.ini. Gedruckt ohne Fenster wird\n"
+        "mit montavo-print.\n");
+}
+
+QString VersionLine()
+{
+    return QStringLiteral("montavo (" KARTAVO_DESCRIPTION ") " KARTAVO_VERSION "\n");
+}
+
+bool IsSheetFileName(const QString &FileName)
+{
+    return QFileInfo(FileName).suffix().compare(QLatin1String("mzb"), Qt::CaseInsensitive) == 0;
+}

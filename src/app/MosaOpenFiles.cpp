@@ -1,0 +1,86 @@
+#include "app/CommandLine.h"
+#include "app/MosaMain.h"
+#include "app/SheetCommands.h"
+#include "controls/DialogUtils.h"
+#include "psout/OutputNames.h"
+#include "sheet/BoxPlacement.h"
+#include "sheet/SheetFile.h"
+#include "view/SheetView.h"
+#include <QFileInfo>
+
+// Files that come from outside the window: the command line and a drop from a file
+// manager.
+
+bool TMosaForm::OpenSheetFile(const QString &FileName)
+{
+    CancelPendingMove();
+    // A file that is no sheet asks nothing: the sheet shown stays.
+    const QString problem = SheetFileProblem(FileName);
+    if (!problem.isEmpty()) {
+        ErrorDialog(problem);
+        return false;
+    }
+    if (!AskSaveFirst())
+        return false;
+    return LoadSheetFile(FileName);
+}
+
+std::vector<std::unique_ptr<TEPSBox>> TMosaForm::ProbeEpsFiles(const QStringList &Files)
+{
+    std::vector<std::unique_ptr<TEPSBox>> boxes;
+    for (const QString &file : Files) {
+        auto box = std::make_unique<TEPSBox>(Sheet.BoxSize);
+        box->PSBoxName = file;
+        if (!ProbeBox(*box))
+            continue;
+        FName = file;
+        boxes.push_back(std::move(box));
+    }
+    if (!boxes.empty() && Sheet.BName.isEmpty())
+        PrtFile = DerivedPrtFile(FName, Cfg.Suffix);
+    ShowOutputTarget();
+    return boxes;
+}
+
+void TMosaForm::PlaceNewBoxes(std::vector<std::unique_ptr<TEPSBox>> Boxes, const std::vector<TFPoint> &Places)
+{
+    if (Boxes.empty())
+        return;
+    const TSheetSnapshot before = TakeSnapshot(Sheet);
+    for (size_t i = 0; i < Boxes.size() && i < Places.size(); ++i) {
+        Boxes[i]->Orig = Places[i];
+        const QString key = Boxes[i]->PSBoxName;
+        Sheet.EPSList.Add(key, std::move(Boxes[i]));
+    }
+    RepaintSheet();
+    Record(QStringLiteral("EPS einfügen"), before);
+}
+
+void TMosaForm::OpenFiles(const QStringList &Sheets, const QStringList &EpsFiles)
+{
+    for (const QString &sheet : Sheets)
+        OpenSheetFile(sheet);
+    CancelPendingMove();
+    std::vector<std::unique_ptr<TEPSBox>> boxes = ProbeEpsFiles(EpsFiles);
+    std::vector<TFPoint> sizes;
+    for (const auto &box : boxes)
+        sizes.push_back(box->Size);
+    const std::vector<TFPoint> places
+        = RowPlaces(MoveStartPoint(), sizes, Sheet.ShownSize().X, Sheet.GridWidth() / 10.0);
+    PlaceNewBoxes(std::move(boxes), places);
+}
+
+void TMosaForm::DropFiles(const QStringList &Files, QPoint Pixel)
+{
+    QStringList sheets, eps;
+    for (const QString &file : Files)
+        (IsSheetFileName(file) ? sheets : eps) << file;
+    for (const QString &sheet : sheets)
+        OpenSheetFile(sheet);
+    CancelPendingMove();
+    std::vector<std::unique_ptr<TEPSBox>> boxes = ProbeEpsFiles(eps);
+    std::vector<TFPoint> places;
+    for (size_t i = 0; i < boxes.size(); ++i)
+        places.push_back(View->DropPlace(Pixel, boxes[i]->Size, int(i)));
+    PlaceNewBoxes(std::move(boxes), places);
+}
