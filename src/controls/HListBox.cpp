@@ -8,16 +8,12 @@
 #include <QAbstractItemView>
 #include <QAction>
 #include <QActionGroup>
-#include <QApplication>
 #include <QCompleter>
 #include <QFile>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
-#include <QProxyStyle>
-#include <QResizeEvent>
-#include <QStyleOptionFrame>
 #include <QWheelEvent>
 
 namespace {

@@ -10,6 +10,8 @@
 #include <QPainter>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 #include "controls/DialogUtils.h"
 
 QColor ColorOfPSColor(uint32_t c)
@@ -121,6 +123,8 @@ void TPSFontDialog::Load(QPoint APos, const TPSFont &APSFont)
     adjustSize();
     PlaceFormAt(this, APos, false);
     PSFont = APSFont;
+    // The field takes no size below 1 point, so it shows none (a damaged setting).
+    PSFont.PSSize = std::max<uint16_t>(PSFont.PSSize, 1);
     // A hand-edited value outside the table falls back to the default family.
     FontItems[ValidFontTyp(PSFont.PSFontTyp)]->setChecked(true);
     switch (PSFont.PSStyle) {

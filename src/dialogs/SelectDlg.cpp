@@ -62,6 +62,7 @@ void TSelectDialog::Prepare(QPoint APos, const QString &ATitle, const QString &A
     {
         QPushButton probe(this);
         probe.hide();
+        probe.setAutoDefault(true);
         for (const QString &text : AButtons + QStringList{DefaultButton.isEmpty() ? QStringLiteral("Abbrechen")
                                                                                  : DefaultButton}) {
             probe.setText(text);

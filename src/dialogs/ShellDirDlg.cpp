@@ -483,7 +483,7 @@ bool TShellDirDialog::SetTreePath(const QString &Path)
 void TShellDirDialog::KeepSelectionInView()
 {
     // The tree's folders arrive one by one after the path was set; each batch may
-    // push the chosen folder out of view, until the user scrolls himself.
+    // push the chosen folder out of view, until the user scrolls the tree.
     if (!FKeepInView || FScrollPending)
         return;
     FScrollPending = true;
@@ -765,8 +765,8 @@ std::array<int, 4> FileListColumnWidths(int Width, int XWidth)
 
 void TShellDirDialog::FormResize()
 {
-    const std::array<int, 4> widths =
-        FileListColumnWidths(ShellListView->viewport()->width(), ShellListView->fontMetrics().horizontalAdvance(QLatin1Char('X')));
+    const int xw = ShellListView->fontMetrics().horizontalAdvance(QLatin1Char('X'));
+    const std::array<int, 4> widths = FileListColumnWidths(ShellListView->viewport()->width(), xw);
     for (int c = 0; c < 4; ++c)
         ShellListView->setColumnWidth(c, widths[c]);
 }
@@ -781,10 +781,10 @@ void TShellDirDialog::FormShow()
 {
     KeepFormInWorkArea(this);
     spbHome->setVisible(!FDefaultDir.isEmpty());
+    spbHome->setToolTip(DomainTranslate(QStringLiteral("dialogs"), QStringLiteral("Standard: ")) + FDefaultDir);
     // A known folder this machine lacks cannot be a root.
     spbDesktop->setEnabled(!GetKnownFolder(csidlDesktop).isEmpty());
     spbMyFiles->setEnabled(!GetKnownFolder(csidlPersonal).isEmpty());
-    spbHome->setToolTip(DomainTranslate(QStringLiteral("dialogs"), QStringLiteral("Standard: ")) + FDefaultDir);
     const QString text = cbxSelectedDir->currentText();
     cbxSelectedDir->UpdateList();
     cbxSelectedDir->setEditText(text);

@@ -88,6 +88,12 @@ TEST(PSFontDialog, NonIntegerSizeBeepsAndRestores)
     EXPECT_EQ(dlg.SizeCB->currentText(), "1");
     EXPECT_EQ(dlg.Result().PSSize, 1);
 
+    // A size below 1 point that came in (a damaged setting) is not shown or returned.
+    dlg.Load(DefaultPos, Font(1, 0, 0, 0));
+    EXPECT_EQ(dlg.SizeCB->currentText(), "1");
+    EXPECT_EQ(dlg.Result().PSSize, 1);
+    dlg.Load(DefaultPos, Font(1, 18, 0, 0));
+
     // A size that does not fit 16 bits would come back as another size.
     edit->selectAll();
     QTest::keyClicks(edit, "70000");
