@@ -1,8 +1,9 @@
 # Thin wrapper over CMake: `make run` starts the program, `make test` runs all tests.
-BUILD ?= build
-JOBS  ?= $(shell nproc)
+BUILD  ?= build
+JOBS   ?= $(shell nproc)
+PREFIX ?= /usr/local
 
-.PHONY: all bootstrap configure build run test bench clean fuzz test-sanitize
+.PHONY: all bootstrap configure build run test bench install clean fuzz test-sanitize
 
 # Fuzzing (clang, libFuzzer) and the sanitizer run, each in a build folder of its own.
 FUZZ_BUILD    ?= build-fuzz
@@ -28,6 +29,10 @@ run: build
 
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+
+# Programs, desktop entry, file type, icons and manual pages under PREFIX.
+install: build
+	cmake --install $(BUILD) --prefix $(PREFIX)
 
 bench: build
 	@for b in $(BUILD)/bench/bench_*; do [ -x "$$b" ] && "$$b"; done; true
