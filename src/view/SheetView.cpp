@@ -7,22 +7,22 @@
 #include <QCursor>
 #include <QDropEvent>
 #include <QKeyEvent>
-#include <QMimeData>
-#include <QUrl>
 #include <QLayout>
-#include <QSignalBlocker>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPalette>
 #include <QScrollBar>
+#include <QSignalBlocker>
+#include <QUrl>
 #include <QWheelEvent>
 
 #include "util/NumberUtils.h"
 #include "util/PathUtils.h"
 #include "sheet/PSFont.h"
-#include "view/BoxHitTest.h"
 #include "sheet/PaperFit.h"
+#include "view/BoxHitTest.h"
 #include "view/MoveFrame.h"
 #include "view/PositionText.h"
 #include "view/SheetGrid.h"
