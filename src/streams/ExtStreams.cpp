@@ -1,4 +1,5 @@
 #include "streams/ExtStreams.h"
+#include "util/Cp1252.h"
 #include <cstdlib>
 #include <algorithm>
 #include <cerrno>
@@ -794,26 +795,13 @@ bool TWriteFileStream::Close()
 
 QByteArray TWriteFileStream::ToAnsi(const QString &s)
 {
-    // Windows-1252: Latin-1 plus the printable characters in 0x80..0x9F.
-    static const char16_t high[32] = {
-        0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-        0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-        0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
     QByteArray out;
     out.reserve(s.size());
     for (qsizetype i = 0; i < s.size(); ++i) {
-        const char16_t u = s.at(i).unicode();
-        if (u < 0x80 || (u >= 0xA0 && u <= 0xFF)) {
-            out.append(static_cast<char>(u));
-            continue;
-        }
-        char c = '?';
-        for (int k = 0; k < 32; ++k)
-            if (high[k] != 0 && high[k] == u)
-                c = static_cast<char>(0x80 + k);
+        const int b = Cp1252Byte(s.at(i));
         if (s.at(i).isHighSurrogate() && i + 1 < s.size() && s.at(i + 1).isLowSurrogate())
             ++i; // one character, one replacement
-        out.append(c);
+        out.append(b >= 0 ? static_cast<char>(b) : '?');
     }
     return out;
 }
