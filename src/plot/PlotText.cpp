@@ -5,16 +5,9 @@
 
 #include "plot/PlotRounding.h"
 #include "util/NumberUtils.h"
+#include "util/TextMarkup.h"
 
 namespace {
-
-QString WithoutMarkers(const QString &s)
-{
-    QString p = s;
-    p.remove(QLatin1Char('_'));
-    p.remove(QLatin1Char('^'));
-    return p;
-}
 
 TFontStyles StyleOfNumber(std::uint16_t Style)
 {
@@ -129,7 +122,7 @@ void TPlot::PlotColStr(double X, double Y, const QString &S, bool Format, std::u
     Format = Format && plain.size() < text.size();
 
     const double w = GetTextWidth(plain);
-    const double h = 0.9 * GetTextHeight();
+    const double h = MarkupCellFactor * GetTextHeight();
     const double rad = TextAngle * M_PI / 180.0;
     const double sn = std::sin(rad), cs = std::cos(rad);
 
@@ -150,40 +143,18 @@ void TPlot::PlotColStr(double X, double Y, const QString &S, bool Format, std::u
     Y += a * sn + b * cs;
 
     c.TransparentText = TextBackMode;
-    double o = 0.0;
-    QString rest = text;
-    while (!rest.isEmpty()) {
-        QString piece;
-        if (Format) {
-            if (rest.startsWith(QLatin1Char('^'))) {
-                o += 0.4 * h;
-                rest.remove(0, 1);
-            } else if (rest.startsWith(QLatin1Char('_'))) {
-                o -= 0.4 * h;
-                rest.remove(0, 1);
-            }
-            int next = -1;
-            for (int i = 0; i < rest.size(); ++i)
-                if (rest[i] == QLatin1Char('^') || rest[i] == QLatin1Char('_')) {
-                    next = i;
-                    break;
-                }
-            if (next < 0) {
-                piece = rest;
-                rest.clear();
-            } else {
-                piece = rest.left(next);
-                rest.remove(0, next);
-            }
-        } else {
-            piece = rest;
-            rest.clear();
-        }
+    QVector<TMarkupPiece> pieces;
+    if (Format)
+        pieces = SplitMarkup(text);
+    else if (!text.isEmpty())
+        pieces.append(TMarkupPiece{text, 0});
+    for (const TMarkupPiece &piece : pieces) {
+        const double o = piece.Level * MarkupStep * h;
         const double px = X - sn * o, py = Y + cs * o;
         int gx, gy;
         Scale(px + UserOrigin.X, py + UserOrigin.Y, gx, gy);
-        c.TextOut(gx, gy, piece);
-        const double t = GetTextWidth(piece) + 0.02;
+        c.TextOut(gx, gy, piece.Text);
+        const double t = GetTextWidth(piece.Text) + MarkupGap;
         X = px + t * cs + sn * o;
         Y = py + t * sn - cs * o;
     }

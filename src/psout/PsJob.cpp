@@ -65,7 +65,16 @@ void WriteProlog(TWriteFileStream &out)
     out.WriteAnsiStringLine("/QmDict 200 dict def");
     out.WriteAnsiStringLine("QmDict begin");
     out.WriteAnsiStringLine("currentdict /pgsave save put");
-    out.WriteAnsiStringLine("/StEnc ISOLatin1Encoding 256 array copy def");
+    // Texts are Windows-1252 bytes: Latin-1 with the typographic marks in 128..159,
+    // and the straight quote, hyphen and grave where the Latin-1 vector has curly
+    // quotes and the minus.
+    out.WriteAnsiStringLine("/StEnc ISOLatin1Encoding 256 array copy def\r\n"
+                            "StEnc 39 /quotesingle put StEnc 45 /hyphen put StEnc 96 /grave put\r\n"
+                            "StEnc 128 [/Euro /.notdef /quotesinglbase /florin /quotedblbase /ellipsis\r\n"
+                            "  /dagger /daggerdbl /circumflex /perthousand /Scaron /guilsinglleft /OE\r\n"
+                            "  /.notdef /Zcaron /.notdef /.notdef /quoteleft /quoteright /quotedblleft\r\n"
+                            "  /quotedblright /bullet /endash /emdash /tilde /trademark /scaron\r\n"
+                            "  /guilsinglright /oe /.notdef /zcaron /Ydieresis] putinterval");
     out.WriteAnsiStringLine("/Inifont {/qmf exch def findfont dup length dict /nf exch def\r\n"
                             "  {1 index /FID ne {nf 3 1 roll put} {pop pop} ifelse } forall\r\n"
                             "  nf /Encoding StEnc put qmf nf definefont pop} def");

@@ -3,6 +3,60 @@
 #include "streams/ExtStreams.h"
 #include "psout/PsFormat.h"
 #include "sheet/EPSBox.h"
+#include "util/TextMarkup.h"
+#include <algorithm>
+
+namespace {
+
+// A font scaled to 0 stops the interpreter and with it the whole job; smaller
+// texts print at the smallest size instead.
+constexpr int MinTextSize = 1;
+
+// Symbol's letters are its Greek and math glyphs: re-encoded it would print Latin.
+bool KeepsOwnEncoding(const TPSFont &font) { return ValidFontTyp(font.PSFontTyp) == 3; }
+
+// A short decimal with the point: trailing zeros dropped, never "-0".
+QString PsNumber(double value, int decimals)
+{
+    QString s = QString::number(value, 'f', decimals);
+    if (s.contains(QLatin1Char('.'))) {
+        while (s.endsWith(QLatin1Char('0')))
+            s.chop(1);
+        if (s.endsWith(QLatin1Char('.')))
+            s.chop(1);
+    }
+    return s == QLatin1String("-0") ? QStringLiteral("0") : s;
+}
+
+QString ShowLine(const QString &text)
+{
+    return QStringLiteral("(") + EscapePsString(text) + QStringLiteral(") show");
+}
+
+// The pieces as the screen sets them: each one raised or lowered by its level, the
+// next one after the printed width plus the gap.
+void WriteMarkupPieces(TWriteFileStream &out, const QString &text, int size)
+{
+    const double step = MarkupStep * MarkupCellFactor * size; // points
+    double gap = 0.0;                                         // centimetres
+    int level = 0;
+    bool first = true;
+    for (const TMarkupPiece &piece : SplitMarkup(text)) {
+        if (!first)
+            gap += MarkupGap;
+        first = false;
+        if (piece.Text.isEmpty())
+            continue;
+        if (gap != 0.0 || piece.Level != level)
+            out.WriteAnsiStringLine(PsNumber(gap, 2) + QStringLiteral(" cm ")
+                                    + PsNumber((piece.Level - level) * step, 3) + QStringLiteral(" rmoveto"));
+        gap = 0.0;
+        level = piece.Level;
+        out.WriteAnsiStringLine(ShowLine(piece.Text));
+    }
+}
+
+} // namespace
 
 QString EscapePsString(const QString &text)
 {
@@ -20,9 +74,19 @@ QString EscapePsString(const QString &text)
 
 void WriteTextBox(TWriteFileStream &out, const TEPSBox &box)
 {
-    out.WriteAnsiStringLine("StEnc enc");
-    out.WriteAnsiStringLine(QStringLiteral("/") + PSFontName(box.BFont) + QLatin1Char(' ')
-                            + QString::number(box.BFont.PSSize) + QStringLiteral(" selfont"));
+    const int size = std::max<int>(box.BFont.PSSize, MinTextSize);
+    const QString name = QStringLiteral("/") + PSFontName(box.BFont);
+    const QString points = QString::number(size);
+    if (KeepsOwnEncoding(box.BFont)) {
+        out.WriteAnsiStringLine(name + QStringLiteral(" findfont ") + points + QStringLiteral(" scalefont setfont"));
+    } else {
+        out.WriteAnsiStringLine("StEnc enc");
+        out.WriteAnsiStringLine(name + QLatin1Char(' ') + points + QStringLiteral(" selfont"));
+    }
     out.WriteAnsiStringLine(F4(box.Orig.X) + QStringLiteral(" cm ") + F4(box.Orig.Y) + QStringLiteral(" cm moveto"));
-    out.WriteAnsiStringLine(QStringLiteral("(") + EscapePsString(box.PSBoxName) + QStringLiteral(") show"));
+    // Only text boxes are drawn with markup on the screen; the footnote is a file name.
+    if (box.BoxTyp == btText && HasMarkers(box.PSBoxName))
+        WriteMarkupPieces(out, box.PSBoxName, size);
+    else
+        out.WriteAnsiStringLine(ShowLine(box.PSBoxName));
 }

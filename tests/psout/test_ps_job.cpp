@@ -90,6 +90,12 @@ const std::vector<std::string> Prolog = {
     "QmDict begin",
     "currentdict /pgsave save put",
     "/StEnc ISOLatin1Encoding 256 array copy def",
+    "StEnc 39 /quotesingle put StEnc 45 /hyphen put StEnc 96 /grave put",
+    "StEnc 128 [/Euro /.notdef /quotesinglbase /florin /quotedblbase /ellipsis",
+    "  /dagger /daggerdbl /circumflex /perthousand /Scaron /guilsinglleft /OE",
+    "  /.notdef /Zcaron /.notdef /.notdef /quoteleft /quoteright /quotedblleft",
+    "  /quotedblright /bullet /endash /emdash /tilde /trademark /scaron",
+    "  /guilsinglright /oe /.notdef /zcaron /Ydieresis] putinterval",
     "/Inifont {/qmf exch def findfont dup length dict /nf exch def",
     "  {1 index /FID ne {nf 3 1 roll put} {pop pop} ifelse } forall",
     "  nf /Encoding StEnc put qmf nf definefont pop} def",
@@ -261,7 +267,7 @@ TEST(PsJob, TextBoxLines)
         {QString(), {123.45, 3.04}, 0, 3,
          {"StEnc enc", "/Times-BoldItalic 12 selfont", "123.5 cm 3.0 cm moveto", "() show"}},
         {QStringLiteral("Maß für Öl"), {0, 0}, 3, 2,
-         {"StEnc enc", "/Symbol 12 selfont", "0.0 cm 0.0 cm moveto", "(Ma\xdf f\xfcr \xd6l) show"}},
+         {"/Symbol findfont 12 scalefont setfont", "0.0 cm 0.0 cm moveto", "(Ma\xdf f\xfcr \xd6l) show"}},
         {QStringLiteral("x"), {0, 0}, 2, 2, {"StEnc enc", "/Courier-Bold 12 selfont", "0.0 cm 0.0 cm moveto", "(x) show"}},
     };
     QTemporaryDir dir;
