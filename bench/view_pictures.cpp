@@ -3,7 +3,8 @@
 // Cold: a sheet of 24 boxes of mixed kinds (vector drawings, text, raster images, large
 // drawings) in a 1920 x 1080 view with an empty cache: the time until the last picture
 // is shown, next to the time that Ghostscript takes for the same 24 pictures one after
-// another ("serial_s"; "ratio" = cold / serial). Warm: the same sheet in a new view (a new
+// another ("serial_s"; "ratio" = cold / serial), with 2, 4 and the machine's number of
+// Ghostscript processes at once. Warm: the same sheet in a new view (a new
 // run of the program) with the cache folder filled: the time until all 24 are shown.
 // Repaint: an A0 sheet of 100 boxes whose pictures are all cached, one full repaint in
 // 1920 x 1080, also counted in plain fills of that image ("fills").
@@ -15,6 +16,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QThread>
 #include <chrono>
 #include <cmath>
 #include <memory>
@@ -188,6 +190,7 @@ void BM_ColdSheet24(benchmark::State &state)
     for (auto _ : state) {
         QTemporaryDir cache;
         PictureSheet s(piA3, 24, cache.path());
+        s.View->Previews.SetMaxProcesses(int(state.range(0)));
         const double seconds = s.ShowAll();
         state.SetIterationTime(seconds);
         cold += seconds;
@@ -202,9 +205,17 @@ void BM_ColdSheet24(benchmark::State &state)
     }
     state.counters["serial_s"] = serial / state.iterations();
     state.counters["ratio"] = cold / serial;
-    state.counters["max_procs"] = TPreviewService::DefaultMaxProcesses();
+    state.counters["cores"] = QThread::idealThreadCount();
 }
-BENCHMARK(BM_ColdSheet24)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+// As many processes as a machine of 2, 4 or 8 cores would run, and what this one runs.
+BENCHMARK(BM_ColdSheet24)
+    ->ArgName("processes")
+    ->Arg(2)
+    ->Arg(4)
+    ->Arg(TPreviewService::DefaultMaxProcesses())
+    ->UseManualTime()
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond);
 
 void BM_WarmSheet24(benchmark::State &state)
 {
