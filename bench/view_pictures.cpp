@@ -17,6 +17,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <memory>
@@ -171,22 +172,26 @@ void KeepShot(const QImage &img, const char *name)
 }
 
 // The same 24 pictures, one Ghostscript after the other, as big as the sheet shows them.
-double SerialSeconds(const QSize &pixels)
+// Longest receives the longest single file: no schedule ends before it.
+double SerialSeconds(const QSize &pixels, double &Longest)
 {
-    QElapsedTimer t;
+    QElapsedTimer t, one;
     t.start();
+    Longest = 0;
     for (const QString &file : Files().Files) {
+        one.start();
         QProcess gs;
         gs.setStandardOutputFile(QProcess::nullDevice());
         gs.start(QStringLiteral("gs"), GhostscriptRenderArgs(file, TEpsBBox{0, 0, Side, Side}, pixels));
         gs.waitForFinished(60000);
+        Longest = std::max(Longest, one.nsecsElapsed() / 1e9);
     }
     return t.nsecsElapsed() / 1e9;
 }
 
 void BM_ColdSheet24(benchmark::State &state)
 {
-    double serial = 0, cold = 0;
+    double serial = 0, cold = 0, longest = 0;
     for (auto _ : state) {
         QTemporaryDir cache;
         PictureSheet s(piA3, 24, cache.path());
@@ -200,12 +205,15 @@ void BM_ColdSheet24(benchmark::State &state)
         const TEPSBox &box = *s.Sheet.EPSList.Boxes(0);
         s.View->SheetToScreen(a, box.Orig.X, box.Orig.Y + box.Size.Y);
         s.View->SheetToScreen(b, box.Orig.X + box.Size.X, box.Orig.Y);
-        serial += SerialSeconds(QSize(b.x() - a.x(), b.y() - a.y()));
+        double one = 0;
+        serial += SerialSeconds(QSize(b.x() - a.x(), b.y() - a.y()), one);
+        longest = std::max(longest, one);
         state.counters["processes"] = s.View->Previews.StartedProcesses();
     }
     state.counters["serial_s"] = serial / state.iterations();
     state.counters["ratio"] = cold / serial;
     state.counters["cores"] = QThread::idealThreadCount();
+    state.counters["longest_s"] = longest;
 }
 // As many processes as a machine of 2, 4 or 8 cores would run, and what this one runs.
 BENCHMARK(BM_ColdSheet24)

@@ -21,6 +21,7 @@ struct TPreviewService::TJob
     bool LoadFirst = false;
     bool MayRender = false;
     quint64 Seq = 0;
+    qint64 Cost = 0; // the file's size: what a render may take
     quint64 Pass = 0;
     bool Running = false;
     std::shared_ptr<std::atomic_bool> Cancel = std::make_shared<std::atomic_bool>(false);
@@ -187,6 +188,7 @@ void TPreviewService::Queue(const QString &FileName, const QString &Key, const T
     // Another size of the same picture is not wanted any more.
     CancelJobsOf(Key, Pixels);
     job->Seq = ++FSeq;
+    job->Cost = FIdentities.value(FileName).Id.Size;
     job->Pass = FPass;
     FJobs.insert(jobKey, job);
     Dispatch();
@@ -207,12 +209,23 @@ void TPreviewService::CancelJobsOf(const QString &Key, QSize Except)
     }
 }
 
+bool TPreviewService::Sooner(const TJob &a, const TJob &b)
+{
+    // The last paint's requests first; among them the large files, so that the last
+    // picture of a sheet is not a large one started late.
+    if (a.Pass != b.Pass)
+        return a.Pass > b.Pass;
+    if (a.Cost != b.Cost)
+        return a.Cost > b.Cost;
+    return a.Seq > b.Seq;
+}
+
 void TPreviewService::Dispatch()
 {
     while (FRunning < FMaxProcesses && FEnabled) {
         std::shared_ptr<TJob> next;
         for (const auto &job : std::as_const(FJobs))
-            if (!job->Running && (!next || job->Seq > next->Seq))
+            if (!job->Running && (!next || Sooner(*job, *next)))
                 next = job;
         if (!next)
             return;

@@ -4,7 +4,7 @@
 // The view asks during each paint for the picture of every box it shows
 // (BeginPass, Picture for each box, EndPass). What is not at hand is queued; as many
 // Ghostscript processes run at once as the machine has cores (at most 8), the newest
-// requests first, and queued requests that the last paint no longer asked for are
+// requests first (within one paint the largest files first), and queued requests that the last paint no longer asked for are
 // dropped. Finished pictures go into a bounded memory cache and, as the PNG files
 // Ghostscript wrote, into the user's cache folder, so that a sheet opened again shows
 // its pictures without starting Ghostscript. pictureReady tells the view to paint again.
@@ -94,6 +94,7 @@ private:
     };
     TFileEntry &Entry(const QString &FileName);
     void Queue(const QString &FileName, const QString &Key, const TEpsBBox &BBox, QSize Pixels);
+    static bool Sooner(const TJob &a, const TJob &b);
     void Dispatch();
     void Run(std::shared_ptr<TJob> Job);
     void Finished(std::shared_ptr<TJob> Job, const TWorkResult &Result);
