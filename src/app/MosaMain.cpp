@@ -174,6 +174,9 @@ void TMosaForm::CreateStatusBar()
     bar->addWidget(FormatPanel);
     bar->addWidget(PosPanel);
     bar->addWidget(TargetPanel, 1);
+    JobPanel = new QLabel(bar);
+    JobPanel->setObjectName(QStringLiteral("JobPanel"));
+    bar->addWidget(JobPanel, 2);
 }
 
 void TMosaForm::CreateMenus()
@@ -282,6 +285,8 @@ void TMosaForm::CreateMenus()
         a->setCheckable(true);
         ports->addAction(a);
     }
+    drucker->addSeparator();
+    PortMapItem = item(drucker, QStringLiteral("&Zuordnung .."), &TMosaForm::PortMapItemClick);
 
     QMenu *psout = einst->addMenu(QStringLiteral("PS-Ausgabe"));
     auto *outDirs = new QActionGroup(this);

@@ -63,6 +63,7 @@ public:
     QLabel *TargetPanel = nullptr;
     QLabel *NoticePanel = nullptr; // boxes left outside the paper
     QLabel *ZoomPanel = nullptr;
+    QLabel *JobPanel = nullptr; // where the last job went
 
     QMenu *DateiListe = nullptr;
     QMenu *EpsPopup = nullptr;
@@ -75,6 +76,7 @@ public:
     QAction *RasterOn = nullptr;
     QAction *PreviewsItem = nullptr; // "EPS-&Bilder"
     std::array<QAction *, 4> LptItems{};
+    QAction *PortMapItem = nullptr; // "&Zuordnung .."
     QAction *OutEpsDirItem = nullptr, *OutDirItem = nullptr;
     QAction *NewItem = nullptr, *LoadItem = nullptr, *SaveItem = nullptr, *SaveAsItem = nullptr,
             *InsertEpsItem = nullptr, *EndItem = nullptr, *InsertTextItem = nullptr, *PrintItem = nullptr,
@@ -124,6 +126,7 @@ public slots:
     void LPT21Click();
     void LPT31Click();
     void LPT41Click();
+    void PortMapItemClick();
     void OutEpsDirItemClick();
     void OutDirItemClick();
     void SuffixItemClick();
@@ -206,14 +209,6 @@ public:
     static QString QtFileFilter(const QString &EpsFilter);
     // File name the EPS dialog proposes for the last chosen file FName, or empty.
     static QString EpsNameProposal(const QString &EpsFilter, const QString &FName);
-    // Printer port PrtNr from the settings section "Ports": a device path, or the
-    // CUPS queue that receives the job (then Device is empty).
-    struct TPortTarget
-    {
-        QString Device;
-        QString Queue;
-    };
-    static TPortTarget PrinterPortTarget(const QString &IniName, int PrtNr);
 
 private:
     void RepaintSheet();
@@ -237,5 +232,12 @@ private:
     std::vector<std::unique_ptr<TEPSBox>> ProbeEpsFiles(const QStringList &Files);
     // Puts the boxes on the sheet at the given places, as one undo step.
     void PlaceNewBoxes(std::vector<std::unique_ptr<TEPSBox>> Boxes, const std::vector<TFPoint> &Places);
-    bool SendToQueue(const QString &Queue, const QString &PortName);
+    // The job to the printer that the port PrtNr stands for; false when it did not get there.
+    bool PrintToPort(const QString &PortName);
+    // The file job as PostScript or PDF; false when the file is not whole.
+    bool PrintToFile(const QString &Target, bool Pdf);
+    // Opens Target in the desktop's viewer, or says that no program shows it.
+    void ShowInViewer(const QString &Target);
+    // The target of a file job under the current settings.
+    QString CurrentFileTarget() const;
 };

@@ -2,16 +2,24 @@
 #include "app/RunDialogs.h"
 #include "controls/DialogUtils.h"
 #include "util/IniFile.h"
+#include "util/DesktopViewer.h"
 #include "dialogs/InpText.h"
+#include "dialogs/PortMapDlg.h"
 #include "dialogs/PsPrintDlg.h"
 #include "dialogs/ShellDirDlg.h"
+#include "psout/CupsDestinations.h"
+#include "psout/CupsJob.h"
+#include "psout/JobMessages.h"
 #include "psout/OutputNames.h"
+#include "psout/PdfOutput.h"
+#include "psout/PortTargets.h"
+#include "psout/PsFormat.h"
 #include "psout/PsJob.h"
+#include "streams/ExtStreams.h"
 #include <QDesktopServices>
 #include <QDir>
+#include <QFileInfo>
 #include <QLabel>
-#include <QProcess>
-#include <QTemporaryFile>
 #include <QToolButton>
 #include <QUrl>
 
@@ -27,53 +35,15 @@ void ShowJobMessage(const QString &message)
 
 } // namespace
 
-TMosaForm::TPortTarget TMosaForm::PrinterPortTarget(const QString &IniName, int PrtNr)
-{
-    const QString key = PrinterPortName(PrtNr);
-    const QString value = TIniFile(IniName).ReadString(QStringLiteral("Ports"), key, QString()).trimmed();
-    TPortTarget port;
-    if (value.isEmpty())
-        port.Device = QStringLiteral("/dev/lp") + QString::number(PrtNr - 1);
-    else if (value.startsWith(QLatin1Char('/')))
-        port.Device = value;
-    else
-        port.Queue = value;
-    return port;
-}
+namespace {
 
-// The job goes to a spool file first; lp copies it into the queue before it ends.
-bool TMosaForm::SendToQueue(const QString &Queue, const QString &PortName)
-{
-    QTemporaryFile spool(QDir::tempPath() + QStringLiteral("/kartavo-XXXXXX.ps"));
-    if (!spool.open()) {
-        ErrorDialog(QStringLiteral("Fehler beim Öffnen von ") + spool.fileTemplate());
-        return false;
-    }
-    spool.close();
-    TJobSettings settings;
-    settings.ArbPfad = Cfg.ArbPfad;
-    settings.Title = PortName;
-    const TJobResult result = PrintSheetJob(spool.fileName(), Sheet, settings, ShowJobMessage);
-    if (!result.Opened || result.WriteFailed || result.ReadFailed)
-        return false;
+TPrintMode ValidMode(int mode) { return mode >= pmPrinter && mode <= pmView ? TPrintMode(mode) : pmPrinter; }
 
-    QProcess lp;
-    lp.setProcessChannelMode(QProcess::MergedChannels);
-    lp.start(QStringLiteral("lp"), {QStringLiteral("-d"), Queue, QStringLiteral("-o"), QStringLiteral("raw"),
-                                    spool.fileName()});
-    if (!lp.waitForStarted()) {
-        ErrorDialog(QStringLiteral("Der Druckbefehl lp konnte nicht gestartet werden (") + PortName + QStringLiteral(" → ")
-                    + Queue + QStringLiteral(")."));
-        return false;
-    }
-    lp.waitForFinished(-1);
-    if (lp.exitStatus() != QProcess::NormalExit || lp.exitCode() != 0) {
-        const QString why = QString::fromLocal8Bit(lp.readAll()).trimmed();
-        ErrorDialog(QStringLiteral("Fehler beim Drucken auf ") + Queue
-                    + (why.isEmpty() ? QString() : QStringLiteral(":\n") + why));
-        return false;
-    }
-    return true;
+} // namespace
+
+QString TMosaForm::CurrentFileTarget() const
+{
+    return FileJobTarget(Cfg.ArbPfad, PrtPfad, PrtFile, Cfg.PdfOutput);
 }
 
 void TMosaForm::PrintBtnClick()
@@ -81,45 +51,122 @@ void TMosaForm::PrintBtnClick()
     if (!RunDialogs.PsPrintDialog)
         return;
     const QString port = PrinterPortName(Cfg.PrtNr);
-    TPrintMode mode = Cfg.PrintMode >= pmPrinter && Cfg.PrintMode <= pmView ? TPrintMode(Cfg.PrintMode) : pmPrinter;
-    if (!RunDialogs.PsPrintDialog->Execute(port, PrtPfad, PrtFile, mode))
+    TPrintMode mode = ValidMode(Cfg.PrintMode);
+    bool pdf = Cfg.PdfOutput;
+    if (!RunDialogs.PsPrintDialog->Execute(port, OutputFolder(Cfg.ArbPfad, PrtPfad), PrtFile, mode, pdf))
         return;
     Cfg.PrintMode = mode;
+    Cfg.PdfOutput = pdf;
     PreviewBtn->setEnabled(false);
-
-    TJobSettings settings;
-    settings.ArbPfad = Cfg.ArbPfad;
-    TJobResult result;
+    ShowOutputTarget();
     if (mode == pmPrinter) {
-        ShowOutputTarget();
-        const TPortTarget target = PrinterPortTarget(Ininame, Cfg.PrtNr);
-        if (!target.Queue.isEmpty()) {
-            SendToQueue(target.Queue, port);
-            return;
-        }
-        settings.Title = port;
-        PrintSheetJob(target.Device, Sheet, settings, ShowJobMessage);
+        PrintToPort(port);
         return;
     }
-
-    ShowOutputTarget();
-    const QString target = FileJobTarget(Cfg.ArbPfad, PrtPfad, PrtFile);
-    result = PrintSheetJob(target, Sheet, settings, ShowJobMessage);
+    const QString target = CurrentFileTarget();
     // A job cut short is not shown as if it were the sheet, now or later; a
     // left-out EPS file has been reported and the rest of the job is whole.
-    const bool whole = result.Opened && !result.WriteFailed && !result.ReadFailed;
+    const bool whole = PrintToFile(target, pdf);
     PreviewBtn->setEnabled(whole);
     if (mode == pmView && whole)
-        PreviewBtnClick();
+        ShowInViewer(target);
 }
 
-void TMosaForm::PreviewBtnClick()
+bool TMosaForm::PrintToFile(const QString &Target, bool Pdf)
 {
-    const QString target = FileJobTarget(Cfg.ArbPfad, PrtPfad, PrtFile);
+    TJobSettings settings;
+    settings.ArbPfad = Cfg.ArbPfad;
+    bool written = false;
+    if (Pdf) {
+        settings.Title = QFileInfo(Target).fileName();
+        settings.Created = QDateTime::currentDateTime();
+        const TPdfResult r = WritePdfJob(
+            Target, BoundingBoxValue(Sheet.PapSize.X), BoundingBoxValue(Sheet.PapSize.Y),
+            [&](TWriteFileStream &out) { return PrintSheetJob(out, Sheet, settings, ShowJobMessage); },
+            ShowJobMessage);
+        written = r.Written;
+    } else {
+        const TJobResult r = PrintSheetJob(Target, Sheet, settings, ShowJobMessage);
+        written = r.Opened && !r.WriteFailed && !r.ReadFailed;
+    }
+    JobPanel->setText(written ? FileWrittenText(Pdf, Target, QFileInfo(Target).size()) : QString());
+    return written;
+}
+
+bool TMosaForm::PrintToPort(const QString &PortName)
+{
+    JobPanel->clear();
+    const TPortTarget port = ReadPortTarget(TIniFile(Ininame), Cfg.PrtNr);
+    if (port.Kind == TPortTarget::ptNone) {
+        ErrorDialog(NoPrinterMessage(PortName, QStringLiteral("der Anschluss ist nicht belegt")));
+        return false;
+    }
+    TJobSettings settings;
+    settings.ArbPfad = Cfg.ArbPfad;
+    settings.Title = PortName;
+    settings.Created = QDateTime::currentDateTime();
+    const TJobWriter writer = [&](TWriteFileStream &out) {
+        return PrintSheetJob(out, Sheet, settings, ShowJobMessage);
+    };
+    if (port.Kind == TPortTarget::ptDevice) {
+        QString why;
+        std::unique_ptr<TWriteFileStream> out = OpenDevice(port.Device, why);
+        if (!out) {
+            ErrorDialog(NoPrinterMessage(PortName, why));
+            return false;
+        }
+        const TJobResult r = writer(*out);
+        if (!r.Opened || r.WriteFailed || r.ReadFailed)
+            return false;
+        JobPanel->setText(PrinterTakenText(port.Device, 0));
+        return true;
+    }
+    const TCupsJobResult sent = SubmitCupsJob(port.Queue, PortName, writer, ShowJobMessage);
+    if (sent.NoDestination) {
+        ErrorDialog(NoPrinterMessage(PortName, port.Queue.isEmpty()
+                                                   ? QStringLiteral("es gibt keinen Standarddrucker")
+                                                   : QStringLiteral("den Drucker ") + port.Queue
+                                                       + QStringLiteral(" gibt es nicht")));
+        return false;
+    }
+    if (!sent.Accepted)
+        return false;
+    JobPanel->setText(PrinterTakenText(sent.Destination, sent.JobId));
+    return true;
+}
+
+void TMosaForm::PortMapItemClick()
+{
+    TPortMapDialog::TPorts ports;
+    {
+        const TIniFile ini(Ininame);
+        for (int i = 0; i < 4; ++i)
+            ports[static_cast<size_t>(i)] = ReadPortTarget(ini, i + 1);
+    }
+    TPortMapDialog dialog(this);
+    if (!dialog.Execute(CupsDestinations(), ports))
+        return;
+    QDir().mkpath(QFileInfo(Ininame).absolutePath());
+    TIniFile ini(Ininame);
+    for (int i = 0; i < 4; ++i)
+        WritePortTarget(ini, i + 1, ports[static_cast<size_t>(i)]);
+    if (!ini.UpdateFile())
+        ErrorDialog(QStringLiteral("Fehler beim Schreiben von ") + Ininame);
+}
+
+void TMosaForm::PreviewBtnClick() { ShowInViewer(CurrentFileTarget()); }
+
+void TMosaForm::ShowInViewer(const QString &Target)
+{
+    const QString none = QStringLiteral("Kein Programm zum Anzeigen von ") + Target + QStringLiteral(" gefunden");
+    if (!DesktopHasViewerFor(Target)) {
+        InfoDialog(none);
+        return;
+    }
     if (OpenViewer)
-        OpenViewer(target);
-    else
-        QDesktopServices::openUrl(QUrl::fromLocalFile(target));
+        OpenViewer(Target);
+    else if (!QDesktopServices::openUrl(QUrl::fromLocalFile(Target)))
+        InfoDialog(none);
 }
 
 void TMosaForm::OutEpsDirItemClick()
@@ -160,6 +207,6 @@ void TMosaForm::ShowOutputTarget()
         OutEpsDirItem->setChecked(true);
     else
         OutDirItem->setChecked(true);
-    const TPrintMode mode = Cfg.PrintMode >= pmPrinter && Cfg.PrintMode <= pmView ? TPrintMode(Cfg.PrintMode) : pmPrinter;
-    TargetPanel->setText(OutputTargetText(mode, Cfg.PrtNr, Cfg.ArbPfad, PrtPfad, PrtFile));
+    TargetPanel->setText(OutputTargetText(ValidMode(Cfg.PrintMode), Cfg.PrtNr, Cfg.ArbPfad, PrtPfad, PrtFile,
+                                          Cfg.PdfOutput));
 }

@@ -461,6 +461,11 @@ void THistoryCombo::focusOutEvent(QFocusEvent *Event)
 
 void THistoryCombo::keyPressEvent(QKeyEvent *Event)
 {
+    // Enter takes the text as it stands. With the whole text selected the line
+    // edit would otherwise accept the completer's last proposal, which after a
+    // programmatic setEditText is the first history entry, not the field.
+    if ((Event->key() == Qt::Key_Return || Event->key() == Qt::Key_Enter) && lineEdit())
+        lineEdit()->deselect();
     // A plain edit field has no list to step through.
     if (!FDropDown) {
         switch (Event->key()) {

@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 TPsPrintDialog::TPsPrintDialog(QWidget *parent) : QDialog(parent)
@@ -28,6 +29,7 @@ TPsPrintDialog::TPsPrintDialog(QWidget *parent) : QDialog(parent)
     edtFilename->setMinimumContentsLength(20);
     lblPath = new QLabel(panel);
     cbPsView = new QCheckBox(QStringLiteral("Sofort anzeigen"), panel);
+    cbPdf = new QCheckBox(QStringLiteral("als &PDF"), panel);
     rbtPrinter->setChecked(true);
 
     auto *grid = new QGridLayout(panel);
@@ -36,6 +38,7 @@ TPsPrintDialog::TPsPrintDialog(QWidget *parent) : QDialog(parent)
     grid->addWidget(edtFilename, 1, 1);
     grid->addWidget(lblPath, 2, 1);
     grid->addWidget(cbPsView, 3, 1);
+    grid->addWidget(cbPdf, 4, 1);
     grid->setColumnStretch(1, 1);
 
     OKBtn = new QPushButton(QStringLiteral("OK"), this);
@@ -56,6 +59,10 @@ TPsPrintDialog::TPsPrintDialog(QWidget *parent) : QDialog(parent)
     connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
     connect(rbtPrinter, &QRadioButton::clicked, this, [this] { EnableFileControls(false); });
     connect(rbtFile, &QRadioButton::clicked, this, [this] { EnableFileControls(true); });
+    connect(cbPdf, &QCheckBox::toggled, this, [this](bool pdf) {
+        edtFilename->setEditText(PdfName(edtFilename->currentText(), pdf));
+    });
+    connect(edtFilename, &QComboBox::editTextChanged, this, [this] { ShowFolder(); });
     TranslateForm(this, QStringLiteral("dialogs"));
 }
 
@@ -74,6 +81,21 @@ void TPsPrintDialog::EnableFileControls(bool on)
 {
     edtFilename->setEnabled(on);
     cbPsView->setEnabled(on);
+    cbPdf->setEnabled(on);
+}
+
+// The folder the file goes to: the output folder, or the folder of a name
+// that has one of its own.
+void TPsPrintDialog::ShowFolder()
+{
+    const QString name = edtFilename->currentText();
+    const qsizetype slash = name.lastIndexOf(QLatin1Char('/'));
+    const QString folder = name.startsWith(QLatin1Char('/')) ? name.left(std::max<qsizetype>(slash, 1)) : FFolder;
+    const QString text = folder.isEmpty() ? QString() : QStringLiteral("in ") + ShortenPath(folder, 40);
+    if (text != lblPath->text()) {
+        lblPath->setText(text);
+        lblPath->setToolTip(folder);
+    }
 }
 
 void TPsPrintDialog::LoadFromIni(const QString &AIniName, const QString &AIniSection)
@@ -81,11 +103,15 @@ void TPsPrintDialog::LoadFromIni(const QString &AIniName, const QString &AIniSec
     edtFilename->LoadFromIni(AIniName, AIniSection);
 }
 
-void TPsPrintDialog::Load(const QString &PrName, const QString &PrPfad, const QString &Filename, TPrintMode Mode)
+void TPsPrintDialog::Load(const QString &PrName, const QString &PrPfad, const QString &Filename, TPrintMode Mode,
+                          bool Pdf)
 {
-    edtFilename->setEditText(Filename);
+    const QSignalBlocker noSwap(cbPdf);
+    cbPdf->setChecked(Pdf);
+    FFolder = PrPfad;
+    edtFilename->setEditText(PdfName(Filename, Pdf));
+    ShowFolder();
     rbtPrinter->setText(QStringLiteral("auf Drucker ") + PrName);
-    lblPath->setText(PrPfad.isEmpty() ? QString() : QStringLiteral("in ") + ShortenPath(PrPfad, 40));
     if (Mode != pmPrinter) {
         rbtFile->setChecked(true);
         EnableFileControls(true);
@@ -112,7 +138,14 @@ void TPsPrintDialog::Take(QString &Filename, TPrintMode &Mode)
 
 bool TPsPrintDialog::Execute(const QString &PrName, const QString &PrPfad, QString &Filename, TPrintMode &Mode)
 {
-    Load(PrName, PrPfad, Filename, Mode);
+    bool pdf = false;
+    return Execute(PrName, PrPfad, Filename, Mode, pdf);
+}
+
+bool TPsPrintDialog::Execute(const QString &PrName, const QString &PrPfad, QString &Filename, TPrintMode &Mode,
+                             bool &Pdf)
+{
+    Load(PrName, PrPfad, Filename, Mode, Pdf);
     PlaceFormAt(this, DefaultPos);
     if (rbtFile->isChecked())
         edtFilename->setFocus();
@@ -121,5 +154,7 @@ bool TPsPrintDialog::Execute(const QString &PrName, const QString &PrPfad, QStri
     if (exec() != QDialog::Accepted)
         return false;
     Take(Filename, Mode);
+    if (Mode != pmPrinter)
+        Pdf = cbPdf->isChecked();
     return true;
 }

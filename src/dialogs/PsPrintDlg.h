@@ -24,13 +24,16 @@ public:
     // folder). True when confirmed; then Mode holds the choice and, for the file
     // modes, Filename the name exactly as typed. Nothing changes otherwise.
     bool Execute(const QString &PrName, const QString &PrPfad, QString &Filename, TPrintMode &Mode);
+    // The same with the PDF choice of the file target (in and out).
+    bool Execute(const QString &PrName, const QString &PrPfad, QString &Filename, TPrintMode &Mode, bool &Pdf);
 
     // Loads the file-name history; it is written back there at the end.
     void LoadFromIni(const QString &AIniName, const QString &AIniSection);
 
     // What Execute does before and after showing the dialog, for callers that
     // drive it themselves.
-    void Load(const QString &PrName, const QString &PrPfad, const QString &Filename, TPrintMode Mode);
+    void Load(const QString &PrName, const QString &PrPfad, const QString &Filename, TPrintMode Mode,
+              bool Pdf = false);
     void Take(QString &Filename, TPrintMode &Mode);
 
     QRadioButton *rbtPrinter;
@@ -38,10 +41,14 @@ public:
     THistoryCombo *edtFilename;
     QLabel *lblPath;
     QCheckBox *cbPsView;
+    QCheckBox *cbPdf;
     QPushButton *OKBtn;
     QPushButton *CancelBtn;
 
 private:
     void EnableFileControls(bool on);
     void FitSize();
+    void ShowFolder();
+
+    QString FFolder; // where a name without folder is written
 };

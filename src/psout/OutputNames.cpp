@@ -11,16 +11,27 @@ QString DefaultPrtFile() { return QStringLiteral("Mosa.ps"); }
 
 QString OutputFolder(const QString &ArbPfad, const QString &PrtPfad) { return PrtPfad.isEmpty() ? ArbPfad : PrtPfad; }
 
-QString FileJobTarget(const QString &ArbPfad, const QString &PrtPfad, const QString &PrtFile)
+QString PdfName(const QString &Name, bool Pdf)
 {
-    return MakeFileName(OutputFolder(ArbPfad, PrtPfad), PrtFile, QStringLiteral("ps"));
+    const QString from = Pdf ? QStringLiteral(".ps") : QStringLiteral(".pdf");
+    if (!Name.endsWith(from, Qt::CaseInsensitive))
+        return Name;
+    return Name.left(Name.size() - from.size()) + (Pdf ? QStringLiteral(".pdf") : QStringLiteral(".ps"));
+}
+
+QString FileJobTarget(const QString &ArbPfad, const QString &PrtPfad, const QString &PrtFile, bool Pdf)
+{
+    return MakeFileName(OutputFolder(ArbPfad, PrtPfad), PdfName(PrtFile, Pdf),
+                        Pdf ? QStringLiteral("pdf") : QStringLiteral("ps"));
 }
 
 QString OutputTargetText(TPrintMode PrintMode, int PrtNr, const QString &ArbPfad, const QString &PrtPfad,
-                         const QString &PrtFile)
+                         const QString &PrtFile, bool Pdf)
 {
     if (PrintMode != pmPrinter)
-        return QStringLiteral(" Ausgabe nach ") + MakeFileName(OutputFolder(ArbPfad, PrtPfad), PrtFile, QStringLiteral("PS"));
+        return QStringLiteral(" Ausgabe nach ")
+            + MakeFileName(OutputFolder(ArbPfad, PrtPfad), PdfName(PrtFile, Pdf),
+                           Pdf ? QStringLiteral("PDF") : QStringLiteral("PS"));
     return QStringLiteral(" Ausgabe nach LPT") + QString::number(PrtNr);
 }
 

@@ -83,6 +83,7 @@ void LoadMosaSettings(const TIniFile &ini, const QString &DocumentsFolder, TMosa
     cfg.TextFont.PSAngle = 0;
 
     cfg.Previews = ini.ReadBool(Mosaik, QStringLiteral("Previews"), true);
+    cfg.PdfOutput = ini.ReadBool(Mosaik, QStringLiteral("PdfOutput"), false);
 }
 
 void SaveMosaSettings(TIniFile &ini, const TMosaSettings &cfg, const TSheet &sheet)
@@ -114,4 +115,5 @@ void SaveMosaSettings(TIniFile &ini, const TMosaSettings &cfg, const TSheet &she
     ini.WriteInteger(Font, QStringLiteral("FontColor"), static_cast<int>(cfg.TextFont.PSColor));
 
     ini.WriteBool(Mosaik, QStringLiteral("Previews"), cfg.Previews);
+    ini.WriteBool(Mosaik, QStringLiteral("PdfOutput"), cfg.PdfOutput);
 }

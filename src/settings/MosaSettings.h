@@ -18,6 +18,7 @@ struct TMosaSettings
     bool ToolbarLeft = true;
     int PrtNr = 3;
     int PrintMode = 0;    // 0 printer, 1 file, 2 viewer
+    bool PdfOutput = false; // file jobs as PDF ("Mosaik", "PdfOutput")
     bool Usegrid = true;
     QRect FormPos{0, 0, 667, 503}; // left, top, client width, client height
     int FormState = 0;    // 0 normal, 1 minimised, 2 maximised
@@ -31,7 +32,7 @@ extern const char *const StandardEpsFilter;
 // the default of the EPS folder.
 void LoadMosaSettings(const TIniFile &ini, const QString &DocumentsFolder, TMosaSettings &cfg, TSheet &sheet);
 
-// Writes the sections "Config", "Form" and "Font" (the histories are written by
+// Writes the sections "Config", "Form", "Font" and "Mosaik" (the histories are written by
 // their lists). The caller saves the file.
 void SaveMosaSettings(TIniFile &ini, const TMosaSettings &cfg, const TSheet &sheet);
 

@@ -338,8 +338,14 @@ TEST_F(BadInput, PrintingToTargetsThatFail)
     Form->LPT31Click();
     EXPECT_EQ(Print(false, QString(), false), QStringList{"Fehler beim Schreiben von /dev/full"});
 
+    // A device that is not there is never created.
     MapPort(QStringLiteral("LPT3"), Path(QStringLiteral("fehlt/port")));
-    EXPECT_EQ(Print(false, QString(), false), QStringList{"Fehler beim Öffnen von " + Path(QStringLiteral("fehlt/port"))});
+    const QStringList messages = Print(false, QString(), false);
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages.at(0).startsWith("Kein Drucker für LPT3 eingerichtet: das Gerät " + Path(QStringLiteral("fehlt/port"))
+                                          + " gibt es nicht.\n"))
+        << messages.at(0).toStdString();
+    EXPECT_FALSE(QFileInfo::exists(Path(QStringLiteral("fehlt"))));
 
     EXPECT_EQ(Viewed, QStringList());
     EXPECT_EQ(Form->Sheet.EPSList.Count(), 2);

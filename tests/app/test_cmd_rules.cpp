@@ -42,33 +42,4 @@ TEST(CommandRules, NameProposalOfTheEpsDialog)
             << c.In << " " << c.Arg;
 }
 
-TEST(CommandRules, PrinterPortsFromTheSettings)
-{
-    QTemporaryDir dir;
-    const QString ini = dir.filePath(QStringLiteral("montavo.ini"));
-    QFile f(ini);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write("[Ports]\nLPT1=/tmp/lpt1.out\nLPT2=buero_laser\nLPT4=  \n");
-    f.close();
-    struct TPortCase
-    {
-        int Nr;
-        const char *Device;
-        const char *Queue;
-    };
-    const TPortCase cases[] = {
-        {1, "/tmp/lpt1.out", ""},
-        {2, "", "buero_laser"},
-        {3, "/dev/lp2", ""}, // no key: the parallel port device
-        {4, "/dev/lp3", ""}, // an empty value counts as none
-    };
-    for (const TPortCase &c : cases) {
-        const TMosaForm::TPortTarget port = TMosaForm::PrinterPortTarget(ini, c.Nr);
-        EXPECT_EQ(port.Device, c.Device) << c.Nr;
-        EXPECT_EQ(port.Queue, c.Queue) << c.Nr;
-    }
-    const TMosaForm::TPortTarget none = TMosaForm::PrinterPortTarget(dir.filePath(QStringLiteral("fehlt.ini")), 1);
-    EXPECT_EQ(none.Device, "/dev/lp0");
-}
-
 } // namespace

@@ -109,6 +109,7 @@ private:
 #include "app/MosaMain.h"
 #include "app/RunDialogs.h"
 #include "view/SheetView.h"
+#include <QDir>
 #include <QFile>
 #include <QLocale>
 #include <QTemporaryDir>
@@ -125,6 +126,8 @@ protected:
         ASSERT_TRUE(Dir.isValid());
         qputenv("XDG_CONFIG_HOME", Dir.filePath(QStringLiteral("config")).toUtf8());
         qputenv("XDG_CACHE_HOME", Dir.filePath(QStringLiteral("cache")).toUtf8());
+        qputenv("XDG_DATA_HOME", Dir.filePath(QStringLiteral("data")).toUtf8());
+        SetViewer(true);
         QLocale::setDefault(QLocale::c());
         Form = std::make_unique<TMosaForm>();
         CreateRunDialogs(Form.get());
@@ -141,6 +144,21 @@ protected:
     }
 
     QString Path(const QString &name) const { return Dir.filePath(name); }
+    // The desktop of the test knows a viewer for PostScript and PDF, or none.
+    void SetViewer(bool known) const
+    {
+        QDir().mkpath(Path(QStringLiteral("config")));
+        QDir().mkpath(Path(QStringLiteral("data/applications")));
+        QFile entry(Path(QStringLiteral("data/applications/testviewer.desktop")));
+        entry.open(QIODevice::WriteOnly);
+        entry.write("[Desktop Entry]\nType=Application\nName=Testviewer\nExec=true %f\n"
+                    "MimeType=application/postscript;application/pdf;\n");
+        QFile apps(Path(QStringLiteral("config/mimeapps.list")));
+        apps.open(QIODevice::WriteOnly);
+        if (known)
+            apps.write("[Default Applications]\napplication/postscript=testviewer.desktop\n"
+                       "application/pdf=testviewer.desktop\n");
+    }
     QString WriteFile(const QString &name, const QByteArray &data) const
     {
         QFile f(Path(name));

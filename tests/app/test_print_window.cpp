@@ -1,4 +1,5 @@
 #include "test_cmd_support.h"
+#include "CupsServer.h"
 #include "util/IniFile.h"
 #include "dialogs/PlotTextDlg.h"
 #include "dialogs/PsPrintDlg.h"
@@ -162,22 +163,14 @@ TEST_F(PrintFromWindow, SheetBuiltSavedReloadedAndPrinted)
     EXPECT_LE(bb.captured(3).toDouble(), 595.0);
     EXPECT_LE(bb.captured(4).toDouble(), 839.0);
 
-    // The same job through a port mapped to a file, and through a queue of a fake lp.
-    const QString port = Path(QStringLiteral("lpt3.out"));
-    const QString fakeBin = Path(QStringLiteral("bin"));
-    QDir().mkpath(fakeBin);
-    const QString lpOut = Path(QStringLiteral("lp.out"));
-    const QString lpArgs = Path(QStringLiteral("lp.args"));
-    {
-        QFile lp(fakeBin + QStringLiteral("/lp"));
-        ASSERT_TRUE(lp.open(QIODevice::WriteOnly));
-        lp.write(("#!/bin/sh\necho \"$@\" > '" + lpArgs + "'\ncp \"$5\" '" + lpOut + "'\n").toUtf8());
-        lp.close();
-        lp.setPermissions(lp.permissions() | QFileDevice::ExeOwner);
-    }
+    // The same job through the CUPS server of the test: LPT3 has no mapping and
+    // prints on the default destination, LPT2 on the queue it is mapped to.
+    TCupsServer cups;
+    QString error;
+    ASSERT_TRUE(cups.Start(error)) << "the test's own CUPS server did not start: " << error.toStdString();
+    ASSERT_TRUE(cups.AddQueue(QStringLiteral("buero"), error)) << error.toStdString();
     {
         TIniFile ini(Form->Ininame);
-        ini.WriteString(QStringLiteral("Ports"), QStringLiteral("LPT3"), port);
         ini.WriteString(QStringLiteral("Ports"), QStringLiteral("LPT2"), QStringLiteral("buero"));
         QDir().mkpath(QFileInfo(Form->Ininame).absolutePath());
         ASSERT_TRUE(ini.UpdateFile());
@@ -185,18 +178,23 @@ TEST_F(PrintFromWindow, SheetBuiltSavedReloadedAndPrinted)
     Print(false);
     EXPECT_FALSE(Form->PreviewBtn->isEnabled());
     EXPECT_EQ(Viewed.size(), 1);
-    const QByteArray fileJob = Read(job);
-    EXPECT_TRUE(Read(port).contains("%%Title: LPT3\r\n"));
-    EXPECT_EQ(WithoutVaryingLines(Read(port)), WithoutVaryingLines(fileJob));
-
-    const QByteArray path = qgetenv("PATH");
-    qputenv("PATH", fakeBin.toUtf8() + ':' + path);
+    const QRegularExpression taken(QStringLiteral("^An Drucker Test übergeben \\(Auftrag \\d+\\)$"));
+    EXPECT_TRUE(taken.match(Form->JobPanel->text()).hasMatch()) << Form->JobPanel->text().toStdString();
     Form->LPT21Click();
     Print(false);
-    qputenv("PATH", path);
-    EXPECT_TRUE(Read(lpArgs).startsWith("-d buero -o raw /")) << Read(lpArgs).constData();
-    EXPECT_TRUE(Read(lpOut).contains("%%Title: LPT2\r\n"));
-    EXPECT_EQ(WithoutVaryingLines(Read(lpOut)), WithoutVaryingLines(fileJob));
+    EXPECT_TRUE(Form->JobPanel->text().startsWith(QStringLiteral("An Drucker buero übergeben (Auftrag ")))
+        << Form->JobPanel->text().toStdString();
+    const QList<QByteArray> jobs = cups.WaitForJobs(2);
+    ASSERT_EQ(jobs.size(), 2) << cups.ErrorLog().toStdString();
+    const QByteArray fileJob = Read(job);
+    EXPECT_TRUE(jobs.at(0).contains("%%Title: LPT3\r\n"));
+    EXPECT_TRUE(jobs.at(1).contains("%%Title: LPT2\r\n"));
+    for (const QByteArray &printed : jobs)
+        EXPECT_EQ(WithoutVaryingLines(printed), WithoutVaryingLines(fileJob));
+    // What the printer got draws what the file draws.
+    const QString printedJob = WriteFile(QStringLiteral("gedruckt.ps"), jobs.at(0));
+    QString printedErrors;
+    EXPECT_EQ(GhostscriptFills(printedJob, &printedErrors), fills) << printedErrors.toStdString();
 }
 
 TEST_F(PrintFromWindow, FailuresAreReportedAndTheViewerStaysClosed)
@@ -220,14 +218,26 @@ TEST_F(PrintFromWindow, FailuresAreReportedAndTheViewerStaysClosed)
     Print(false, QString(), false, &messages);
     EXPECT_EQ(messages.value(0), "Fehler beim Schreiben von /dev/full");
 
-    // A queue whose lp cannot be started is reported in plain words.
+    // Without a CUPS server a queue is reported with the way to choose a printer.
     Form->LPT11Click();
-    const QByteArray path = qgetenv("PATH");
-    qputenv("PATH", Path(QStringLiteral("leer")).toUtf8());
+    const QByteArray server = qgetenv("CUPS_SERVER");
+    qputenv("CUPS_SERVER", Path(QStringLiteral("kein-server.sock")).toUtf8());
     Print(false, QString(), false, &messages);
-    qputenv("PATH", path);
-    EXPECT_TRUE(messages.value(0).startsWith("Der Druckbefehl lp konnte nicht gestartet werden"))
+    EXPECT_EQ(messages.value(0), "Kein Drucker für LPT1 eingerichtet: den Drucker buero gibt es nicht.\n"
+                                 "Einen Drucker wählen Sie unter Einstellungen → Drucker → Zuordnung ..");
+    // The first-start port has no mapping and, without a server, no default destination;
+    // its parallel port device is not made into a file.
+    Form->LPT31Click();
+    const bool hadDevice = QFileInfo::exists(QStringLiteral("/dev/lp2"));
+    Print(false, QString(), false, &messages);
+    if (server.isEmpty())
+        qunsetenv("CUPS_SERVER");
+    else
+        qputenv("CUPS_SERVER", server);
+    EXPECT_TRUE(messages.value(0).startsWith("Kein Drucker für LPT3 eingerichtet: es gibt keinen Standarddrucker.\n"))
         << messages.value(0).toStdString();
+    EXPECT_EQ(QFileInfo::exists(QStringLiteral("/dev/lp2")), hadDevice);
+    EXPECT_TRUE(Form->JobPanel->text().isEmpty());
 }
 
 TEST_F(PrintFromWindow, CancelledDialogChangesNothing)
