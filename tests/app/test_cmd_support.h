@@ -149,10 +149,14 @@ protected:
     {
         QDir().mkpath(Path(QStringLiteral("config")));
         QDir().mkpath(Path(QStringLiteral("data/applications")));
+        // The desktop also finds a program by the types its entry names.
         QFile entry(Path(QStringLiteral("data/applications/testviewer.desktop")));
-        entry.open(QIODevice::WriteOnly);
-        entry.write("[Desktop Entry]\nType=Application\nName=Testviewer\nExec=true %f\n"
-                    "MimeType=application/postscript;application/pdf;\n");
+        if (!known) {
+            entry.remove();
+        } else if (entry.open(QIODevice::WriteOnly)) {
+            entry.write("[Desktop Entry]\nType=Application\nName=Testviewer\nExec=true %f\n"
+                        "MimeType=application/postscript;application/pdf;\n");
+        }
         QFile apps(Path(QStringLiteral("config/mimeapps.list")));
         apps.open(QIODevice::WriteOnly);
         if (known)

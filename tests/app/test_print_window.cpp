@@ -187,8 +187,9 @@ TEST_F(PrintFromWindow, SheetBuiltSavedReloadedAndPrinted)
     const QList<QByteArray> jobs = cups.WaitForJobs(2);
     ASSERT_EQ(jobs.size(), 2) << cups.ErrorLog().toStdString();
     const QByteArray fileJob = Read(job);
-    EXPECT_TRUE(jobs.at(0).contains("%%Title: LPT3\r\n"));
-    EXPECT_TRUE(jobs.at(1).contains("%%Title: LPT2\r\n"));
+    // Two queues: either job may arrive first.
+    EXPECT_NE(jobs.at(0).contains("%%Title: LPT3\r\n"), jobs.at(1).contains("%%Title: LPT3\r\n"));
+    EXPECT_NE(jobs.at(0).contains("%%Title: LPT2\r\n"), jobs.at(1).contains("%%Title: LPT2\r\n"));
     for (const QByteArray &printed : jobs)
         EXPECT_EQ(WithoutVaryingLines(printed), WithoutVaryingLines(fileJob));
     // What the printer got draws what the file draws.

@@ -1,0 +1,226 @@
+// Where the window's jobs go: names confirmed with Enter, PDF, the viewer, the printer mapping.
+#include "test_cmd_support.h"
+#include "CupsServer.h"
+#include "util/IniFile.h"
+#include "util/PathUtils.h"
+#include "controls/HListBox.h"
+#include "dialogs/PortMapDlg.h"
+#include "dialogs/PsPrintDlg.h"
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QTest>
+
+namespace {
+
+class PrintOutputs : public TFormTest
+{
+protected:
+    // As the program does at the end and at the next start.
+    void Restart()
+    {
+        Form->Sheet.chg = false;
+        Form.reset();
+        Form = std::make_unique<TMosaForm>();
+        CreateRunDialogs(Form.get());
+        Form->Cfg.ArbPfad = Dir.path();
+        Form->OpenViewer = [this](const QString &file) { Viewed << file; };
+        Form->show();
+        QApplication::processEvents();
+    }
+    QByteArray Read(const QString &file) const
+    {
+        QFile f(file);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    QString Tool(const QString &program, const QStringList &args) const
+    {
+        QProcess p;
+        p.start(program, args);
+        EXPECT_TRUE(p.waitForStarted()) << program.toStdString() << " is missing (tools/bootstrap.sh installs it)";
+        p.waitForFinished(60000);
+        return QString::fromUtf8(p.readAllStandardOutput());
+    }
+    void WriteIni(const QString &section, const QString &key, const QString &value)
+    {
+        QDir().mkpath(QFileInfo(Form->Ininame).absolutePath());
+        TIniFile ini(Form->Ininame);
+        ini.WriteString(section, key, value);
+        ASSERT_TRUE(ini.UpdateFile());
+    }
+};
+
+TEST_F(PrintOutputs, EnterWritesTheProposedNameAndNoOtherFile)
+{
+    const QStringList history = {QStringLiteral("eins.ps"), QStringLiteral("zwei.ps"), QStringLiteral("drei.ps")};
+    for (int i = 0; i < history.size(); ++i) {
+        WriteFile(history.at(i), "alt");
+        WriteIni(QStringLiteral("PrintFiles"), QStringLiteral("History%1").arg(i), history.at(i));
+    }
+    Restart();
+    ASSERT_EQ(RunDialogs.PsPrintDialog->edtFilename->HistoryList()->Strings(), history);
+    AddBox(QStringLiteral("Text"), btText, {2, 2}, {1, 1});
+    Form->Cfg.PrintMode = pmFile;
+
+    for (const QString &proposal : {QStringLiteral("blatt1.ps"), QStringLiteral("blatt2.ps"), QStringLiteral("kurve.ps")}) {
+        Form->PrtFile = proposal;
+        TModalScript script;
+        QString focused, afterEnter;
+        script.On<TPsPrintDialog>([&](TPsPrintDialog *d) {
+            QTest::qWaitForWindowActive(d); // keys go where the shown dialog has its focus
+            QWidget *field = d->focusWidget();
+            focused = field == d->edtFilename ? d->edtFilename->currentText() : QStringLiteral("(other control)");
+            QTest::keyClick(field, Qt::Key_Return);
+            if (d->isVisible()) { // Enter did not confirm
+                afterEnter = d->edtFilename->currentText();
+                d->reject();
+            }
+        });
+        Run(&TMosaForm::PrintBtnClick, script);
+        EXPECT_EQ(focused, proposal);
+        ASSERT_EQ(afterEnter, QString()) << "the first Enter put " << afterEnter.toStdString() << " into the field";
+        EXPECT_EQ(Form->PrtFile, proposal);
+        EXPECT_TRUE(Read(Path(proposal)).startsWith("%!PS-Adobe-3.0")) << proposal.toStdString();
+        for (const QString &other : history)
+            EXPECT_EQ(Read(Path(other)), "alt") << other.toStdString() << " overwritten by " << proposal.toStdString();
+        EXPECT_EQ(RunDialogs.PsPrintDialog->edtFilename->HistoryList()->Strings().value(0), proposal);
+        EXPECT_EQ(Form->JobPanel->text(), "PostScript-Datei geschrieben: " + Path(proposal) + " ("
+                                              + QLocale(QLocale::German).toString(QFileInfo(Path(proposal)).size())
+                                              + " Bytes)");
+    }
+}
+
+TEST_F(PrintOutputs, PdfChosenInTheDialogAndKeptForTheNextStart)
+{
+    AddBox(WriteEps(QStringLiteral("bild.eps"), 0, 0, 80, 60), btBoundingBox, {3, 3}, {80 / 28.35, 60 / 28.35});
+    AddBox(QStringLiteral("Übersicht der Maße"), btText, {4, 12}, {5, 1});
+    Form->Cfg.PrintMode = pmFile;
+    Form->PrtFile = QStringLiteral("blatt.ps");
+    QString shownName, shownFolder;
+    TModalScript script;
+    script.On<TPsPrintDialog>([&](TPsPrintDialog *d) {
+        d->cbPdf->click();
+        shownName = d->edtFilename->currentText();
+        shownFolder = d->lblPath->text();
+        d->OKBtn->click();
+    });
+    Run(&TMosaForm::PrintBtnClick, script);
+    EXPECT_EQ(shownName, "blatt.pdf");
+    EXPECT_EQ(shownFolder, "in " + ShortenPath(Dir.path(), 40)) << "the folder the file goes to";
+    const QString pdf = Path(QStringLiteral("blatt.pdf"));
+    EXPECT_FALSE(QFile::exists(Path(QStringLiteral("blatt.ps"))));
+    EXPECT_TRUE(Form->JobPanel->text().startsWith("PDF geschrieben: " + pdf + " (")) << Form->JobPanel->text().toStdString();
+    EXPECT_EQ(Form->TargetPanel->text(), " Ausgabe nach " + pdf);
+    const QString info = Tool(QStringLiteral("pdfinfo"), {pdf});
+    EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Page size:\\s+595 x 839 pts")))) << info.toStdString();
+    EXPECT_TRUE(Tool(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")}).contains(QStringLiteral("Übersicht der Maße")));
+    Form->PreviewBtnClick();
+    EXPECT_EQ(Viewed, QStringList{pdf});
+
+    // The next start offers PDF again; switching it off gives PostScript again.
+    Restart();
+    EXPECT_TRUE(Form->Cfg.PdfOutput);
+    AddBox(QStringLiteral("Text"), btText, {2, 2}, {1, 1});
+    Form->Cfg.PrintMode = pmFile;
+    Form->PrtFile = QStringLiteral("blatt.ps");
+    TModalScript again;
+    again.On<TPsPrintDialog>([&](TPsPrintDialog *d) {
+        shownName = d->edtFilename->currentText();
+        d->cbPdf->click();
+        d->OKBtn->click();
+    });
+    Run(&TMosaForm::PrintBtnClick, again);
+    EXPECT_EQ(shownName, "blatt.pdf");
+    EXPECT_FALSE(Form->Cfg.PdfOutput);
+    EXPECT_TRUE(Read(Path(QStringLiteral("blatt.ps"))).startsWith("%!PS-Adobe-3.0"));
+}
+
+TEST_F(PrintOutputs, NoProgramToShowTheFileIsSaid)
+{
+    SetViewer(false);
+    AddBox(QStringLiteral("Text"), btText, {2, 2}, {1, 1});
+    Form->PrtFile = QStringLiteral("ansicht.ps");
+    const QString none = "Kein Programm zum Anzeigen von " + Path(QStringLiteral("ansicht.ps")) + " gefunden";
+    TModalScript preview;
+    preview.Answer(QStringLiteral("OK"));
+    Run(&TMosaForm::PreviewBtnClick, preview);
+    EXPECT_EQ(preview.Messages, QStringList{none});
+
+    TModalScript print;
+    print.On<TPsPrintDialog>([](TPsPrintDialog *d) {
+        d->rbtFile->click();
+        d->cbPsView->setChecked(true);
+        d->OKBtn->click();
+    });
+    print.Answer(QStringLiteral("OK"));
+    Run(&TMosaForm::PrintBtnClick, print);
+    EXPECT_EQ(print.Messages, QStringList{none});
+    EXPECT_TRUE(QFile::exists(Path(QStringLiteral("ansicht.ps"))));
+    EXPECT_TRUE(Viewed.isEmpty());
+}
+
+TEST_F(PrintOutputs, PortsMappedInTheDialogPrintWhereTheyPoint)
+{
+    TCupsServer cups;
+    QString error;
+    ASSERT_TRUE(cups.Start(error)) << "the test's own CUPS server did not start: " << error.toStdString();
+    ASSERT_TRUE(cups.AddQueue(QStringLiteral("Zweiter"), error)) << error.toStdString();
+    ASSERT_EQ(Form->PortMapItem->text(), "&Zuordnung ..");
+    const QString device = Path(QStringLiteral("drucker"));
+    QStringList offered;
+    QString lpt3;
+    TModalScript script;
+    script.On<TPortMapDialog>([&](TPortMapDialog *d) {
+        for (int i = 0; i < d->cbPort[0]->count(); ++i)
+            offered << d->cbPort[0]->itemText(i);
+        lpt3 = d->cbPort[2]->currentText();
+        d->cbPort[0]->setCurrentIndex(d->cbPort[0]->findText(QStringLiteral("nicht belegt")));
+        d->cbPort[1]->setCurrentIndex(d->cbPort[1]->findText(QStringLiteral("Zweiter")));
+        d->cbPort[3]->setCurrentIndex(d->cbPort[3]->findText(QStringLiteral("Gerät …")));
+        d->edtDevice[3]->setText(device);
+        d->OKBtn->click();
+    });
+    Form->PortMapItem->trigger();
+    EXPECT_TRUE(script.Done());
+    EXPECT_TRUE(offered.contains(QStringLiteral("Test (Standard)"))) << offered.join('|').toStdString();
+    EXPECT_TRUE(offered.contains(QStringLiteral("Zweiter")));
+    EXPECT_EQ(offered.mid(offered.size() - 2), (QStringList{QStringLiteral("Gerät …"), QStringLiteral("nicht belegt")}));
+    EXPECT_EQ(lpt3, "Test (Standard)") << "a port without mapping prints on the default destination";
+    {
+        const TIniFile ini(Form->Ininame);
+        EXPECT_TRUE(ini.ValueExists(QStringLiteral("Ports"), QStringLiteral("LPT1")));
+        EXPECT_EQ(ini.ReadString(QStringLiteral("Ports"), QStringLiteral("LPT1"), QStringLiteral("?")), "");
+        EXPECT_EQ(ini.ReadString(QStringLiteral("Ports"), QStringLiteral("LPT2"), QString()), "Zweiter");
+        EXPECT_FALSE(ini.ValueExists(QStringLiteral("Ports"), QStringLiteral("LPT3")));
+        EXPECT_EQ(ini.ReadString(QStringLiteral("Ports"), QStringLiteral("LPT4"), QString()), device);
+    }
+
+    AddBox(QStringLiteral("Text"), btText, {2, 2}, {1, 1});
+    auto print = [this](int port) {
+        Form->LptItems[static_cast<size_t>(port - 1)]->trigger();
+        TModalScript s;
+        s.On<TPsPrintDialog>([](TPsPrintDialog *d) {
+            d->rbtPrinter->click();
+            d->OKBtn->click();
+        });
+        s.Answer(QStringLiteral("OK"));
+        Form->PrintBtnClick();
+        return s.Messages;
+    };
+    EXPECT_TRUE(print(2).isEmpty());
+    EXPECT_TRUE(Form->JobPanel->text().startsWith(QStringLiteral("An Drucker Zweiter übergeben (Auftrag ")));
+    EXPECT_EQ(print(1), QStringList{"Kein Drucker für LPT1 eingerichtet: der Anschluss ist nicht belegt.\n"
+                                    "Einen Drucker wählen Sie unter Einstellungen → Drucker → Zuordnung .."});
+    EXPECT_EQ(print(4).value(0).left(60), ("Kein Drucker für LPT4 eingerichtet: das Gerät " + device).left(60));
+    EXPECT_FALSE(QFile::exists(device));
+    const QList<QByteArray> jobs = cups.WaitForJobs(1);
+    ASSERT_EQ(jobs.size(), 1);
+    EXPECT_TRUE(jobs.at(0).contains("%%Title: LPT2\r\n"));
+}
+
+} // namespace
