@@ -72,7 +72,7 @@ TEST_F(PrintOutputs, EnterWritesTheProposedNameAndNoOtherFile)
         TModalScript script;
         QString focused, afterEnter;
         script.On<TPsPrintDialog>([&](TPsPrintDialog *d) {
-            QTest::qWaitForWindowActive(d); // keys go where the shown dialog has its focus
+            (void)QTest::qWaitForWindowActive(d); // keys go where the shown dialog has its focus
             QWidget *field = d->focusWidget();
             focused = field == d->edtFilename ? d->edtFilename->currentText() : QStringLiteral("(other control)");
             QTest::keyClick(field, Qt::Key_Return);
