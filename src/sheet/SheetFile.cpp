@@ -46,7 +46,7 @@ std::vector<std::pair<int, QString>> BoxSections(const TIniFile &ini, int count)
 {
     static const QRegularExpression frame(QStringLiteral("^frame(\\d+)$"), QRegularExpression::CaseInsensitiveOption);
     std::vector<std::pair<int, QString>> found;
-    for (const QString &name : ini.ReadSections()) {
+    for (const QString &name : ini.ReadSections(QStringLiteral("Frame"))) {
         const QRegularExpressionMatch m = frame.match(name);
         if (!m.hasMatch())
             continue;

@@ -8,7 +8,9 @@
 #include <QSet>
 #include <QStringDecoder>
 
+#include <algorithm>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 // The file is kept as its lines, and a save writes them back as they were read
@@ -159,27 +161,57 @@ struct TIniLine
     uint32_t Kind; // position of '=', or NoKey, or HeaderLine
 };
 
+// A section's lines: a range of the file's lines until the first write to the
+// section, its own copy after.
 struct TIniSection
 {
-    std::vector<TIniLine> Lines; // the header first, when there is one
-    bool HasHeader = false;
-    bool Dead = false;
+    uint32_t First = 0;
+    uint32_t Count = 0;
+    std::unique_ptr<std::vector<TIniLine>> Own;
+    bool HasHeader = false;   // the first line is its header
+    bool Dead = false;        // erased
     bool BlankBefore = false; // made by us: a blank line parts it from what goes before
 };
+
+namespace {
+
+// Hash of a section name without regard to the case of ASCII letters (FNV-1a).
+uint32_t NameHash(const char *P, qsizetype Len)
+{
+    uint32_t H = 2166136261u;
+    for (qsizetype i = 0; i < Len; ++i) {
+        H ^= uint8_t(Lower(P[i]));
+        H *= 16777619u;
+    }
+    return H;
+}
+
+} // namespace
 
 class TIniFileData
 {
 public:
     QByteArray Text;               // the file's text
     QByteArray Added;              // lines written since
+    std::vector<TIniLine> Lines;   // the file's lines
     std::vector<TIniSection> Sections;
     std::vector<TIniLine> Tail;    // comments and blank lines after the last entry
-    QHash<QByteArray, std::vector<int>> Index; // lower-case name -> sections of that name
+    // Sections of the file by name hash, sorted; sections added later by name.
+    std::vector<std::pair<uint32_t, int>> FileIndex;
+    QHash<QByteArray, std::vector<int>> AddedIndex;
     bool ReadFailed = false;       // the file exists but could not be read
 
     const char *Data(const TIniLine &L) const
     {
         return (L.Off & AddedBit) ? Added.constData() + (L.Off & ~AddedBit) : Text.constData() + L.Off;
+    }
+    const TIniLine *Begin(const TIniSection &S) const { return S.Own ? S.Own->data() : Lines.data() + S.First; }
+    size_t Size(const TIniSection &S) const { return S.Own ? S.Own->size() : S.Count; }
+    std::vector<TIniLine> &Edit(TIniSection &S)
+    {
+        if (!S.Own)
+            S.Own = std::make_unique<std::vector<TIniLine>>(Begin(S), Begin(S) + S.Count);
+        return *S.Own;
     }
     void Name(const TIniSection &S, const char *&P, qsizetype &Len) const;
     void Key(const TIniLine &L, const char *&P, qsizetype &Len) const
@@ -196,7 +228,11 @@ public:
         return Utf8Text(P, Len);
     }
     void Parse();
-    const std::vector<int> *Instances(const QString &Section) const;
+    void IndexFile();
+    // The live sections of that name, in file order.
+    std::vector<int> Instances(const QString &Section) const;
+    // The first of them (P, Len: the name as it stands in a header), or -1.
+    int FirstInstance(const char *P, qsizetype Len) const;
     // The last line of the key in the live sections of that name, as a reader sees it.
     bool Find(const QString &Section, const QString &Ident, int &Sec, size_t &Line) const;
     TIniLine AddLine(const QByteArray &Bytes);
@@ -204,12 +240,12 @@ public:
 
 void TIniFileData::Name(const TIniSection &S, const char *&P, qsizetype &Len) const
 {
-    if (!S.HasHeader) {
+    if (!S.HasHeader || Size(S) == 0) {
         P = "";
         Len = 0;
         return;
     }
-    const TIniLine &H = S.Lines.front();
+    const TIniLine &H = *Begin(S);
     P = Data(H);
     Len = H.Len;
     Trim(P, Len);
@@ -223,9 +259,19 @@ void TIniFileData::Name(const TIniSection &S, const char *&P, qsizetype &Len) co
 
 void TIniFileData::Parse()
 {
-    Sections.emplace_back(); // the keys before the first header
     const char *Base = Text.constData();
     const qsizetype Size = Text.size();
+    // Counted first, so that the lists take no more room than they need.
+    size_t LineCount = 1, HeaderCount = 1;
+    for (qsizetype i = 0; i < Size; ++i)
+        if (Base[i] == '\n' || Base[i] == '\r') {
+            ++LineCount;
+            if (i + 1 < Size && Base[i + 1] == '[')
+                ++HeaderCount;
+        }
+    Lines.reserve(LineCount);
+    Sections.reserve(HeaderCount + 1);
+    Sections.emplace_back(); // the keys before the first header
     qsizetype Pos = 0;
     while (Pos < Size) {
         qsizetype End = Pos;
@@ -235,8 +281,10 @@ void TIniFileData::Parse()
         if (L.Kind == HeaderLine) {
             Sections.emplace_back();
             Sections.back().HasHeader = true;
+            Sections.back().First = uint32_t(Lines.size());
         }
-        Sections.back().Lines.push_back(L);
+        Lines.push_back(L);
+        ++Sections.back().Count;
         // CR LF, CR or LF ends a line.
         Pos = End + 1;
         if (End < Size && Base[End] == '\r' && Pos < Size && Base[Pos] == '\n')
@@ -244,46 +292,82 @@ void TIniFileData::Parse()
     }
     // Comments at the end belong to no section: sections added later go before
     // them. A file of comments only keeps them at its top.
-    std::vector<TIniLine> &Last = Sections.back().Lines;
-    size_t Keep = Last.size();
-    while (Keep > (Sections.back().HasHeader ? 1u : 0u) && Last[Keep - 1].Kind == NoKey)
+    TIniSection &Last = Sections.back();
+    uint32_t Keep = Last.Count;
+    while (Keep > (Last.HasHeader ? 1u : 0u) && Lines[Last.First + Keep - 1].Kind == NoKey)
         --Keep;
     if (Sections.size() > 1 || Keep > 0) {
-        Tail.assign(Last.begin() + qsizetype(Keep), Last.end());
-        Last.resize(Keep);
+        Tail.assign(Lines.begin() + qsizetype(Last.First + Keep), Lines.begin() + qsizetype(Last.First + Last.Count));
+        Last.Count = Keep;
     }
+    IndexFile();
+}
+
+void TIniFileData::IndexFile()
+{
+    FileIndex.reserve(Sections.size());
     for (int i = 0; i < int(Sections.size()); ++i) {
         const char *P;
         qsizetype Len;
         Name(Sections[size_t(i)], P, Len);
-        Index[LowerName(P, Len)].push_back(i);
+        FileIndex.emplace_back(NameHash(P, Len), i);
     }
+    std::sort(FileIndex.begin(), FileIndex.end());
 }
 
-// The index key of a section name: without outer blanks, in lower case.
-QByteArray SectionKey(const QString &Section)
+std::vector<int> TIniFileData::Instances(const QString &Section) const
 {
-    const QByteArray Name = CleanName(Section, true);
-    return LowerName(Name.constData(), Name.size());
+    std::vector<int> Result;
+    const QByteArray Key = CleanName(Section, true);
+    const std::pair<uint32_t, int> From{NameHash(Key.constData(), Key.size()), -1};
+    for (auto It = std::lower_bound(FileIndex.begin(), FileIndex.end(), From);
+         It != FileIndex.end() && It->first == From.first; ++It) {
+        const TIniSection &S = Sections[size_t(It->second)];
+        const char *P;
+        qsizetype Len;
+        Name(S, P, Len);
+        if (!S.Dead && SameName(P, Len, Key))
+            Result.push_back(It->second);
+    }
+    const auto Added = AddedIndex.constFind(LowerName(Key.constData(), Key.size()));
+    if (Added != AddedIndex.cend())
+        for (int i : Added.value())
+            if (!Sections[size_t(i)].Dead)
+                Result.push_back(i);
+    return Result;
 }
 
-const std::vector<int> *TIniFileData::Instances(const QString &Section) const
+int TIniFileData::FirstInstance(const char *NameP, qsizetype NameLen) const
 {
-    const auto It = Index.constFind(SectionKey(Section));
-    return It == Index.cend() ? nullptr : &It.value();
+    const QByteArray Key(NameP, NameLen);
+    const std::pair<uint32_t, int> From{NameHash(NameP, NameLen), -1};
+    for (auto It = std::lower_bound(FileIndex.begin(), FileIndex.end(), From);
+         It != FileIndex.end() && It->first == From.first; ++It) {
+        const TIniSection &S = Sections[size_t(It->second)];
+        const char *P;
+        qsizetype Len;
+        Name(S, P, Len);
+        if (!S.Dead && SameName(P, Len, Key))
+            return It->second;
+    }
+    const auto Added = AddedIndex.constFind(LowerName(NameP, NameLen));
+    if (Added != AddedIndex.cend())
+        for (int i : Added.value())
+            if (!Sections[size_t(i)].Dead)
+                return i;
+    return -1;
 }
 
 bool TIniFileData::Find(const QString &Section, const QString &Ident, int &Sec, size_t &Line) const
 {
-    const std::vector<int> *List = Instances(Section);
-    if (!List)
-        return false;
+    const std::vector<int> List = Instances(Section);
     // Names are read as they are written: without outer blanks.
     const QByteArray Key = CleanName(Ident, false);
-    for (auto It = List->rbegin(); It != List->rend(); ++It) {
+    for (auto It = List.rbegin(); It != List.rend(); ++It) {
         const TIniSection &S = Sections[size_t(*It)];
-        for (size_t i = S.Lines.size(); i-- > 0;) {
-            const TIniLine &L = S.Lines[i];
+        const TIniLine *First = Begin(S);
+        for (size_t i = Size(S); i-- > 0;) {
+            const TIniLine &L = First[i];
             if (L.Kind == NoKey || L.Kind == HeaderLine)
                 continue;
             const char *P;
@@ -310,7 +394,7 @@ TIniFile::TIniFile(const QString &FileName) : FFileName(FileName), FData(std::ma
 {
     if (FileName.isEmpty() || !QFileInfo::exists(FileName)) {
         FData->Sections.emplace_back();
-        FData->Index[QByteArray()].push_back(0);
+        FData->IndexFile();
         return;
     }
     // A folder, FIFO or device is no file to read (a FIFO would block).
@@ -348,7 +432,7 @@ QString TIniFile::ReadString(const QString &Section, const QString &Ident, const
     size_t Line;
     if (!FData->Find(Section, Ident, Sec, Line))
         return Default;
-    return UnquoteValue(FData->Value(FData->Sections[size_t(Sec)].Lines[Line]));
+    return UnquoteValue(FData->Value(FData->Begin(FData->Sections[size_t(Sec)])[Line]));
 }
 
 int TIniFile::ReadInteger(const QString &Section, const QString &Ident, int Default) const
@@ -387,34 +471,33 @@ void TIniFile::WriteString(const QString &Section, const QString &Ident, const Q
     TIniFileData &D = *FData;
     if (D.Find(Section, Utf8Text(Key.constData(), Key.size()), Sec, Line)) {
         // The key keeps its spelling and place; only the value changes.
-        TIniLine &L = D.Sections[size_t(Sec)].Lines[Line];
+        TIniLine &L = D.Edit(D.Sections[size_t(Sec)])[Line];
         const char *P;
         qsizetype Len;
         D.Key(L, P, Len);
         L = D.AddLine(QByteArray(P, Len) + '=' + Text);
         return;
     }
-    const std::vector<int> *List = D.Instances(Section);
-    if (!List || List->empty()) {
+    std::vector<int> List = D.Instances(Section);
+    if (List.empty()) {
         const QByteArray Name = CleanName(Section, true);
         TIniSection S;
         S.HasHeader = true;
         S.BlankBefore = true;
-        S.Lines.push_back(D.AddLine('[' + Name + ']'));
+        S.Own = std::make_unique<std::vector<TIniLine>>(1, D.AddLine('[' + Name + ']'));
         D.Sections.push_back(std::move(S));
-        std::vector<int> &Named = D.Index[SectionKey(Section)];
-        Named.push_back(int(D.Sections.size()) - 1);
-        List = &Named;
+        List.push_back(int(D.Sections.size()) - 1);
+        D.AddedIndex[LowerName(Name.constData(), Name.size())].push_back(List.back());
     }
     // After the last key of the last section of that name, before its comments.
-    TIniSection &S = D.Sections[size_t(List->back())];
-    size_t At = S.HasHeader ? 1 : 0;
-    for (size_t i = S.Lines.size(); i-- > At;)
-        if (S.Lines[i].Kind != NoKey) {
+    std::vector<TIniLine> &Lines = D.Edit(D.Sections[size_t(List.back())]);
+    size_t At = D.Sections[size_t(List.back())].HasHeader ? 1 : 0;
+    for (size_t i = Lines.size(); i-- > At;)
+        if (Lines[i].Kind != NoKey) {
             At = i + 1;
             break;
         }
-    S.Lines.insert(S.Lines.begin() + qsizetype(At), D.AddLine(Key + '=' + Text));
+    Lines.insert(Lines.begin() + qsizetype(At), D.AddLine(Key + '=' + Text));
 }
 
 void TIniFile::WriteInteger(const QString &Section, const QString &Ident, int Value)
@@ -438,15 +521,13 @@ void TIniFile::WriteFloat(const QString &Section, const QString &Ident, double V
 
 bool TIniFile::SectionExists(const QString &Section) const
 {
-    const std::vector<int> *List = FData->Instances(Section);
-    if (!List)
-        return false;
-    for (int i : *List) {
+    for (int i : FData->Instances(Section)) {
         const TIniSection &S = FData->Sections[size_t(i)];
         if (S.HasHeader)
             return true;
-        for (const TIniLine &L : S.Lines)
-            if (L.Kind != NoKey)
+        const TIniLine *First = FData->Begin(S);
+        for (size_t j = 0; j < FData->Size(S); ++j)
+            if (First[j].Kind != NoKey)
                 return true;
     }
     return false;
@@ -462,12 +543,12 @@ bool TIniFile::ValueExists(const QString &Section, const QString &Ident) const
 QStringList TIniFile::ReadSection(const QString &Section) const
 {
     QStringList Result;
-    const std::vector<int> *List = FData->Instances(Section);
-    if (!List)
-        return Result;
     QSet<QByteArray> Seen;
-    for (int i : *List) {
-        for (const TIniLine &L : FData->Sections[size_t(i)].Lines) {
+    for (int i : FData->Instances(Section)) {
+        const TIniSection &S = FData->Sections[size_t(i)];
+        const TIniLine *First = FData->Begin(S);
+        for (size_t j = 0; j < FData->Size(S); ++j) {
+            const TIniLine &L = First[j];
             if (L.Kind == NoKey || L.Kind == HeaderLine)
                 continue;
             const char *P;
@@ -485,36 +566,41 @@ QStringList TIniFile::ReadSection(const QString &Section) const
 
 QStringList TIniFile::ReadSections() const
 {
+    return ReadSections(QString());
+}
+
+QStringList TIniFile::ReadSections(const QString &Prefix) const
+{
+    // Each name once, where it first appears: a section is listed when it is
+    // the first live one of its name.
+    const QByteArray Start = Prefix.toUtf8();
     QStringList Result;
-    QSet<QByteArray> Seen;
-    for (const TIniSection &S : FData->Sections) {
-        if (S.Dead)
+    const bool Headless = SectionExists(QString());
+    for (int i = 0; i < int(FData->Sections.size()); ++i) {
+        const TIniSection &S = FData->Sections[size_t(i)];
+        if (S.Dead || (!S.HasHeader && !Headless))
             continue;
         const char *P;
         qsizetype Len;
         FData->Name(S, P, Len);
-        const QByteArray Low = LowerName(P, Len);
-        if (Seen.contains(Low))
+        if (Len < Start.size() || !SameName(P, Start.size(), Start))
             continue;
-        if (!S.HasHeader && !SectionExists(QString()))
-            continue;
-        Seen.insert(Low);
-        Result << Utf8Text(P, Len);
+        if (FData->FirstInstance(P, Len) == i)
+            Result << Utf8Text(P, Len);
     }
     return Result;
 }
 
 void TIniFile::EraseSection(const QString &Section)
 {
-    const auto It = FData->Index.find(SectionKey(Section));
-    if (It == FData->Index.end())
-        return;
-    for (int i : It.value()) {
-        FData->Sections[size_t(i)].Dead = true;
-        FData->Sections[size_t(i)].Lines.clear();
-        FData->Sections[size_t(i)].Lines.shrink_to_fit();
+    for (int i : FData->Instances(Section)) {
+        TIniSection &S = FData->Sections[size_t(i)];
+        S.Dead = true;
+        S.Count = 0;
+        S.Own.reset();
     }
-    FData->Index.erase(It);
+    const QByteArray Name = CleanName(Section, true);
+    FData->AddedIndex.remove(LowerName(Name.constData(), Name.size()));
 }
 
 void TIniFile::DeleteKey(const QString &Section, const QString &Ident)
@@ -522,7 +608,7 @@ void TIniFile::DeleteKey(const QString &Section, const QString &Ident)
     int Sec;
     size_t Line;
     while (FData->Find(Section, Ident, Sec, Line)) {
-        std::vector<TIniLine> &Lines = FData->Sections[size_t(Sec)].Lines;
+        std::vector<TIniLine> &Lines = FData->Edit(FData->Sections[size_t(Sec)]);
         Lines.erase(Lines.begin() + qsizetype(Line));
     }
 }
@@ -546,8 +632,9 @@ bool TIniFile::UpdateFile()
             continue;
         if (S.BlankBefore && !Out.isEmpty() && !Out.endsWith("\n\n"))
             Out.append('\n');
-        for (const TIniLine &L : S.Lines)
-            put(L);
+        const TIniLine *First = FData->Begin(S);
+        for (size_t j = 0; j < FData->Size(S); ++j)
+            put(First[j]);
     }
     for (const TIniLine &L : FData->Tail)
         put(L);

@@ -30,6 +30,8 @@ public:
     bool ValueExists(const QString &Section, const QString &Ident) const;
     QStringList ReadSection(const QString &Section) const;   // keys in file order
     QStringList ReadSections() const;
+    // Only the sections whose names begin with Prefix (letter case aside).
+    QStringList ReadSections(const QString &Prefix) const;
     void EraseSection(const QString &Section);
     void DeleteKey(const QString &Section, const QString &Ident);
     bool UpdateFile();

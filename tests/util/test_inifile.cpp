@@ -136,6 +136,8 @@ TEST_F(IniFile, WritingKeepsEverythingElseOfTheFileInPlace)
     }
     TIniFile Ini(Path());
     EXPECT_EQ(Ini.ReadSections(), QStringList({"Config", "Form", "Neu"}));
+    EXPECT_EQ(Ini.ReadSections("fO"), QStringList({"Form"}));
+    EXPECT_EQ(Ini.ReadSections("Formular"), QStringList());
 }
 
 TEST_F(IniFile, ChangesStayInMemoryUntilUpdateFile)
