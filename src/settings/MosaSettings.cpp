@@ -27,6 +27,8 @@ double footField(QString &s, double def)
     return SheetValueOr(NextFloatField(copy, QChar('|'), err2, def, other), def);
 }
 
+constexpr int MaxScreenPixels = 1000000;
+
 uint16_t toU16(int v, uint16_t def) { return v >= 0 && v <= 0xFFFF ? static_cast<uint16_t>(v) : def; }
 }
 
@@ -69,10 +71,15 @@ void LoadMosaSettings(const TIniFile &ini, const QString &DocumentsFolder, TMosa
                       sheet.FootPosY);
     cfg.Usegrid = ini.ReadBool(Config, QStringLiteral("Grid"), true);
 
-    cfg.FormPos.setLeft(ini.ReadInteger(Form, QStringLiteral("Left"), 0));
-    cfg.FormPos.setTop(ini.ReadInteger(Form, QStringLiteral("Top"), 0));
-    cfg.FormPos.setWidth(ini.ReadInteger(Form, QStringLiteral("Width"), 667));
-    cfg.FormPos.setHeight(ini.ReadInteger(Form, QStringLiteral("Height"), 503));
+    // Far beyond any screen a value is damaged; the rectangle's own sums must not overflow.
+    auto pixels = [&](const char *key, int def, int lo) {
+        const int v = ini.ReadInteger(Form, QString::fromLatin1(key), def);
+        return v >= lo && v <= MaxScreenPixels ? v : def;
+    };
+    cfg.FormPos.setLeft(pixels("Left", 0, -MaxScreenPixels));
+    cfg.FormPos.setTop(pixels("Top", 0, -MaxScreenPixels));
+    cfg.FormPos.setWidth(pixels("Width", 667, 0));
+    cfg.FormPos.setHeight(pixels("Height", 503, 0));
     cfg.FormState = ini.ReadInteger(Form, QStringLiteral("State"), 0);
 
     const TPSFont def;

@@ -111,7 +111,7 @@ TEST_F(SettingsFile, BadSettingsFileGivesDefaultsOrTolerantValues)
 namespace {
 
 // Numbers the settings file cannot hold take their defaults, as unreadable ones do.
-TEST_F(SettingsFile, DamagedPaperValuesTakeTheirDefaults)
+TEST_F(SettingsFile, DamagedPaperAndWindowValuesTakeTheirDefaults)
 {
     for (const char *paper : {"9", "-1", "6", "2147483647"}) {
         writeIni(QByteArray("[Config]\nPaperSize=") + paper
@@ -125,6 +125,12 @@ TEST_F(SettingsFile, DamagedPaperValuesTakeTheirDefaults)
         EXPECT_EQ(sheet.FootPosX, 2.0) << paper;
         EXPECT_EQ(sheet.FootPosY, 0.5) << paper;
     }
+    writeIni("[Form]\nLeft=2147483647\nTop=-2147483648\nWidth=2147483647\nHeight=-5\n");
+    TIniFile ini(iniPath());
+    TMosaSettings cfg;
+    TSheet sheet;
+    LoadMosaSettings(ini, "/docs/", cfg, sheet);
+    EXPECT_EQ(cfg.FormPos, QRect(0, 0, 667, 503));
 }
 
 } // namespace
