@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -154,11 +155,20 @@ QByteArray CleanName(const QString &Name, bool Section)
 
 } // namespace
 
+enum TLineType : uint32_t { ltOther = 0, ltKey = 1, ltHeader = 2 };
+
+// One line in eight bytes: a large file's lines take little room beside its text.
 struct TIniLine
 {
-    uint32_t Off;  // with AddedBit: in the buffer of written lines
-    uint32_t Len;
-    uint32_t Kind; // position of '=', or NoKey, or HeaderLine
+    uint32_t Off;     // with AddedBit: in the buffer of written lines
+    uint32_t LenType; // the length, and the type in the top two bits
+
+    TIniLine(uint32_t Off_, uint32_t Len, uint32_t Kind)
+        : Off(Off_), LenType(Len | (uint32_t(Kind == HeaderLine ? ltHeader : Kind == NoKey ? ltOther : ltKey) << 30))
+    {
+    }
+    uint32_t Len() const { return LenType & 0x3FFFFFFFu; }
+    TLineType Type() const { return TLineType(LenType >> 30); }
 };
 
 // A section's lines: a range of the file's lines until the first write to the
@@ -217,15 +227,22 @@ public:
     void Key(const TIniLine &L, const char *&P, qsizetype &Len) const
     {
         P = Data(L);
-        Len = qsizetype(L.Kind);
+        Len = EqualSign(L);
         Trim(P, Len);
     }
     QString Value(const TIniLine &L) const
     {
-        const char *P = Data(L) + L.Kind + 1;
-        qsizetype Len = qsizetype(L.Len) - qsizetype(L.Kind) - 1;
+        const qsizetype Eq = EqualSign(L);
+        const char *P = Data(L) + Eq + 1;
+        qsizetype Len = qsizetype(L.Len()) - Eq - 1;
         Trim(P, Len);
         return Utf8Text(P, Len);
+    }
+    // Where the key of a key line ends.
+    qsizetype EqualSign(const TIniLine &L) const
+    {
+        const char *P = Data(L);
+        return static_cast<const char *>(std::memchr(P, '=', L.Len())) - P;
     }
     void Parse();
     void IndexFile();
@@ -247,7 +264,7 @@ void TIniFileData::Name(const TIniSection &S, const char *&P, qsizetype &Len) co
     }
     const TIniLine &H = *Begin(S);
     P = Data(H);
-    Len = H.Len;
+    Len = H.Len();
     Trim(P, Len);
     ++P; // '['
     qsizetype End = 0;
@@ -278,7 +295,7 @@ void TIniFileData::Parse()
         while (End < Size && Base[End] != '\n' && Base[End] != '\r')
             ++End;
         const TIniLine L{uint32_t(Pos), uint32_t(End - Pos), KindOf(Base + Pos, End - Pos)};
-        if (L.Kind == HeaderLine) {
+        if (L.Type() == ltHeader) {
             Sections.emplace_back();
             Sections.back().HasHeader = true;
             Sections.back().First = uint32_t(Lines.size());
@@ -294,7 +311,7 @@ void TIniFileData::Parse()
     // them. A file of comments only keeps them at its top.
     TIniSection &Last = Sections.back();
     uint32_t Keep = Last.Count;
-    while (Keep > (Last.HasHeader ? 1u : 0u) && Lines[Last.First + Keep - 1].Kind == NoKey)
+    while (Keep > (Last.HasHeader ? 1u : 0u) && Lines[Last.First + Keep - 1].Type() == ltOther)
         --Keep;
     if (Sections.size() > 1 || Keep > 0) {
         Tail.assign(Lines.begin() + qsizetype(Last.First + Keep), Lines.begin() + qsizetype(Last.First + Last.Count));
@@ -368,7 +385,7 @@ bool TIniFileData::Find(const QString &Section, const QString &Ident, int &Sec, 
         const TIniLine *First = Begin(S);
         for (size_t i = Size(S); i-- > 0;) {
             const TIniLine &L = First[i];
-            if (L.Kind == NoKey || L.Kind == HeaderLine)
+            if (L.Type() != ltKey)
                 continue;
             const char *P;
             qsizetype Len;
@@ -463,8 +480,10 @@ void TIniFile::WriteString(const QString &Section, const QString &Ident, const Q
 {
     const QByteArray Key = CleanName(Ident, false);
     const QByteArray Text = QuoteValue(Value).toUtf8();
-    // A name that would read back as a comment or header is not written.
-    if (KindOf((Key + '=').constData(), Key.size() + 1) != uint32_t(Key.size()))
+    // A name that would read back as a comment or header is not written, nor
+    // what would make the file larger than a readable one.
+    if (KindOf((Key + '=').constData(), Key.size() + 1) != uint32_t(Key.size())
+        || FData->Added.size() + Key.size() + Text.size() > MaxIniFileSize)
         return;
     int Sec;
     size_t Line;
@@ -493,7 +512,7 @@ void TIniFile::WriteString(const QString &Section, const QString &Ident, const Q
     std::vector<TIniLine> &Lines = D.Edit(D.Sections[size_t(List.back())]);
     size_t At = D.Sections[size_t(List.back())].HasHeader ? 1 : 0;
     for (size_t i = Lines.size(); i-- > At;)
-        if (Lines[i].Kind != NoKey) {
+        if (Lines[i].Type() != ltOther) {
             At = i + 1;
             break;
         }
@@ -527,7 +546,7 @@ bool TIniFile::SectionExists(const QString &Section) const
             return true;
         const TIniLine *First = FData->Begin(S);
         for (size_t j = 0; j < FData->Size(S); ++j)
-            if (First[j].Kind != NoKey)
+            if (First[j].Type() != ltOther)
                 return true;
     }
     return false;
@@ -549,7 +568,7 @@ QStringList TIniFile::ReadSection(const QString &Section) const
         const TIniLine *First = FData->Begin(S);
         for (size_t j = 0; j < FData->Size(S); ++j) {
             const TIniLine &L = First[j];
-            if (L.Kind == NoKey || L.Kind == HeaderLine)
+            if (L.Type() != ltKey)
                 continue;
             const char *P;
             qsizetype Len;
@@ -624,7 +643,7 @@ bool TIniFile::UpdateFile()
     QByteArray Out;
     Out.reserve(FData->Text.size() + FData->Added.size() + 64);
     auto put = [&](const TIniLine &L) {
-        Out.append(FData->Data(L), qsizetype(L.Len));
+        Out.append(FData->Data(L), qsizetype(L.Len()));
         Out.append('\n');
     };
     for (const TIniSection &S : FData->Sections) {
