@@ -181,3 +181,25 @@ TEST(PsPrintDialog, FixedSizeCentredOnTheScreen)
 }
 
 } // namespace
+
+TEST(PsPrintDialog, PdfChoiceSwapsTheExtensionAndTheFolderFollowsTheName)
+{
+    TPsPrintDialog d;
+    EXPECT_EQ(d.cbPdf->text(), "als &PDF");
+    d.Load(QStringLiteral("LPT1"), QStringLiteral("/srv/ausgabe"), QStringLiteral("blatt.ps"), pmFile, true);
+    EXPECT_TRUE(d.cbPdf->isChecked());
+    EXPECT_EQ(d.edtFilename->currentText(), "blatt.pdf");
+    EXPECT_EQ(d.lblPath->text(), "in /srv/ausgabe");
+    d.cbPdf->click();
+    EXPECT_EQ(d.edtFilename->currentText(), "blatt.ps");
+    d.edtFilename->setEditText(QStringLiteral("bericht"));
+    d.cbPdf->click();
+    EXPECT_EQ(d.edtFilename->currentText(), "bericht") << "a name without extension stays as typed";
+    d.edtFilename->setEditText(QStringLiteral("/tmp/andere/job.PS"));
+    EXPECT_EQ(d.lblPath->text(), "in /tmp/andere");
+    d.cbPdf->click();
+    d.cbPdf->click();
+    EXPECT_EQ(d.edtFilename->currentText(), "/tmp/andere/job.pdf");
+    d.rbtPrinter->click();
+    EXPECT_FALSE(d.cbPdf->isEnabled());
+}
