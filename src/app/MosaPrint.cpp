@@ -8,11 +8,10 @@
 #include "dialogs/PsPrintDlg.h"
 #include "dialogs/ShellDirDlg.h"
 #include "psout/CupsDestinations.h"
-#include "psout/CupsJob.h"
 #include "psout/JobMessages.h"
 #include "psout/OutputNames.h"
 #include "psout/PdfOutput.h"
-#include "psout/PortTargets.h"
+#include "psout/PortJob.h"
 #include "psout/PsFormat.h"
 #include "psout/PsJob.h"
 #include "streams/ExtStreams.h"
@@ -95,44 +94,17 @@ bool TMosaForm::PrintToFile(const QString &Target, bool Pdf)
 
 bool TMosaForm::PrintToPort(const QString &PortName)
 {
-    JobPanel->clear();
-    const TPortTarget port = ReadPortTarget(TIniFile(Ininame), Cfg.PrtNr);
-    if (port.Kind == TPortTarget::ptNone) {
-        ErrorDialog(NoPrinterMessage(PortName, QStringLiteral("der Anschluss ist nicht belegt")));
-        return false;
-    }
     TJobSettings settings;
     settings.ArbPfad = Cfg.ArbPfad;
     settings.Title = PortName;
     settings.Created = QDateTime::currentDateTime();
-    const TJobWriter writer = [&](TWriteFileStream &out) {
-        return PrintSheetJob(out, Sheet, settings, ShowJobMessage);
-    };
-    if (port.Kind == TPortTarget::ptDevice) {
-        QString why;
-        std::unique_ptr<TWriteFileStream> out = OpenDevice(port.Device, why);
-        if (!out) {
-            ErrorDialog(NoPrinterMessage(PortName, why));
-            return false;
-        }
-        const TJobResult r = writer(*out);
-        if (!r.Opened || r.WriteFailed || r.ReadFailed)
-            return false;
-        JobPanel->setText(PrinterTakenText(port.Device, 0));
-        return true;
-    }
-    const TCupsJobResult sent = SubmitCupsJob(port.Queue, PortName, writer, ShowJobMessage);
-    if (sent.NoDestination) {
-        ErrorDialog(NoPrinterMessage(PortName, port.Queue.isEmpty()
-                                                   ? QStringLiteral("es gibt keinen Standarddrucker")
-                                                   : QStringLiteral("den Drucker ") + port.Queue
-                                                       + QStringLiteral(" gibt es nicht")));
-        return false;
-    }
-    if (!sent.Accepted)
-        return false;
-    JobPanel->setText(PrinterTakenText(sent.Destination, sent.JobId));
-    return true;
+    const TPortJobResult r = SendToPort(
+        ReadPortTarget(TIniFile(Ininame), Cfg.PrtNr), PortName,
+        [&](TWriteFileStream &out) { return PrintSheetJob(out, Sheet, settings, ShowJobMessage); }, ShowJobMessage);
+    JobPanel->setText(r.Where);
+    if (!r.NoPrinter.isEmpty())
+        ErrorDialog(r.NoPrinter);
+    return r.Sent;
 }
 
 void TMosaForm::PortMapItemClick()

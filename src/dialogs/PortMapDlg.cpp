@@ -32,7 +32,6 @@ TPortMapDialog::TPortMapDialog(QWidget *parent) : QDialog(parent)
         cbPort[i]->setMinimumContentsLength(24);
         label->setBuddy(cbPort[i]);
         edtDevice[i] = new QLineEdit(this);
-        edtDevice[i]->setPlaceholderText(QStringLiteral("/dev/usb/lp0"));
         edtDevice[i]->setMinimumWidth(140);
         grid->addWidget(label, i, 0);
         grid->addWidget(cbPort[i], i, 1);
@@ -59,6 +58,8 @@ void TPortMapDialog::EnableDevice(int Port)
 {
     const bool device = cbPort[Port]->currentData().toInt() == eDevice;
     edtDevice[Port]->setEnabled(device);
+    // The example only where a path is wanted.
+    edtDevice[Port]->setPlaceholderText(device ? QStringLiteral("/dev/usb/lp0") : QString());
     if (device && isVisible())
         edtDevice[Port]->setFocus();
 }

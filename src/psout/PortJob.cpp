@@ -1,0 +1,39 @@
+#include "psout/PortJob.h"
+#include "psout/CupsJob.h"
+#include "psout/JobMessages.h"
+#include "streams/ExtStreams.h"
+
+TPortJobResult SendToPort(const TPortTarget &Port, const QString &PortName, const TJobWriter &write,
+                          const TJobReporter &report)
+{
+    TPortJobResult result;
+    if (Port.Kind == TPortTarget::ptNone) {
+        result.NoPrinter = NoPrinterMessage(PortName, QStringLiteral("der Anschluss ist nicht belegt"));
+        return result;
+    }
+    if (Port.Kind == TPortTarget::ptDevice) {
+        QString why;
+        std::unique_ptr<TWriteFileStream> out = OpenDevice(Port.Device, why);
+        if (!out) {
+            result.NoPrinter = NoPrinterMessage(PortName, why);
+            return result;
+        }
+        const TJobResult job = write(*out);
+        result.Sent = job.Opened && !job.WriteFailed && !job.ReadFailed;
+        if (result.Sent)
+            result.Where = PrinterTakenText(Port.Device, 0);
+        return result;
+    }
+    const QString queue = Port.Kind == TPortTarget::ptQueue ? Port.Queue : QString();
+    const TCupsJobResult sent = SubmitCupsJob(queue, PortName, write, report);
+    if (sent.NoDestination) {
+        result.NoPrinter = NoPrinterMessage(PortName, queue.isEmpty() ? QStringLiteral("es gibt keinen Standarddrucker")
+                                                                      : QStringLiteral("den Drucker ") + queue
+                                                                          + QStringLiteral(" gibt es nicht"));
+        return result;
+    }
+    result.Sent = sent.Accepted;
+    if (result.Sent)
+        result.Where = PrinterTakenText(sent.Destination, sent.JobId);
+    return result;
+}
