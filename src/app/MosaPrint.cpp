@@ -77,6 +77,12 @@ bool TMosaForm::PrintToFile(const QString &Target, bool Pdf)
     settings.ArbPfad = Cfg.ArbPfad;
     bool written = false;
     if (Pdf) {
+        const QString clash = TargetIsInputProblem(Target, Sheet);
+        if (!clash.isEmpty()) {
+            ShowJobMessage(clash);
+            JobPanel->clear();
+            return false;
+        }
         settings.Title = QFileInfo(Target).fileName();
         settings.Created = QDateTime::currentDateTime();
         const TPdfResult r = WritePdfJob(

@@ -218,6 +218,11 @@ int main(int argc, char **argv)
         return sent.Job.Complete() ? ExitComplete : ExitIncomplete;
     }
     if (IsPdfName(opt.Output)) {
+        const QString clash = TargetIsInputProblem(opt.Output, *sheet);
+        if (!clash.isEmpty()) {
+            Say(clash);
+            return ExitIncomplete;
+        }
         job.Title = QFileInfo(opt.Output).fileName();
         const TPdfResult pdf = WritePdfJob(opt.Output, BoundingBoxValue(sheet->PapSize.X),
                                            BoundingBoxValue(sheet->PapSize.Y), writer, Say);

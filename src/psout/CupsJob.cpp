@@ -76,7 +76,7 @@ TCupsJobResult SubmitCupsJob(const QString &Destination, const QString &Title, c
         return result;
     }
     if (!ReleaseJob(id)) {
-        ReportCups(report, QStringLiteral("Der Auftrag bleibt angehalten auf "), result.Destination);
+        ReportCups(report, QStringLiteral("Fehler beim Freigeben des Auftrags auf "), result.Destination);
         cupsCancelJob2(CUPS_HTTP_DEFAULT, queue.constData(), id, 0);
         return result;
     }

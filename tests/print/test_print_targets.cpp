@@ -134,6 +134,16 @@ TEST_F(PrintTargets, PdfByItsName)
     const QString text = QString::fromUtf8(info.readAllStandardOutput());
     EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("Page size:\\s+595 x 839 pts")))) << text.toStdString();
 
+    // A sheet file that happens to end in ".pdf" is not written over by its own PDF.
+    const QString odd = Home.filePath(QStringLiteral("blatt-als.pdf"));
+    ASSERT_TRUE(QFile::copy(Sheet, odd));
+    const TRun clash = Run({QStringLiteral("-o"), odd, odd});
+    EXPECT_EQ(clash.ExitCode, 1);
+    EXPECT_TRUE(clash.Err.contains(QStringLiteral("Ausgabedatei ist zugleich Eingabe: "))) << clash.Err.toStdString();
+    QFile original(Sheet), copy(odd);
+    ASSERT_TRUE(original.open(QIODevice::ReadOnly) && copy.open(QIODevice::ReadOnly));
+    EXPECT_EQ(copy.readAll(), original.readAll());
+
     const QString nowhere = Home.filePath(QStringLiteral("fehlt/blatt.pdf"));
     const TRun bad = Run({QStringLiteral("-o"), nowhere, Sheet});
     EXPECT_EQ(bad.ExitCode, 1);
