@@ -8,6 +8,7 @@
 #include <QThread>
 #include <algorithm>
 
+#include "preview/DiskCachePrune.h"
 #include "preview/DosEpsSections.h"
 #include "preview/EpsRender.h"
 
@@ -244,11 +245,13 @@ void TPreviewService::Run(std::shared_ptr<TJob> Job)
     request.Pixels = Job->Pixels;
     request.TimeLimitMs = FTimeLimitMs;
     request.StartCount = &FStarted;
-    FPool.start([this, Job, request] {
+    const qint64 diskLimit = FDiskLimit;
+    FPool.start([this, Job, request, diskLimit] {
         TWorkResult result;
         if (Job->LoadFirst) {
             QImage img(Job->DiskPath, "PNG");
             if (!img.isNull() && img.size() == Job->Pixels) {
+                TouchCacheFile(Job->DiskPath);
                 result.Ok = true;
                 result.Image = img.convertToFormat(QImage::Format_ARGB32_Premultiplied);
             }
@@ -274,12 +277,21 @@ void TPreviewService::Run(std::shared_ptr<TJob> Job)
                 QSaveFile file(Job->DiskPath);
                 if (file.open(QIODevice::WriteOnly) && file.write(r.Png) == r.Png.size())
                     file.commit();
+                PruneOnce(QFileInfo(Job->DiskPath).absolutePath(), diskLimit);
             }
         } else if (!result.Ok && result.Message.isEmpty()) {
             result.Message = QStringLiteral("abgebrochen");
         }
         QMetaObject::invokeMethod(this, [this, Job, result] { Finished(Job, result); }, Qt::QueuedConnection);
     });
+}
+
+void TPreviewService::PruneOnce(const QString &Folder, qint64 Limit)
+{
+    // Once a run, in the worker that wrote the first new picture.
+    if (FPruned.exchange(true))
+        return;
+    PruneDiskCache(Folder, Limit, Limit / 4 * 3);
 }
 
 void TPreviewService::Finished(std::shared_ptr<TJob> Job, const TWorkResult &Result)

@@ -18,6 +18,7 @@
 #include <atomic>
 #include <memory>
 
+#include "preview/DiskCachePrune.h"
 #include "preview/EpsBBox.h"
 #include "preview/PictureCache.h"
 #include "preview/PictureKey.h"
@@ -56,6 +57,9 @@ public:
     qint64 MemoryBytes() const { return FCache.Bytes(); }
     // Empty: no disk cache. Default: "previews" in the user's cache folder.
     void SetCacheFolder(const QString &Folder) { FCacheFolder = Folder; }
+    // The disk cache is brought down to three quarters of this once a run, when the
+    // first new picture is written.
+    void SetDiskLimit(qint64 Bytes) { FDiskLimit = Bytes; }
     QString CacheFolder() const { return FCacheFolder; }
 
     static int DefaultMaxProcesses();
@@ -100,6 +104,7 @@ private:
     void Finished(std::shared_ptr<TJob> Job, const TWorkResult &Result);
     void PreviewArrived(std::shared_ptr<TJob> Job, const QImage &Preview);
     void CancelJobsOf(const QString &Key, QSize Except);
+    void PruneOnce(const QString &Folder, qint64 Limit);
 
     bool FEnabled = true;
     QString FProgram = QStringLiteral("gs");
@@ -119,5 +124,7 @@ private:
     quint64 FSeq = 0;
     quint64 FPass = 0;
     std::atomic_int FStarted{0};
+    qint64 FDiskLimit = DefaultDiskCacheLimit;
+    std::atomic_bool FPruned{false};
     QThreadPool FPool;
 };

@@ -148,3 +148,45 @@ TEST(EpsBBox, BoxBackInPoints)
 }
 
 } // namespace
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "preview/DiskCachePrune.h"
+
+namespace {
+
+// Pictures on disk: over the limit, the least recently used go until three quarters
+// are left; files that are no pictures stay.
+TEST(DiskCache, PrunedOldestFirstDownToWhatIsKept)
+{
+    QTemporaryDir dir;
+    const QDateTime now = QDateTime::currentDateTime();
+    for (int i = 0; i < 10; ++i) {
+        QFile f(dir.filePath(QStringLiteral("p%1.png").arg(i)));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray(1000, 'x'));
+        f.flush(); // the time is set after the last write
+        // p0 is the oldest, p9 the newest; p2 was used a moment ago.
+        ASSERT_TRUE(f.setFileTime(now.addSecs(i == 2 ? 0 : -1000 + i), QFileDevice::FileModificationTime));
+    }
+    QFile other(dir.filePath(QStringLiteral("notes.txt")));
+    ASSERT_TRUE(other.open(QIODevice::WriteOnly));
+    other.write(QByteArray(5000, 'y'));
+    other.close();
+
+    EXPECT_EQ(PruneDiskCache(dir.path(), 20000, 1), 0) << "under the limit nothing goes";
+    EXPECT_EQ(PruneDiskCache(dir.path(), 9000, 6000), 4);
+    auto left = [&dir](const QStringList &filter) {
+        return QDir(dir.path()).entryList(filter, QDir::Files, QDir::Name).join(QLatin1Char(' ')).toStdString();
+    };
+    EXPECT_EQ(left({}), "notes.txt p2.png p5.png p6.png p7.png p8.png p9.png");
+    // A used file counts as new.
+    TouchCacheFile(dir.filePath(QStringLiteral("p5.png")));
+    EXPECT_EQ(PruneDiskCache(dir.path(), 5000, 3000), 3);
+    EXPECT_EQ(left({QStringLiteral("*.png")}), "p2.png p5.png p9.png");
+}
+
+} // namespace
