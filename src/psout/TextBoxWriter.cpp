@@ -3,14 +3,10 @@
 #include "streams/ExtStreams.h"
 #include "psout/PsFormat.h"
 #include "sheet/EPSBox.h"
+#include "sheet/TextSize.h"
 #include "util/TextMarkup.h"
-#include <algorithm>
 
 namespace {
-
-// A font scaled to 0 stops the interpreter and with it the whole job; smaller
-// texts print at the smallest size instead.
-constexpr int MinTextSize = 1;
 
 // Symbol's letters are its Greek and math glyphs: re-encoded it would print Latin.
 bool KeepsOwnEncoding(const TPSFont &font) { return ValidFontTyp(font.PSFontTyp) == 3; }
@@ -74,7 +70,7 @@ QString EscapePsString(const QString &text)
 
 void WriteTextBox(TWriteFileStream &out, const TEPSBox &box)
 {
-    const int size = std::max<int>(box.BFont.PSSize, MinTextSize);
+    const int size = TextPointSize(box.BFont);
     const QString name = QStringLiteral("/") + PSFontName(box.BFont);
     const QString points = QString::number(size);
     if (KeepsOwnEncoding(box.BFont)) {

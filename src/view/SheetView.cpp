@@ -21,6 +21,7 @@
 #include "util/NumberUtils.h"
 #include "util/PathUtils.h"
 #include "sheet/PSFont.h"
+#include "sheet/TextSize.h"
 #include "sheet/PaperFit.h"
 #include "view/BoxHitTest.h"
 #include "view/MoveFrame.h"
@@ -358,7 +359,7 @@ void TSheetView::DrawBox(const TEPSBox &Box, int Index)
     const double x1 = GrPlot.UserScale(1, Box.Orig.X);
     const double y1 = GrPlot.UserScale(5, Box.Orig.Y);
     if (Box.BoxTyp != btBoundingBox) {
-        GrPlot.SetTextHeight(Box.BFont.PSSize / PointsPerCm);
+        GrPlot.SetTextHeight(TextPointSize(Box.BFont) / PointsPerCm);
         GrPlot.SetTextStyle(Box.BFont.PSStyle);
         GrPlot.SetTextDir(Box.BFont.PSAngle);
         const TColor colour = Index < 0 ? TColor(Box.BFont.PSColor) : PlotColor(std::uint16_t(Index));

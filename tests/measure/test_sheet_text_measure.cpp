@@ -20,3 +20,23 @@ TEST(SheetTextMeasure, PlotEngineMeasuresTexts)
 }
 
 } // namespace
+
+namespace {
+
+// A size of 0 (an old sheet file, the footnote of a tiny user sheet) is set at
+// 1 point, as it prints: the box has that text's size, not none.
+TEST(SheetTextMeasure, SizeZeroMeasuresAsOnePoint)
+{
+    TPlot plot;
+    const TTextMeasure measure = PlotTextMeasure(plot);
+    TPSFont zero, one;
+    zero.PSSize = 0;
+    one.PSSize = 1;
+    const TFPoint z = measure(QStringLiteral("Messung 7"), zero);
+    const TFPoint o = measure(QStringLiteral("Messung 7"), one);
+    EXPECT_GT(o.Y, 0.0);
+    EXPECT_DOUBLE_EQ(z.X, o.X);
+    EXPECT_DOUBLE_EQ(z.Y, o.Y);
+}
+
+} // namespace

@@ -201,4 +201,17 @@ INSTANTIATE_TEST_SUITE_P(
                       ShapeCase{"LoweredPiece", QStringLiteral("H_2^O"), 1, QStringLiteral("H2O"), 1, false}),
     [](const ::testing::TestParamInfo<ShapeCase> &info) { return std::string(info.param.Name); });
 
+// A size of 0 is shown as it prints, at 1 point, not at some size of the screen's.
+TEST(ScreenAndPaper, SizeZeroIsShownAtOnePoint)
+{
+    const QRectF area(0.5, 1.0, 8.0, 4.0);
+    TextSheet zero, one;
+    zero.Add(QStringLiteral("Messung"), {1.0, 2.5}, 1, 0);
+    one.Add(QStringLiteral("Messung"), {1.0, 2.5}, 1, 1);
+    const QImage z = zero.Shown(area), o = one.Shown(area);
+    EXPECT_EQ(z, o);
+    TextSheet none;
+    EXPECT_NE(o, none.Shown(area)); // the one point text does show
+}
+
 } // namespace
