@@ -31,8 +31,9 @@ QString RunPdfWrite(const QString &job, const QString &pdf, long long width, lon
         QStringLiteral("-q"), QStringLiteral("-dSAFER"), QStringLiteral("-dBATCH"), QStringLiteral("-dNOPAUSE"),
         QStringLiteral("-sDEVICE=pdfwrite"), QStringLiteral("-dDEVICEWIDTHPOINTS=%1").arg(width),
         QStringLiteral("-dDEVICEHEIGHTPOINTS=%1").arg(height), QStringLiteral("-dFIXEDMEDIA"),
-        // The page as the printer gets it; no turning by the text direction.
-        QStringLiteral("-dAutoRotatePages=/None"), QStringLiteral("-dEmbedAllFonts=true"),
+        // The paper as the printer gets it; the page turned for viewing as the
+        // job's %%Orientation says, so a landscape sheet shows upright.
+        QStringLiteral("-dEmbedAllFonts=true"),
         QStringLiteral("-sOutputFile=") + outName, QStringLiteral("-f"), job};
     QProcess gs;
     gs.setProcessChannelMode(QProcess::MergedChannels);

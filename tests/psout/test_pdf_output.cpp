@@ -29,14 +29,18 @@ struct TGreyPage
     QByteArray Pixels;
 };
 
+// The page at 72 dpi: a PostScript job on the portrait paper, a PDF as a
+// viewer shows it (turned as its page says).
 TGreyPage Render(const QString &file)
 {
     QTemporaryDir dir;
     const QString out = dir.filePath(QStringLiteral("seite.pgm"));
-    RunTool(QStringLiteral("gs"), {QStringLiteral("-q"), QStringLiteral("-dSAFER"), QStringLiteral("-dBATCH"),
-                               QStringLiteral("-dNOPAUSE"), QStringLiteral("-sDEVICE=pgmraw"), QStringLiteral("-r72"),
-                               QStringLiteral("-dDEVICEWIDTHPOINTS=595"), QStringLiteral("-dDEVICEHEIGHTPOINTS=839"),
-                               QStringLiteral("-dFIXEDMEDIA"), QStringLiteral("-sOutputFile=") + out, file});
+    QStringList args = {QStringLiteral("-q"), QStringLiteral("-dSAFER"), QStringLiteral("-dBATCH"),
+                        QStringLiteral("-dNOPAUSE"), QStringLiteral("-sDEVICE=pgmraw"), QStringLiteral("-r72")};
+    if (!file.endsWith(QLatin1String(".pdf")))
+        args << QStringLiteral("-dDEVICEWIDTHPOINTS=595") << QStringLiteral("-dDEVICEHEIGHTPOINTS=839")
+             << QStringLiteral("-dFIXEDMEDIA");
+    RunTool(QStringLiteral("gs"), args << QStringLiteral("-sOutputFile=") + out << file);
     QFile f(out);
     TGreyPage page;
     if (!f.open(QIODevice::ReadOnly))
@@ -114,6 +118,7 @@ TEST(PdfOutput, PaperTextsAndPageMatchThePostScriptJob)
 
     const QString info = RunTool(QStringLiteral("pdfinfo"), {pdf});
     EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Page size:\\s+595 x 839 pts")))) << info.toStdString();
+    EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Page rot:\\s+90\\n")))) << info.toStdString();
     EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n")))) << info.toStdString();
     const QString fonts = RunTool(QStringLiteral("pdffonts"), {pdf});
     EXPECT_TRUE(fonts.contains(QStringLiteral("Helvetica")) || fonts.contains(QStringLiteral("NimbusSans")))
@@ -134,13 +139,16 @@ TEST(PdfOutput, PaperTextsAndPageMatchThePostScriptJob)
     ASSERT_TRUE(PrintSheetJob(ps, s.Sheet, settings, nullptr).Complete());
     const TGreyPage fromPdf = Render(pdf);
     const TGreyPage fromPs = Render(ps);
-    ASSERT_EQ(fromPdf.Width, 595);
-    ASSERT_EQ(fromPdf.Height, 839);
+    // The landscape sheet shows upright in the PDF: its paper turned a quarter clockwise.
+    ASSERT_EQ(fromPdf.Width, 839);
+    ASSERT_EQ(fromPdf.Height, 595);
     ASSERT_EQ(fromPs.Pixels.size(), fromPdf.Pixels.size());
     ASSERT_EQ(fromPs.Pixels.size(), 595 * 839);
     qsizetype differ = 0, dark = 0;
     for (qsizetype i = 0; i < fromPs.Pixels.size(); ++i) {
-        const int a = static_cast<uchar>(fromPs.Pixels.at(i)), b = static_cast<uchar>(fromPdf.Pixels.at(i));
+        const int x = static_cast<int>(i % 595), y = static_cast<int>(i / 595); // on the portrait paper
+        const qsizetype turned = qsizetype(x) * 839 + (838 - y);
+        const int a = static_cast<uchar>(fromPs.Pixels.at(i)), b = static_cast<uchar>(fromPdf.Pixels.at(turned));
         if (std::abs(a - b) > 96)
             ++differ;
         if (a < 64)
