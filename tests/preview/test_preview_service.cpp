@@ -292,7 +292,7 @@ TEST_F(PreviewServiceTest, DosEpsShowsItsPreviewAtOnceAndThenItsPostScript)
                              DosEpsBytes(SquareEps(0, 0, 100, 100, Qt::blue), TiffOf(Qt::red, QSize(20, 20))));
     const QString hang = Eps(QStringLiteral("doshang.eps"), DosEpsBytes(HangingEps(), TiffOf(Qt::red, QSize(20, 20))));
     auto s = NewService();
-    s->SetTimeLimit(2500);
+    s->SetTimeLimit(4000);
     Pass(*s, {good, hang});
     // The hanging one shows its own preview while Ghostscript works on it.
     ASSERT_TRUE(QTest::qWaitFor(

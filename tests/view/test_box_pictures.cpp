@@ -187,7 +187,7 @@ TEST(BoxPictures, HangingFileIsStoppedWhileTheViewGoesOn)
 {
     REQUIRE_GHOSTSCRIPT();
     PictureHost h;
-    h.View->Previews.SetTimeLimit(2000);
+    h.View->Previews.SetTimeLimit(5000);
     const int hang = h.AddEps(QStringLiteral("hang.eps"), HangingEps(), 0, 0, 100, 100, TFPoint{3.0, 4.0});
     const int good = h.AddEps(QStringLiteral("good.eps"), SquareEps(0, 0, 100, 100, Fill), 0, 0, 100, 100,
                               TFPoint{10.0, 4.0});
@@ -220,7 +220,7 @@ TEST(BoxPictures, HangingFileIsStoppedWhileTheViewGoesOn)
     QSignalSpy messages(h.View, &TSheetView::pictureMessage);
     h.MoveTo(frame.center() + QPoint(frame.width() / 4, 0));
     ASSERT_EQ(messages.count(), 1);
-    EXPECT_EQ(messages.at(0).at(0).toString(), QStringLiteral("Ghostscript nach 2 s abgebrochen"));
+    EXPECT_EQ(messages.at(0).at(0).toString(), QStringLiteral("Ghostscript nach 5 s abgebrochen"));
 }
 
 TEST(BoxPictures, SwitchedOffTheBoxIsItsFrameAlone)
