@@ -3,17 +3,32 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <cstdlib>
 #include <unistd.h>
+
+namespace {
+
+QString &ScratchFolder()
+{
+    static QString dir;
+    return dir;
+}
+
+// The folder goes when the process ends normally; a crash leaves it for the finding.
+void RemoveScratchFolder() { QDir(ScratchFolder()).removeRecursively(); }
+
+} // namespace
 
 QString FuzzPath(const char *name)
 {
-    static const QString dir = [] {
+    QString &dir = ScratchFolder();
+    if (dir.isEmpty()) {
         const QString base = QFileInfo(QStringLiteral("/dev/shm")).isWritable() ? QStringLiteral("/dev/shm")
                                                                                 : QDir::tempPath();
-        const QString d = base + QStringLiteral("/kartavo-fuzz-") + QString::number(::getpid());
-        QDir().mkpath(d);
-        return d;
-    }();
+        dir = base + QStringLiteral("/kartavo-fuzz-") + QString::number(::getpid());
+        QDir().mkpath(dir);
+        std::atexit(RemoveScratchFolder);
+    }
     return dir + QLatin1Char('/') + QString::fromLatin1(name);
 }
 
