@@ -105,6 +105,12 @@ double MeasureTextWidth(const QString &Face, double EmHeight, TFontStyles Style,
     return Shaped(f, S).Advance * EmHeight / RefEm;
 }
 
+double MeasureTextAscent(const QString &Face, double EmHeight, TFontStyles Style)
+{
+    TRefFont &f = RefFont(Face, (Style & fsBold) ? 600 : 400, (Style & fsItalic) != 0);
+    return f.Metrics->ascent() * EmHeight / RefEm;
+}
+
 TPlotCanvas::TPlotCanvas(QImage *Image) : FImage(Image) {}
 
 TPlotCanvas::~TPlotCanvas()

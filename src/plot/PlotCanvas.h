@@ -132,3 +132,4 @@ private:
 // Text measurement without a canvas: a font of the given face, character height (logical
 // units) and style. Width and ascent in the same logical units.
 double MeasureTextWidth(const QString &Face, double EmHeight, TFontStyles Style, const QString &S);
+double MeasureTextAscent(const QString &Face, double EmHeight, TFontStyles Style);

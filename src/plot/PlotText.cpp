@@ -49,6 +49,12 @@ double TPlot::GetTextWidth(const QString &s) const
     return std::nearbyint(w) / scx0;
 }
 
+double TPlot::GetTextAscent() const
+{
+    const TCanvasFont f = BuildTextFont();
+    return MeasureTextAscent(f.Name, -f.Height, f.Style) / scy0;
+}
+
 void TPlot::SetTextFont(const QString &FName)
 {
     QString &face = PlotCanvas ? PlotCanvas->Font.Name : FFontName;

@@ -172,6 +172,9 @@ public:
     // Text.
     virtual double GetTextHeight() const;
     virtual double GetTextWidth(const QString &s) const;
+    // Height of the current font's ascent (baseline to the top of its cell) in
+    // the units of GetTextHeight.
+    double GetTextAscent() const;
     void SetTextFont(const QString &FName);
     virtual void SetTextHeight(double ASize);
     virtual void SetTextSize(double ASize);

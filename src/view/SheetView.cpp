@@ -20,6 +20,7 @@
 
 #include "util/NumberUtils.h"
 #include "util/PathUtils.h"
+#include "util/TextMarkup.h"
 #include "sheet/PSFont.h"
 #include "sheet/TextSize.h"
 #include "sheet/PaperFit.h"
@@ -363,8 +364,13 @@ void TSheetView::DrawBox(const TEPSBox &Box, int Index)
         GrPlot.SetTextStyle(Box.BFont.PSStyle);
         GrPlot.SetTextDir(Box.BFont.PSAngle);
         const TColor colour = Index < 0 ? TColor(Box.BFont.PSColor) : PlotColor(std::uint16_t(Index));
-        GrPlot.PlotFontStr(x1, y1, Box.PSBoxName, Box.BoxTyp == btText, 1, colour,
-                           ScreenFontName(Box.BFont));
+        // The baseline on the box's origin, where the job's moveto puts it, whatever
+        // the screen font's ascent: the anchor is the top of a cell of 0.9 em.
+        GrPlot.SetTextFont(ScreenFontName(Box.BFont));
+        const double lift = GrPlot.GetTextAscent() - MarkupCellFactor * GrPlot.GetTextHeight();
+        const double rad = Box.BFont.PSAngle * M_PI / 180.0;
+        GrPlot.PlotFontStr(x1 - lift * std::sin(rad), y1 + lift * std::cos(rad), Box.PSBoxName,
+                           Box.BoxTyp == btText, 1, colour, ScreenFontName(Box.BFont));
         return;
     }
 

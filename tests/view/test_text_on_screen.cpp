@@ -187,11 +187,13 @@ TEST_P(ScreenAndPaper, TextHasThePrintedShape)
     const double good = Mismatch(shown, printed), bad = Mismatch(shown, misprinted);
     EXPECT_LT(good, 0.35) << "against the wrong print: " << bad;
     EXPECT_GT(bad, good + 0.3);
-    // And as wide, in the same place, to a millimetre. The height is left out: the
-    // window puts the baseline by the screen font's ascent, which differs by font.
+    // And in the same place, to a millimetre: as wide, and as high on the sheet,
+    // whatever the screen font's ascent.
     const double mm = right.PixelsPerCm() / 10.0;
     EXPECT_NEAR(shown.Ink.left(), printed.Ink.left(), mm);
     EXPECT_NEAR(shown.Ink.right(), printed.Ink.right(), mm);
+    EXPECT_NEAR(shown.Ink.top(), printed.Ink.top(), mm);
+    EXPECT_NEAR(shown.Ink.bottom(), printed.Ink.bottom(), mm);
 }
 
 INSTANTIATE_TEST_SUITE_P(
