@@ -5,6 +5,7 @@
 #include "sheet/PaperFormat.h"
 #include "sheet/Sheet.h"
 #include "streams/ExtStreams.h"
+#include "streams/FileReplace.h"
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -307,7 +308,7 @@ TJobResult PrintSheetJob(const QString &target, const TSheet &sheet, TJobSetting
         ::unlink(temp.constData());
         return result;
     }
-    if (::rename(temp.constData(), QFile::encodeName(final).constData()) != 0) {
+    if (!ReplaceFile(QFile::decodeName(temp), final)) {
         ::unlink(temp.constData());
         result.WriteFailed = true;
         if (report)
