@@ -411,13 +411,16 @@ TEST(ShellDirDialog, StartFolderStaysInViewWhileTheTreeLoads)
         while (!seen() && loaded.wait())
             ;
         EXPECT_EQ(waiting, QStringList());
-        // What the last rows brought: the view's layout and the dialog's answer to it.
-        for (int i = 0; i < 3; ++i)
-            QCoreApplication::processEvents();
-        const QModelIndex cur = d->ShellTreeView->currentIndex();
-        shown = cur.data().toString();
-        ASSERT_GE(model->rowCount(cur.parent()), 301);
-        inView = d->ShellTreeView->viewport()->rect().intersects(d->ShellTreeView->visualRect(cur));
+        // The last rows arrive in batches after the folder was read, and the dialog
+        // answers each with a queued scroll: on a busy machine that takes a while.
+        const auto settled = [&] {
+            const QModelIndex cur = d->ShellTreeView->currentIndex();
+            shown = cur.data().toString();
+            inView = d->ShellTreeView->viewport()->rect().intersects(d->ShellTreeView->visualRect(cur));
+            return model->rowCount(cur.parent()) >= 301 && inView;
+        };
+        EXPECT_TRUE(QTest::qWaitFor(settled, 10000)) << "the start folder is out of view once the tree has loaded";
+        EXPECT_GE(model->rowCount(d->ShellTreeView->currentIndex().parent()), 301);
         d->btbCancel->click();
     });
     QString dir = start;
