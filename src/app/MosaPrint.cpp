@@ -77,19 +77,7 @@ bool TMosaForm::PrintToFile(const QString &Target, bool Pdf)
     settings.ArbPfad = Cfg.ArbPfad;
     bool written = false;
     if (Pdf) {
-        const QString clash = TargetIsInputProblem(Target, Sheet);
-        if (!clash.isEmpty()) {
-            ShowJobMessage(clash);
-            JobPanel->clear();
-            return false;
-        }
-        settings.Title = QFileInfo(Target).fileName();
-        settings.Created = QDateTime::currentDateTime();
-        const TPdfResult r = WritePdfJob(
-            Target, BoundingBoxValue(Sheet.PapSize.X), BoundingBoxValue(Sheet.PapSize.Y),
-            [&](TWriteFileStream &out) { return PrintSheetJob(out, Sheet, settings, ShowJobMessage); },
-            ShowJobMessage);
-        written = r.Written;
+        written = PrintSheetPdf(Target, Sheet, settings, ShowJobMessage).Written;
     } else {
         const TJobResult r = PrintSheetJob(Target, Sheet, settings, ShowJobMessage);
         written = r.Opened && !r.WriteFailed && !r.ReadFailed;

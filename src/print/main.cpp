@@ -5,6 +5,7 @@
 #include "util/PathUtils.h"
 #include "streams/ExtStreams.h"
 #include "psout/CupsJob.h"
+#include "psout/JobMessages.h"
 #include "psout/OutputNames.h"
 #include "psout/PdfOutput.h"
 #include "psout/PsFormat.h"
@@ -211,21 +212,12 @@ int main(int argc, char **argv)
         }
         if (!sent.Accepted)
             return ExitIncomplete;
-        const QByteArray taken = (QStringLiteral("An Drucker ") + sent.Destination
-                                  + QStringLiteral(" übergeben (Auftrag %1)\n").arg(sent.JobId))
-                                     .toLocal8Bit();
+        const QByteArray taken = (PrinterTakenText(sent.Destination, sent.JobId) + QLatin1Char('\n')).toLocal8Bit();
         std::fwrite(taken.constData(), 1, static_cast<size_t>(taken.size()), stdout);
         return sent.Job.Complete() ? ExitComplete : ExitIncomplete;
     }
     if (IsPdfName(opt.Output)) {
-        const QString clash = TargetIsInputProblem(opt.Output, *sheet);
-        if (!clash.isEmpty()) {
-            Say(clash);
-            return ExitIncomplete;
-        }
-        job.Title = QFileInfo(opt.Output).fileName();
-        const TPdfResult pdf = WritePdfJob(opt.Output, BoundingBoxValue(sheet->PapSize.X),
-                                           BoundingBoxValue(sheet->PapSize.Y), writer, Say);
+        const TPdfResult pdf = PrintSheetPdf(opt.Output, *sheet, job, Say);
         return pdf.Written && pdf.Job.Complete() ? ExitComplete : ExitIncomplete;
     }
     if (opt.Output == QLatin1String("-")) {

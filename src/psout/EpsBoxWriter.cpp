@@ -6,7 +6,6 @@
 #include "sheet/EpsProbe.h"
 #include "streams/ExtStreams.h"
 #include "util/PathUtils.h"
-#include <QFileInfo>
 #include <QStringList>
 
 QString EpsDocumentName(const QString &fileName, const QString &ArbPfad)
@@ -31,10 +30,7 @@ bool LocateEpsSource(const QString &FileName, bool scan, TEpsSource &source, QSt
 {
     source = TEpsSource();
     message.clear();
-    if (!QFileInfo::exists(FileName)) {
-        message = EpsNotFoundMessage(FileName);
-        return false;
-    }
+    // A missing file, a FIFO or device and a damaged header are told apart there.
     TDosEpsHeader dos;
     if (!ReadDosEpsHeader(FileName, dos, message))
         return false;

@@ -1,11 +1,15 @@
 #include "psout/PdfOutput.h"
+#include "psout/PsFormat.h"
+#include "psout/PsJob.h"
+#include "sheet/Sheet.h"
 #include "streams/ExtStreams.h"
+#include "streams/FileReplace.h"
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryFile>
-#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -53,14 +57,6 @@ QString RunPdfWrite(const QString &job, const QString &pdf, long long width, lon
     return {};
 }
 
-// The permissions a newly created file gets, not the private ones of a temporary file.
-void UsualPermissions(const QString &file)
-{
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    ::chmod(QFile::encodeName(file).constData(), 0666 & ~mask);
-}
-
 } // namespace
 
 bool IsPdfName(const QString &FileName)
@@ -76,13 +72,23 @@ TPdfResult WritePdfJob(const QString &Target, long long PageWidth, long long Pag
         if (report)
             report(message);
     };
-    const QFileInfo info(Target);
-    QTemporaryFile pdf(info.absolutePath() + QStringLiteral("/.") + info.fileName() + QStringLiteral(".XXXXXX"));
-    if (info.isDir() || !pdf.open()) {
+    // The PDF beside its target, renamed into place only when Ghostscript made it.
+    QString pdf;
+    const int fd = CreateFileBeside(Target, pdf);
+    if (fd < 0) {
         say(QStringLiteral("Fehler beim Öffnen von ") + Target);
         return result;
     }
-    pdf.close();
+    ::close(fd);
+    struct RemoveUnlessKept
+    {
+        QString Name;
+        ~RemoveUnlessKept()
+        {
+            if (!Name.isEmpty())
+                QFile::remove(Name);
+        }
+    } leftover{pdf};
 
     QTemporaryFile job(QDir::tempPath() + QStringLiteral("/kartavo-XXXXXX.ps"));
     std::unique_ptr<TWriteFileStream> out;
@@ -102,17 +108,34 @@ TPdfResult WritePdfJob(const QString &Target, long long PageWidth, long long Pag
     if (!result.Job.Opened || result.Job.WriteFailed || result.Job.ReadFailed)
         return result; // reported by the writer; half a sheet makes no PDF
 
-    const QString problem = RunPdfWrite(job.fileName(), pdf.fileName(), PageWidth, PageHeight);
+    const QString problem = RunPdfWrite(job.fileName(), pdf, PageWidth, PageHeight);
     if (!problem.isEmpty()) {
         say(QStringLiteral("Fehler beim Erzeugen von ") + Target + QStringLiteral(":\n") + problem);
         return result;
     }
-    UsualPermissions(pdf.fileName());
-    if (::rename(QFile::encodeName(pdf.fileName()).constData(), QFile::encodeName(Target).constData()) != 0) {
+    if (!ReplaceFile(pdf, ReplacedFile(Target))) {
         say(QStringLiteral("Fehler beim Schreiben von ") + Target);
         return result;
     }
-    pdf.setAutoRemove(false); // it carries the target's name now
+    leftover.Name.clear(); // it carries the target's name now
     result.Written = true;
     return result;
+}
+
+TPdfResult PrintSheetPdf(const QString &Target, const TSheet &sheet, TJobSettings settings,
+                         const TJobReporter &report)
+{
+    const QString clash = TargetIsInputProblem(Target, sheet);
+    if (!clash.isEmpty()) {
+        if (report)
+            report(clash);
+        return TPdfResult{};
+    }
+    if (settings.Title.isEmpty())
+        settings.Title = QFileInfo(Target).fileName();
+    if (!settings.Created.isValid())
+        settings.Created = QDateTime::currentDateTime();
+    return WritePdfJob(
+        Target, BoundingBoxValue(sheet.PapSize.X), BoundingBoxValue(sheet.PapSize.Y),
+        [&](TWriteFileStream &out) { return PrintSheetJob(out, sheet, settings, report); }, report);
 }

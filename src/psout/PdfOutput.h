@@ -1,6 +1,7 @@
 #pragma once
 #include "psout/EpsBoxWriter.h"
 #include "psout/JobWriter.h"
+#include "psout/PsJob.h"
 #include <QString>
 
 struct TPdfResult
@@ -16,6 +17,12 @@ struct TPdfResult
 // whole; a failure leaves Target as it was and is reported through report.
 TPdfResult WritePdfJob(const QString &Target, long long PageWidth, long long PageHeight, const TJobWriter &write,
                        const TJobReporter &report);
+
+// The sheet as PDF to Target, as PrintSheetJob writes PostScript: a target that
+// is also an input is refused before anything is opened; the page is the
+// sheet's paper; the title is the target's file name unless settings give one.
+TPdfResult PrintSheetPdf(const QString &Target, const TSheet &sheet, TJobSettings settings,
+                         const TJobReporter &report);
 
 // True for a target name that asks for PDF (extension ".pdf", any case).
 bool IsPdfName(const QString &FileName);

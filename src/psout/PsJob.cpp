@@ -235,13 +235,6 @@ bool IsDeviceTarget(const QString &target)
     return ::stat(QFile::encodeName(target).constData(), &st) == 0 && !S_ISREG(st.st_mode) && !S_ISDIR(st.st_mode);
 }
 
-mode_t NewFileMode()
-{
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    return 0666 & ~mask;
-}
-
 } // namespace
 
 TJobResult PrintSheetJob(const QString &target, const TSheet &sheet, TJobSettings settings,
@@ -275,25 +268,16 @@ TJobResult PrintSheetJob(const QString &target, const TSheet &sheet, TJobSetting
 
     // A file is written beside itself and takes the target's place only when
     // the job is whole: a job cut short leaves the previous file as it was.
-    const QFileInfo info(target);
-    const QString final = info.isSymLink() && info.exists() ? info.canonicalFilePath() : target;
-    struct stat old;
-    const bool replaces = ::stat(QFile::encodeName(final).constData(), &old) == 0;
-    if (info.isDir() || (replaces && ::access(QFile::encodeName(final).constData(), W_OK) != 0))
-        return openFailed();
-    const QFileInfo finalInfo(final);
-    QByteArray temp = QFile::encodeName(finalInfo.absolutePath() + QStringLiteral("/.") + finalInfo.fileName()
-                                        + QStringLiteral(".XXXXXX"));
-    const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
+    QString temp;
+    const int fd = CreateFileBeside(target, temp);
     if (fd < 0)
         return openFailed();
-    ::fchmod(fd, replaces ? (old.st_mode & 07777) : NewFileMode());
     std::unique_ptr<TWriteFileStream> out;
     try {
         out = TWriteFileStream::FromHandle(fd, target, 65536);
     } catch (const EStreamError &) {
         ::close(fd);
-        ::unlink(temp.constData());
+        QFile::remove(temp);
         return openFailed();
     }
     ::close(fd);
@@ -305,11 +289,11 @@ TJobResult PrintSheetJob(const QString &target, const TSheet &sheet, TJobSetting
             report(QStringLiteral("Fehler beim Schreiben von ") + target);
     }
     if (result.ReadFailed || result.WriteFailed) {
-        ::unlink(temp.constData());
+        QFile::remove(temp);
         return result;
     }
-    if (!ReplaceFile(QFile::decodeName(temp), final)) {
-        ::unlink(temp.constData());
+    if (!ReplaceFile(temp, ReplacedFile(target))) {
+        QFile::remove(temp);
         result.WriteFailed = true;
         if (report)
             report(QStringLiteral("Fehler beim Schreiben von ") + target);

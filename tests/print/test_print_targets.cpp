@@ -5,6 +5,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include "GhostscriptRun.h"
 #include <gtest/gtest.h>
 
 namespace {
@@ -65,21 +66,6 @@ protected:
     QString Sheet;
 };
 
-// Ghostscript's box around what the job draws.
-QString DrawnBox(const QByteArray &job)
-{
-    QProcess gs;
-    gs.setProcessChannelMode(QProcess::MergedChannels);
-    gs.start(QStringLiteral("gs"), {QStringLiteral("-q"), QStringLiteral("-dSAFER"), QStringLiteral("-dBATCH"),
-                                    QStringLiteral("-dNOPAUSE"), QStringLiteral("-sDEVICE=bbox"), QStringLiteral("-")});
-    gs.write(job);
-    gs.closeWriteChannel();
-    gs.waitForFinished(60000);
-    const QRegularExpressionMatch m =
-        QRegularExpression(QStringLiteral("%%BoundingBox: (\\d+ \\d+ \\d+ \\d+)")).match(QString::fromLatin1(gs.readAll()));
-    return m.hasMatch() ? m.captured(1) : QString();
-}
-
 TEST_F(PrintTargets, QueueNamedOrDefaultTakesTheJob)
 {
     TCupsServer cups;
@@ -99,7 +85,7 @@ TEST_F(PrintTargets, QueueNamedOrDefaultTakesTheJob)
     for (const QByteArray &job : jobs) {
         EXPECT_TRUE(job.contains("(Ma\xdf" "e f\xfcr K\xf6ln) show\r\n"));
         // The square at (2, 4) cm and the text at (3, 20) cm.
-        const QStringList box = DrawnBox(job).split(QLatin1Char(' '));
+        const QStringList box = GhostscriptDrawnBox(job).split(QLatin1Char(' '));
         ASSERT_EQ(box.size(), 4) << job.left(200).toStdString();
         EXPECT_EQ(box.at(0).toInt(), 56);
         EXPECT_EQ(box.at(1).toInt(), 113);

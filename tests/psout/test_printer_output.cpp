@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
+#include "GhostscriptRun.h"
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -44,23 +45,6 @@ struct TTestSheet
         };
     }
 };
-
-// The page box of everything Ghostscript draws from job.
-QString DrawnBox(const QByteArray &job)
-{
-    QProcess gs;
-    gs.setProcessChannelMode(QProcess::MergedChannels);
-    gs.start(QStringLiteral("gs"), {QStringLiteral("-q"), QStringLiteral("-dSAFER"), QStringLiteral("-dBATCH"),
-                                    QStringLiteral("-dNOPAUSE"), QStringLiteral("-sDEVICE=bbox"), QStringLiteral("-")});
-    gs.write(job);
-    gs.closeWriteChannel();
-    gs.waitForFinished(60000);
-    const QString out = QString::fromLatin1(gs.readAll());
-    for (const QString &line : out.split(QLatin1Char('\n')))
-        if (line.startsWith(QStringLiteral("%%BoundingBox: ")))
-            return line.mid(15).trimmed();
-    return out;
-}
 
 class PrinterOutput : public ::testing::Test
 {
@@ -104,7 +88,7 @@ TEST_F(PrinterOutput, JobStreamedToTheQueueAndDrawnByGhostscript)
         EXPECT_TRUE(job.contains("showpage end\r\n"));
         EXPECT_TRUE(job.endsWith("%%EOF\r\n"));
         // Landscape: sheet (5, 3) cm lies at (21 cm - 3 cm - 100 pt, 5 cm) of the portrait page.
-        EXPECT_EQ(DrawnBox(job), "410 141 511 242");
+        EXPECT_EQ(GhostscriptDrawnBox(job), "410 141 511 242");
     }
 }
 
@@ -251,7 +235,7 @@ TEST(DeviceTarget, OnlyExistingDevicesAreOpenedAndNothingIsCreated)
     reader.waitForFinished(30000);
     QFile got(dir.filePath(QStringLiteral("gelesen")));
     ASSERT_TRUE(got.open(QIODevice::ReadOnly));
-    EXPECT_EQ(DrawnBox(got.readAll()), "410 141 511 242");
+    EXPECT_EQ(GhostscriptDrawnBox(got.readAll()), "410 141 511 242");
 
     EXPECT_NE(OpenDevice(QStringLiteral("/dev/null"), why), nullptr);
 }

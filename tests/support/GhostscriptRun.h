@@ -18,7 +18,7 @@ struct TGsRun
     bool Ok() const { return ExitCode == 0 && !Err.contains("Error"); }
 };
 
-inline TGsRun RunGhostscript(const QStringList &args, int timeoutMs = 120000)
+inline TGsRun RunGhostscript(const QStringList &args, int timeoutMs = 120000, const QByteArray &input = QByteArray())
 {
     TGsRun run;
     QProcess gs;
@@ -30,6 +30,7 @@ inline TGsRun RunGhostscript(const QStringList &args, int timeoutMs = 120000)
         run.Err = "gs could not be started (apt-get install ghostscript)";
         return run;
     }
+    gs.write(input);
     gs.closeWriteChannel();
     if (!gs.waitForFinished(timeoutMs))
         gs.kill();
@@ -88,4 +89,15 @@ inline QRgb PixelAtPoints(const QImage &page, int dpi, double xPt, double yPt)
     if (x < 0 || y < 0 || x >= page.width() || y >= page.height())
         return qRgb(1, 2, 3);
     return page.pixel(x, y) & 0xFFFFFF;
+}
+
+// Ghostscript's whole-point bounding box ("llx lly urx ury") of what a job,
+// given as its bytes, draws; empty when it draws nothing or fails.
+inline QString GhostscriptDrawnBox(const QByteArray &job)
+{
+    const TGsRun run = RunGhostscript({QStringLiteral("-sDEVICE=bbox"), QStringLiteral("-")}, 120000, job);
+    for (const QByteArray &line : (run.Out + run.Err).split('\n'))
+        if (line.startsWith("%%BoundingBox: "))
+            return QString::fromLatin1(line.mid(15)).trimmed();
+    return QString();
 }
