@@ -75,13 +75,8 @@ bool TMosaForm::PrintToFile(const QString &Target, bool Pdf)
 {
     TJobSettings settings;
     settings.ArbPfad = Cfg.ArbPfad;
-    bool written = false;
-    if (Pdf) {
-        written = PrintSheetPdf(Target, Sheet, settings, ShowJobMessage).Written;
-    } else {
-        const TJobResult r = PrintSheetJob(Target, Sheet, settings, ShowJobMessage);
-        written = r.Opened && !r.WriteFailed && !r.ReadFailed;
-    }
+    const bool written = Pdf ? PrintSheetPdf(Target, Sheet, settings, ShowJobMessage).Written
+                             : PrintSheetJob(Target, Sheet, settings, ShowJobMessage).Whole();
     JobPanel->setText(written ? FileWrittenText(Pdf, Target, QFileInfo(Target).size()) : QString());
     return written;
 }

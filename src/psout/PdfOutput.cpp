@@ -105,7 +105,7 @@ TPdfResult WritePdfJob(const QString &Target, long long PageWidth, long long Pag
     result.Job = write(*out);
     out.reset();
     job.close();
-    if (!result.Job.Opened || result.Job.WriteFailed || result.Job.ReadFailed)
+    if (!result.Job.Whole())
         return result; // reported by the writer; half a sheet makes no PDF
 
     const QString problem = RunPdfWrite(job.fileName(), pdf, PageWidth, PageHeight);

@@ -19,7 +19,7 @@ TPortJobResult SendToPort(const TPortTarget &Port, const QString &PortName, cons
             return result;
         }
         const TJobResult job = write(*out);
-        result.Sent = job.Opened && !job.WriteFailed && !job.ReadFailed;
+        result.Sent = job.Whole();
         if (result.Sent)
             result.Where = PrinterTakenText(Port.Device, 0);
         return result;

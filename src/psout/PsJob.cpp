@@ -288,7 +288,7 @@ TJobResult PrintSheetJob(const QString &target, const TSheet &sheet, TJobSetting
         if (report)
             report(QStringLiteral("Fehler beim Schreiben von ") + target);
     }
-    if (result.ReadFailed || result.WriteFailed) {
+    if (!result.Whole()) {
         QFile::remove(temp);
         return result;
     }

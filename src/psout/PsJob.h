@@ -14,8 +14,10 @@ struct TJobResult
     bool ReadFailed = false;  // an EPS file broke off while it was read; the job was cut short
     int MissingEps = 0;       // EPS files that could not be opened (left out)
 
+    // Written to its end: a left-out EPS file was reported, the rest is there.
+    bool Whole() const { return Opened && !WriteFailed && !ReadFailed; }
     // Every byte of every box is in the target.
-    bool Complete() const { return Opened && !WriteFailed && !ReadFailed && MissingEps == 0; }
+    bool Complete() const { return Whole() && MissingEps == 0; }
 };
 
 struct TJobSettings
