@@ -14,7 +14,6 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
 #include <algorithm>
@@ -23,6 +22,7 @@
 #include <memory>
 
 #include "preview/EpsRender.h"
+#include "util/ConfinedGhostscript.h"
 #include "view/SheetView.h"
 
 namespace {
@@ -180,10 +180,10 @@ double SerialSeconds(const QSize &pixels, double &Longest)
     Longest = 0;
     for (const QString &file : Files().Files) {
         one.start();
-        QProcess gs;
-        gs.setStandardOutputFile(QProcess::nullDevice());
-        gs.start(QStringLiteral("gs"), GhostscriptRenderArgs(file, TEpsBBox{0, 0, Side, Side}, pixels));
-        gs.waitForFinished(60000);
+        TConfinedLimits limits;
+        limits.TimeMs = 60000;
+        RunConfined(GhostscriptRequest(QStringLiteral("gs"), GhostscriptRenderArgs(file, TEpsBBox{0, 0, Side, Side}, pixels),
+                                       file, QString(), limits));
         Longest = std::max(Longest, one.nsecsElapsed() / 1e9);
     }
     return t.nsecsElapsed() / 1e9;

@@ -1,12 +1,11 @@
 #include "preview/EpsRender.h"
 
-#include <QDeadlineTimer>
 #include <QFileInfo>
-#include <QProcess>
 #include <memory>
 
 #include "preview/DosEpsSections.h"
 #include "sheet/DosEpsHeader.h"
+#include "util/ConfinedGhostscript.h"
 
 namespace {
 
@@ -31,10 +30,7 @@ QStringList GhostscriptRenderArgs(const QString &FileName, const TEpsBBox &BBox,
                          "/clippath {newpath %1 %2 moveto %3 %2 lineto %3 %4 lineto %1 %4 lineto closepath} def "
                          "false setstrokeadjust false setoverprint")
               .arg(llx, lly, urx, ury, QString::number(-qint64(BBox.Llx)), QString::number(-qint64(BBox.Lly)));
-    return {QStringLiteral("-dSAFER"),
-            QStringLiteral("-dBATCH"),
-            QStringLiteral("-dNOPAUSE"),
-            QStringLiteral("-dQUIET"),
+    return {QStringLiteral("-dQUIET"),
             QStringLiteral("-sDEVICE=pngalpha"),
             QStringLiteral("-r%1x%2").arg(Num(xres), Num(yres)),
             QStringLiteral("-g%1x%2").arg(Pixels.width()).arg(Pixels.height()),
@@ -46,7 +42,7 @@ QStringList GhostscriptRenderArgs(const QString &FileName, const TEpsBBox &BBox,
             QStringLiteral("-sstdout=%stderr"),
             QStringLiteral("-c"),
             setup,
-            // Joined, so that a name beginning with "-" or "@" is still a file.
+            // Joined, and the name absolute: never an option, a device or a pipe.
             QStringLiteral("-f") + FileName,
             QStringLiteral("-c"),
             QStringLiteral("systemdict /showpage get exec")};
@@ -67,6 +63,13 @@ TRenderResult RenderEps(const TRenderRequest &Request, const std::atomic_bool *C
     TRenderResult r;
     if (Request.BBox.IsEmpty() || Request.Pixels.isEmpty()) {
         r.Message = QStringLiteral("Leere Bounding Box");
+        return r;
+    }
+    // Only an absolute name is a file for certain: Ghostscript reads "%pipe%..." as a
+    // command and "-..." as an option, and a relative name depends on the working folder.
+    const QString unsafe = UnsafePathProblem(Request.FileName);
+    if (!unsafe.isEmpty()) {
+        r.Message = unsafe;
         return r;
     }
     if (!QFileInfo(Request.FileName).isFile()) {
@@ -90,50 +93,27 @@ TRenderResult RenderEps(const TRenderRequest &Request, const std::atomic_bool *C
         }
     }
 
-    QProcess gs;
-    gs.setProgram(Request.Program);
-    gs.setArguments(GhostscriptRenderArgs(section ? section->fileName() : Request.FileName, Request.BBox,
-                                          Request.Pixels));
-    gs.setStandardInputFile(QProcess::nullDevice());
-    gs.start(QIODevice::ReadOnly);
-    if (!gs.waitForStarted(10000)) {
-        r.Message = QStringLiteral("Ghostscript (%1) lässt sich nicht starten").arg(Request.Program);
+    const QString input = section ? QFileInfo(section->fileName()).absoluteFilePath() : Request.FileName;
+    TConfinedLimits limits;
+    limits.TimeMs = Request.TimeLimitMs;
+    TConfinedRequest gs = GhostscriptRequest(
+        Request.Program, GhostscriptRenderArgs(input, Request.BBox, Request.Pixels), input, QString(), limits);
+    gs.OnStarted = [&r, &Request](qint64) {
+        r.Started = true;
+        if (Request.StartCount)
+            ++*Request.StartCount;
+    };
+    const TConfinedResult run = RunConfined(gs, Cancel);
+    if (!run.Problem.isEmpty()) {
+        r.Message = run.Problem;
         return r;
     }
-    r.Started = true;
-    if (Request.StartCount)
-        ++*Request.StartCount;
-
-    // Output is read as it comes, so that a large picture never fills the pipe.
-    QByteArray png;
-    const QDeadlineTimer deadline(Request.TimeLimitMs);
-    bool stopped = false, timedOut = false;
-    while (gs.state() != QProcess::NotRunning) {
-        gs.waitForFinished(50);
-        png += gs.readAllStandardOutput();
-        if (Cancel && Cancel->load()) {
-            stopped = true;
-            break;
-        }
-        if (deadline.hasExpired()) {
-            timedOut = true;
-            break;
-        }
-    }
-    if (stopped || timedOut) {
-        gs.kill();
-        gs.waitForFinished(5000);
-        r.Message = stopped ? QStringLiteral("abgebrochen")
-                            : QStringLiteral("Ghostscript nach %1 s abgebrochen").arg(Request.TimeLimitMs / 1000.0);
-        return r;
-    }
-    png += gs.readAllStandardOutput();
-    const QByteArray messages = gs.readAllStandardError();
-
-    if (gs.exitStatus() != QProcess::NormalExit || gs.exitCode() != 0) {
+    const QByteArray &png = run.Out;
+    const QByteArray &messages = run.Err;
+    if (run.ExitCode != 0) {
         r.Message = FirstMessageLine(messages);
         if (r.Message.isEmpty())
-            r.Message = QStringLiteral("Ghostscript-Fehler %1").arg(gs.exitCode());
+            r.Message = QStringLiteral("Ghostscript-Fehler %1").arg(run.ExitCode);
         return r;
     }
     QImage img;

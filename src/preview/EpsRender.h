@@ -1,8 +1,10 @@
 #pragma once
 // One EPS file rendered by Ghostscript into a picture, in the calling thread.
 //
-// Ghostscript runs as a process of its own with an argument list: a crash or a
-// hang of the interpreter on a bad file stops that process, never the program.
+// Ghostscript runs confined (util/ConfinedGhostscript.h): a process of its own with
+// an argument list, a private temporary folder, CPU, memory and time limits, ended
+// with the program; a crash or a hang of the interpreter on a bad file stops that
+// process, never the program.
 
 #include <QByteArray>
 #include <QImage>
@@ -16,10 +18,10 @@
 struct TRenderRequest
 {
     QString Program = QStringLiteral("gs");
-    QString FileName;   // the PostScript to run (for a DOS EPS its PostScript section)
+    QString FileName;   // the EPS file, absolute (of a DOS EPS its PostScript section is run)
     TEpsBBox BBox;      // becomes the page: its lower-left corner at the picture's
     QSize Pixels;       // the picture's size
-    int TimeLimitMs = 20000;
+    int TimeLimitMs = 20000; // wall clock, and as much CPU time
     std::atomic_int *StartCount = nullptr; // counted up as soon as the process runs
 };
 
@@ -32,12 +34,13 @@ struct TRenderResult
     bool Started = false; // a process was started
 };
 
-// Ghostscript's arguments: the bounding box as the page, the operators that would
+// Ghostscript's arguments after its safety options: the bounding box as the page, the operators that would
 // emit or reset a page disabled and clippath redefined to the bounding box, as the
 // job does around every EPS file, alpha and anti-aliased text and graphics.
 QStringList GhostscriptRenderArgs(const QString &FileName, const TEpsBBox &BBox, QSize Pixels);
 
 // Runs Ghostscript. Cancel (may be null) stops the process when it becomes true.
+// A FileName that is not absolute is refused unrun.
 TRenderResult RenderEps(const TRenderRequest &Request, const std::atomic_bool *Cancel = nullptr);
 
 // The first non-empty line of Ghostscript's output, trimmed; empty when there is none.

@@ -4,17 +4,19 @@
 #include "sheet/Sheet.h"
 #include "streams/ExtStreams.h"
 #include "streams/FileReplace.h"
+#include "util/ConfinedGhostscript.h"
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QProcess>
 #include <QTemporaryFile>
 #include <unistd.h>
 
 namespace {
 
-// Time Ghostscript gets for one sheet before it counts as hanging.
+// Time (wall clock, and as much CPU time) Ghostscript gets for one sheet before it
+// counts as hanging, and the memory it may take.
 constexpr int GhostscriptLimitMs = 300000;
+constexpr qint64 GhostscriptMemory = qint64(4) << 30;
 
 QString FirstLine(const QByteArray &output)
 {
@@ -26,32 +28,29 @@ QString FirstLine(const QByteArray &output)
     return {};
 }
 
-// What Ghostscript made of the job, or why it made nothing.
+// What Ghostscript made of the job, or why it made nothing. Both names absolute,
+// so that Ghostscript reads neither as an option, a device or a pipe.
 QString RunPdfWrite(const QString &job, const QString &pdf, long long width, long long height)
 {
     QString outName = pdf;
     outName.replace(QLatin1Char('%'), QStringLiteral("%%")); // Ghostscript reads % as a page number
     const QStringList args = {
-        QStringLiteral("-q"), QStringLiteral("-dSAFER"), QStringLiteral("-dBATCH"), QStringLiteral("-dNOPAUSE"),
+        QStringLiteral("-q"),
         QStringLiteral("-sDEVICE=pdfwrite"), QStringLiteral("-dDEVICEWIDTHPOINTS=%1").arg(width),
         QStringLiteral("-dDEVICEHEIGHTPOINTS=%1").arg(height), QStringLiteral("-dFIXEDMEDIA"),
         // The paper as the printer gets it; the page turned for viewing as the
         // job's %%Orientation says, so a landscape sheet shows upright.
         QStringLiteral("-dEmbedAllFonts=true"),
-        QStringLiteral("-sOutputFile=") + outName, QStringLiteral("-f"), job};
-    QProcess gs;
-    gs.setProcessChannelMode(QProcess::MergedChannels);
-    gs.start(QStringLiteral("gs"), args);
-    if (!gs.waitForStarted())
-        return QStringLiteral("Ghostscript (gs) lässt sich nicht starten");
-    if (!gs.waitForFinished(GhostscriptLimitMs)) {
-        gs.kill();
-        gs.waitForFinished();
-        return QStringLiteral("Ghostscript ist nach %1 Sekunden nicht fertig").arg(GhostscriptLimitMs / 1000);
-    }
-    const QString first = FirstLine(gs.readAll());
-    if (gs.exitStatus() != QProcess::NormalExit || gs.exitCode() != 0)
-        return first.isEmpty() ? QStringLiteral("Ghostscript endete mit Fehler %1").arg(gs.exitCode()) : first;
+        QStringLiteral("-sOutputFile=") + outName, QStringLiteral("-f") + job};
+    TConfinedLimits limits;
+    limits.TimeMs = GhostscriptLimitMs;
+    limits.MemoryBytes = GhostscriptMemory;
+    const TConfinedResult gs = RunConfined(GhostscriptRequest(QStringLiteral("gs"), args, job, pdf, limits));
+    if (!gs.Problem.isEmpty())
+        return gs.Problem;
+    const QString first = FirstLine(gs.Out + gs.Err);
+    if (gs.ExitCode != 0)
+        return first.isEmpty() ? QStringLiteral("Ghostscript endete mit Fehler %1").arg(gs.ExitCode) : first;
     if (QFileInfo(pdf).size() == 0)
         return first.isEmpty() ? QStringLiteral("Ghostscript schrieb nichts") : first;
     return {};
@@ -108,7 +107,8 @@ TPdfResult WritePdfJob(const QString &Target, long long PageWidth, long long Pag
     if (!result.Job.Whole())
         return result; // reported by the writer; half a sheet makes no PDF
 
-    const QString problem = RunPdfWrite(job.fileName(), pdf, PageWidth, PageHeight);
+    const QString problem = RunPdfWrite(QFileInfo(job.fileName()).absoluteFilePath(), QFileInfo(pdf).absoluteFilePath(),
+                                        PageWidth, PageHeight);
     if (!problem.isEmpty()) {
         say(QStringLiteral("Fehler beim Erzeugen von ") + Target + QStringLiteral(":\n") + problem);
         return result;

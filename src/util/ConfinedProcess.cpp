@@ -1,0 +1,196 @@
+#include "util/ConfinedProcess.h"
+
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <csignal>
+#include <sys/prctl.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr qsizetype MaxErrorBytes = 64 * 1024;
+
+// Lowers a limit of the calling process to at most Soft/Hard; never raises one
+// (an unprivileged process could not). Async-signal-safe: runs between fork and exec.
+void Lower(int resource, rlim_t soft, rlim_t hard)
+{
+    struct rlimit now;
+    if (::getrlimit(resource, &now) != 0)
+        return;
+    struct rlimit want;
+    want.rlim_max = now.rlim_max == RLIM_INFINITY ? hard : std::min(now.rlim_max, hard);
+    want.rlim_cur = std::min(soft, want.rlim_max);
+    ::setrlimit(resource, &want);
+}
+
+QString ProgramPath(const QString &program)
+{
+    if (program.contains(QLatin1Char('/')))
+        return QFileInfo(program).absoluteFilePath();
+    return QStandardPaths::findExecutable(program);
+}
+
+// The folder private temporary folders are made in: TMPDIR if it is absolute.
+QString TempBase()
+{
+    const QString base = QDir::tempPath();
+    return base.startsWith(QLatin1Char('/')) ? base : QStringLiteral("/tmp");
+}
+
+// Opens every folder below Folder to its owner again (a program may have locked one),
+// so that the whole tree can be removed. Links are not followed.
+void Unlock(const QString &Folder, int depth = 0)
+{
+    if (depth > 64)
+        return;
+    QFile::setPermissions(Folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    const QFileInfoList entries = QDir(Folder).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
+    for (const QFileInfo &entry : entries)
+        if (!entry.isSymLink())
+            Unlock(entry.filePath(), depth + 1);
+}
+
+QString Seconds(int ms) { return QString::number(ms / 1000.0); }
+
+} // namespace
+
+int ConfinedCpuSeconds(const TConfinedLimits &Limits)
+{
+    if (Limits.CpuSeconds > 0)
+        return Limits.CpuSeconds;
+    return std::max(1, (Limits.TimeMs + 999) / 1000);
+}
+
+QString UnsafePathProblem(const QString &Path)
+{
+    if (!Path.startsWith(QLatin1Char('/')) || Path.contains(QChar(0)))
+        return QStringLiteral("Kein absoluter Dateiname: ") + Path;
+    return QString();
+}
+
+TConfinedResult RunConfined(const TConfinedRequest &Request, const std::atomic_bool *Cancel)
+{
+    TConfinedResult r;
+    const QString name
+        = Request.DisplayName.isEmpty() ? QFileInfo(Request.Program).fileName() : Request.DisplayName;
+    for (const QString &path : {Request.InputFile, Request.OutputFile}) {
+        if (path.isEmpty())
+            continue;
+        r.Problem = UnsafePathProblem(path);
+        if (!r.Problem.isEmpty())
+            return r;
+    }
+    const QString program = ProgramPath(Request.Program);
+    if (program.isEmpty()) {
+        r.End = TConfinedEnd::ceNotStarted;
+        r.Problem = QStringLiteral("%1 (%2) lässt sich nicht starten").arg(name, Request.Program);
+        return r;
+    }
+
+    QTemporaryDir temp(TempBase() + QStringLiteral("/kartavo-run-XXXXXX"));
+    if (!temp.isValid()) {
+        r.End = TConfinedEnd::ceNotStarted;
+        r.Problem = QStringLiteral("Kein temporärer Ordner für %1: %2").arg(name, temp.errorString());
+        return r;
+    }
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char *var : {"TMPDIR", "TEMP", "TMP"})
+        env.insert(QString::fromLatin1(var), temp.path());
+
+    QProcess p;
+    p.setProgram(program);
+    p.setArguments(Request.Arguments);
+    p.setProcessEnvironment(env);
+    p.setWorkingDirectory(temp.path());
+    p.setStandardInputFile(QProcess::nullDevice());
+
+    const pid_t parent = ::getpid();
+    const rlim_t cpu = static_cast<rlim_t>(ConfinedCpuSeconds(Request.Limits));
+    const rlim_t memory = Request.Limits.MemoryBytes > 0 ? static_cast<rlim_t>(Request.Limits.MemoryBytes)
+                                                         : RLIM_INFINITY;
+    p.setChildProcessModifier([parent, cpu, memory] {
+        ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+        if (::getppid() != parent) // the program ended before the signal was armed
+            ::_exit(127);
+        Lower(RLIMIT_CPU, cpu, cpu + 1); // SIGXCPU at the limit, SIGKILL a second later
+        Lower(RLIMIT_AS, memory, memory);
+        Lower(RLIMIT_CORE, 0, 0);
+    });
+    p.start(QIODevice::ReadOnly);
+    if (!p.waitForStarted(10000)) {
+        r.End = TConfinedEnd::ceNotStarted;
+        r.Problem = QStringLiteral("%1 (%2) lässt sich nicht starten").arg(name, Request.Program);
+        return r;
+    }
+    if (Request.OnStarted)
+        Request.OnStarted(p.processId());
+
+    const QDeadlineTimer deadline(Request.Limits.TimeMs);
+    auto take = [&] {
+        r.Out += p.readAllStandardOutput();
+        const QByteArray err = p.readAllStandardError();
+        if (r.Err.size() < MaxErrorBytes)
+            r.Err += err.left(MaxErrorBytes - r.Err.size());
+    };
+    TConfinedEnd stop = TConfinedEnd::ceFinished;
+    while (p.state() != QProcess::NotRunning) {
+        p.waitForFinished(50);
+        take();
+        if (Request.Limits.OutputBytes > 0 && r.Out.size() > Request.Limits.OutputBytes)
+            stop = TConfinedEnd::ceOutputLimit;
+        else if (Cancel && Cancel->load())
+            stop = TConfinedEnd::ceCancelled;
+        else if (deadline.hasExpired())
+            stop = TConfinedEnd::ceTimedOut;
+        if (stop != TConfinedEnd::ceFinished) {
+            p.kill();
+            p.waitForFinished(-1);
+            break;
+        }
+    }
+    take();
+    // Whatever the program left in its folder goes with it, also under a folder it locked.
+    Unlock(temp.path());
+    temp.remove();
+
+    switch (stop) {
+    case TConfinedEnd::ceOutputLimit:
+        r.End = stop;
+        r.Problem = QStringLiteral("%1 lieferte mehr als %2 MB").arg(name).arg(Request.Limits.OutputBytes >> 20);
+        return r;
+    case TConfinedEnd::ceCancelled:
+        r.End = stop;
+        r.Problem = QStringLiteral("abgebrochen");
+        return r;
+    case TConfinedEnd::ceTimedOut:
+        r.End = stop;
+        r.Problem = QStringLiteral("%1 nach %2 s abgebrochen").arg(name, Seconds(Request.Limits.TimeMs));
+        return r;
+    default:
+        break;
+    }
+    if (p.exitStatus() == QProcess::NormalExit) {
+        r.End = TConfinedEnd::ceFinished;
+        r.ExitCode = p.exitCode();
+        return r;
+    }
+    // A process ended by a signal: Qt reports the signal as its exit code.
+    r.Signal = p.exitCode();
+    if (r.Signal == SIGXCPU) {
+        r.End = TConfinedEnd::ceCpuLimit;
+        r.Problem = QStringLiteral("%1 nach %2 s Rechenzeit abgebrochen").arg(name).arg(cpu);
+    } else {
+        r.End = TConfinedEnd::ceCrashed;
+        r.Problem = QStringLiteral("%1 abgestürzt (Signal %2)").arg(name).arg(r.Signal);
+    }
+    return r;
+}

@@ -1,0 +1,78 @@
+#pragma once
+// A helper program (Ghostscript, a converter) run on one untrusted file, confined.
+//
+// The program is started with an argument list, never through a shell, and gets:
+// - a private, empty temporary folder of its own as TMPDIR, TEMP and TMP and as its
+//   working folder, removed afterwards: whatever the file makes it write or delete
+//   "in the temporary folder" stays there, and a relative name it opens means nothing;
+// - the parent-death signal (SIGKILL), so that it ends with the program however the
+//   program ends, even by SIGKILL;
+// - a CPU time limit (SIGXCPU, then SIGKILL) and an address-space limit of its own,
+//   beside the wall-clock limit the caller waits for;
+// - no core dump, standard input from /dev/null.
+// Its one input and its one output must be absolute paths: a name that does not begin
+// with '/' could be read by the program as an option, a device ("%pipe%...") or a
+// name in the working folder, so such a request is refused unrun.
+//
+// The call blocks until the program ends; run it in a worker thread where a window
+// waits. The parent-death signal is tied to the thread that starts the process:
+// that thread must live until the process has ended, which this call ensures.
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <atomic>
+#include <functional>
+
+struct TConfinedLimits
+{
+    int TimeMs = 20000;                      // wall clock; then the process is killed
+    int CpuSeconds = 0;                      // RLIMIT_CPU; 0: the wall-clock limit, rounded up
+    qint64 MemoryBytes = qint64(2) << 30;    // RLIMIT_AS
+    qint64 OutputBytes = qint64(512) << 20;  // standard output kept; more kills the process
+};
+
+struct TConfinedRequest
+{
+    QString Program;        // an absolute path, or a name looked up on PATH
+    QString DisplayName;    // the program in messages; empty: Program's file name
+    QStringList Arguments;  // every path in them absolute
+    QString InputFile;      // the one file it reads (absolute); may be empty
+    QString OutputFile;     // the one file it writes (absolute); empty: standard output
+    TConfinedLimits Limits;
+    std::function<void(qint64 Pid)> OnStarted; // called in the calling thread once the process runs
+};
+
+enum class TConfinedEnd {
+    ceRefused,     // not started: an unsafe request (Problem says why)
+    ceNotStarted,  // the program could not be started
+    ceFinished,    // it ended by itself; ExitCode holds its code
+    ceCrashed,     // it ended by a signal (Signal)
+    ceTimedOut,    // killed at the wall-clock limit
+    ceCpuLimit,    // ended by its CPU time limit
+    ceOutputLimit, // killed: more standard output than OutputBytes
+    ceCancelled    // killed because Cancel became true
+};
+
+struct TConfinedResult
+{
+    TConfinedEnd End = TConfinedEnd::ceRefused;
+    int ExitCode = -1;  // ceFinished
+    int Signal = 0;     // ceCrashed, ceCpuLimit
+    QByteArray Out;     // standard output
+    QByteArray Err;     // standard error (its first 64 KiB)
+    QString Problem;    // empty after a clean run, else one line in the program's words
+    bool Ok() const { return End == TConfinedEnd::ceFinished && ExitCode == 0; }
+};
+
+// Why Path may not be handed to a helper program, or empty when it may: it must
+// be absolute ("/..."), so that no program reads it as an option, a device or a
+// name relative to some working folder, and hold no NUL character.
+QString UnsafePathProblem(const QString &Path);
+
+// Runs the request to its end. Cancel (may be null) kills the process when it
+// becomes true. The private temporary folder is gone when this returns.
+TConfinedResult RunConfined(const TConfinedRequest &Request, const std::atomic_bool *Cancel = nullptr);
+
+// The effective CPU limit of a request in seconds (what RLIMIT_CPU is set to).
+int ConfinedCpuSeconds(const TConfinedLimits &Limits);
