@@ -46,7 +46,7 @@ bool TMosaForm::WriteSheet(const QString &FileName)
 void TMosaForm::ReadSheet(const QString &FileName)
 {
     CancelPendingMove();
-    TSheetFileContext context{PrtPfad, Cfg.TextFont};
+    TSheetFileContext context{PrtPfad, Cfg.TextFont, Cfg.ArbPfad};
     TPlot plot; // text sizes independent of the zoom
     LoadSheet(FileName, Sheet, context, PlotTextMeasure(plot));
     // Files may have changed since they were last shown.

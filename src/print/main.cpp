@@ -185,7 +185,8 @@ int main(int argc, char **argv)
     TPrintSettings cfg;
     ReadSettings(cfg, *sheet);
     if (!opt.EpsDir.isEmpty())
-        cfg.ArbPfad = opt.EpsDir;
+        cfg.ArbPfad = QFileInfo(opt.EpsDir).absoluteFilePath(); // named on the command line: from here
+    cfg.Context.ArbPfad = cfg.ArbPfad;
 
     // As the window does after loading a sheet. The job does not depend on the
     // measured size of a text, so texts keep the size stored with the sheet and

@@ -2,6 +2,7 @@
 #include "util/IniFile.h"
 #include "util/NumberUtils.h"
 #include "sheet/PaperFormat.h"
+#include "sheet/PictureName.h"
 #include "sheet/Sheet.h"
 #include <QFile>
 #include <QFileInfo>
@@ -93,13 +94,16 @@ void LoadSheet(const QString &FileName, TSheet &sheet, TSheetFileContext &contex
     if (grid >= 0 && grid <= MaxSheetCm * 10)
         sheet.Raster = grid;
 
+    const QString sheetFile = QFileInfo(FileName).absoluteFilePath();
     for (const auto &[n, section] : BoxSections(ini, count)) {
         const QString name = ini.ReadString(section, QStringLiteral("Name"), QString());
         if (name.isEmpty())
             continue;
         auto box = std::make_unique<TEPSBox>(sheet.BoxSize);
-        box->PSBoxName = name;
         box->BoxTyp = ToBoxTyp(ini.ReadInteger(section, QStringLiteral("BBox"), btDefault));
+        box->PSBoxName = box->BoxTyp == btText ? name : ResolvePictureName(name, sheetFile, context.ArbPfad);
+        if (box->PSBoxName.isEmpty())
+            continue;
         box->Orig.X = CmValue(ini, section, "XOrigin", 0.0);
         box->Orig.Y = CmValue(ini, section, "YOrigin", 0.0);
         box->Offs.X = CmValue(ini, section, "XOffset", 0.0);
@@ -116,7 +120,8 @@ void LoadSheet(const QString &FileName, TSheet &sheet, TSheetFileContext &contex
             if (measure)
                 box->Size = measure(box->PSBoxName, box->BFont);
         }
-        sheet.EPSList.Add(name, std::move(box));
+        const QString key = box->PSBoxName;
+        sheet.EPSList.Add(key, std::move(box));
     }
     sheet.chg = false;
 }

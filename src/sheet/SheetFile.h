@@ -15,6 +15,7 @@ struct TSheetFileContext
 {
     QString PrtPfad;  // "PrintDir": the output folder, empty for the EPS folder
     TPSFont TextFont; // defaults of the font keys
+    QString ArbPfad = QString(); // "WorkDir": relative picture names are looked for here after the sheet's folder
 };
 
 // A sheet file holds a few lines per box; anything larger is refused unread.
@@ -22,6 +23,7 @@ constexpr qint64 MaxSheetFileSize = qint64(16) * 1024 * 1024;
 
 // Replaces the sheet by the file's contents: BName, paper, orientation,
 // footnote, grid, output folder and the boxes; text sizes are measured anew.
+// Picture names become absolute by ResolvePictureName (sheet/PictureName.h).
 // An unreadable file reads as an empty one. Sets chg := false.
 void LoadSheet(const QString &FileName, TSheet &sheet, TSheetFileContext &context, const TTextMeasure &measure);
 

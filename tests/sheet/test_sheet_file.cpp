@@ -1,5 +1,6 @@
 #include "sheet/SheetFile.h"
 #include "sheet/Sheet.h"
+#include <QDir>
 #include <QFile>
 #include <QLocale>
 #include <QTemporaryDir>
@@ -153,7 +154,8 @@ TEST(SheetFile, ExampleFileReads)
     EXPECT_EQ(l->sheet.PaperFormat, piA4);
     EXPECT_EQ(l->sheet.PapSize, (TFPoint{21.0, 29.6}));
     ASSERT_EQ(l->sheet.EPSList.Count(), 2);
-    EXPECT_EQ(l->sheet.EPSList.Boxes(0)->PSBoxName, QStringLiteral("C:\\Daten\\EPS\\kurve.eps"));
+    // A name relative by this system's rules is a name in the sheet's folder.
+    EXPECT_EQ(l->sheet.EPSList.Boxes(0)->PSBoxName, dir.filePath(QStringLiteral("C:\\Daten\\EPS\\kurve.eps")));
     EXPECT_EQ(l->sheet.EPSList.Boxes(0)->Offs, (TFPoint{2.0, 3.0}));
     EXPECT_EQ(l->sheet.EPSList.Boxes(1)->Orig, (TFPoint{3.0, 15.0}));
     EXPECT_DOUBLE_EQ(l->sheet.EPSList.Boxes(1)->Size.Y, 18 / 28.35);
@@ -187,7 +189,7 @@ TEST(SheetFile, CountAndSections)
         const auto l = Load(path);
         QStringList got;
         for (int i = 0; i < l->sheet.EPSList.Count(); ++i)
-            got << l->sheet.EPSList.Boxes(i)->PSBoxName;
+            got << QDir(dir.path()).relativeFilePath(l->sheet.EPSList.Boxes(i)->PSBoxName);
         EXPECT_EQ(got, c.names) << c.name;
     }
 }
