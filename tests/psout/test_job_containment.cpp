@@ -75,15 +75,15 @@ TEST_P(Containment, OnePageWithEveryNeighbourInPlace)
     ASSERT_TRUE(PrintSheetJob(job, sheet, TJobSettings(), [&](const QString &m) { messages << m; }).Complete());
 
     QString errors;
-    const QList<QImage> pages = RenderPages(job, Dpi, &errors);
+    const QList<TGsPage> pages = RenderPages(job, Dpi, &errors);
     ASSERT_EQ(pages.size(), 1) << errors.toStdString();
     EXPECT_FALSE(errors.contains("Error")) << errors.toStdString();
-    const QImage &page = pages.first();
-    EXPECT_NEAR(page.width(), 595 * Dpi / 72, 1);
-    EXPECT_NEAR(page.height(), 839 * Dpi / 72, 1);
+    const TGsPage &page = pages.first();
+    EXPECT_NEAR(page.Width, 595 * Dpi / 72, 1);
+    EXPECT_NEAR(page.Height, 839 * Dpi / 72, 1);
     auto centre = [&](double xCm) { return PixelAtPoints(page, Dpi, xCm * PtPerCm + 28, 20 * PtPerCm + 28); };
-    EXPECT_EQ(centre(2), qRgb(0, 0, 255) & 0xFFFFFF);
-    EXPECT_EQ(centre(14), qRgb(255, 0, 0) & 0xFFFFFF);
+    EXPECT_EQ(centre(2), 0x0000FFu);
+    EXPECT_EQ(centre(14), 0xFF0000u);
     // Nothing lands at the page's corner, where a reset transformation would draw.
     EXPECT_EQ(PixelAtPoints(page, Dpi, 10, 10), 0xFFFFFFu);
     EXPECT_TRUE(GhostscriptText(job).contains("Nachbar"));
@@ -110,7 +110,7 @@ TEST(Containment, ClippathIsTheWholeBox)
     sheet.EPSList.Add(eps, std::move(box));
     const QString job = dir.filePath("job.ps");
     ASSERT_TRUE(PrintSheetJob(job, sheet, TJobSettings(), TJobReporter()).Complete());
-    const QList<QImage> pages = RenderPages(job, 72);
+    const QList<TGsPage> pages = RenderPages(job, 72);
     ASSERT_EQ(pages.size(), 1);
     const double x0 = 4 * PtPerCm, y0 = 4 * PtPerCm;
     // All four corners of the box are filled: a path of three corners fills a triangle.

@@ -99,7 +99,7 @@ TEST_P(EpsKinds, BinaryAsciiAndDosEpsDrawTheSamePixels)
     ASSERT_TRUE(WriteBytes(binary, PictureEps(true)));
     ASSERT_TRUE(WriteBytes(dos, DosEpsBytes(PictureEps(true), QByteArray("II*\0\x08\0\0\0", 8) + QByteArray(500, '\x01'))));
 
-    QImage reference;
+    TGsPage reference;
     for (const QString &eps : {ascii, binary, dos}) {
         TSheet sheet;
         sheet.QuerFormat = false;
@@ -112,16 +112,16 @@ TEST_P(EpsKinds, BinaryAsciiAndDosEpsDrawTheSamePixels)
         EXPECT_FALSE(p.job.contains("\xC5\xD0\xD3\xC6")) << "the DOS header is not PostScript";
         EXPECT_FALSE(p.job.contains("II*")) << "nor is the preview";
         QString errors;
-        const QList<QImage> pages = RenderPages(target, 72, &errors);
+        const QList<TGsPage> pages = RenderPages(target, 72, &errors);
         ASSERT_EQ(pages.size(), 1) << errors.toStdString();
-        const QImage box = pages.first().copy(85, pages.first().height() - 85 - 56, 56, 56);
-        if (reference.isNull())
+        const TGsPage box = pages.first().Copy(85, pages.first().Height - 85 - 56, 56, 56);
+        if (reference.IsNull())
             reference = box;
         else
             EXPECT_EQ(box, reference) << eps.toStdString();
     }
     // Not a blank: the picture has colours.
-    EXPECT_NE(reference.pixel(5, 5), reference.pixel(50, 50));
+    EXPECT_NE(reference.Pixel(5, 5), reference.Pixel(50, 50));
 }
 
 TEST_P(EpsKinds, DocumentDataSaysWhatTheJobHolds)

@@ -78,10 +78,10 @@ TEST_P(JobPaper, PdfPageHasTheSheetsSizeAndAllFourCorners)
 
     // The page as the PDF shows it, with a mark in each corner.
     const int dpi = 18;
-    const QList<QImage> pages = RenderPages(pdf, dpi);
+    const QList<TGsPage> pages = RenderPages(pdf, dpi);
     ASSERT_EQ(pages.size(), 1);
-    const QImage &page = pages.first();
-    const double W = page.width() * 72.0 / dpi, H = page.height() * 72.0 / dpi;
+    const TGsPage &page = pages.first();
+    const double W = page.Width * 72.0 / dpi, H = page.Height * 72.0 / dpi;
     for (const QPointF p : {QPointF(14, 14), QPointF(W - 14, 14), QPointF(14, H - 14), QPointF(W - 14, H - 14)})
         EXPECT_EQ(PixelAtPoints(page, dpi, p.x(), p.y()), 0u) << p.x() << "," << p.y();
     EXPECT_EQ(PixelAtPoints(page, dpi, W / 2, H / 2), 0xFFFFFFu);

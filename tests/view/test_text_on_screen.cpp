@@ -10,7 +10,7 @@
 #include <QTest>
 #include <memory>
 
-#include "GhostscriptText.h"
+#include "GhostscriptRun.h"
 #include "psout/PsJob.h"
 #include "view/SheetView.h"
 
@@ -84,7 +84,7 @@ struct TextSheet
         settings.ArbPfad = Dir.path();
         EXPECT_TRUE(PrintSheetJob(job, Sheet, settings, {}).Complete());
         const double ppc = PixelsPerCm();
-        const QImage page = PrintedPage(job, Sheet.PapSize.X * Pt, Sheet.PapSize.Y * Pt, ppc * 2.54);
+        const QImage page(PrintedPagePng(job, Sheet.PapSize.X * Pt, Sheet.PapSize.Y * Pt, ppc * 2.54, Dir));
         EXPECT_FALSE(page.isNull());
         const double h = Sheet.PapSize.Y;
         return page.copy(QRect(QPoint(int(cm.left() * ppc), int((h - cm.bottom()) * ppc)),

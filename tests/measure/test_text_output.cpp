@@ -5,7 +5,7 @@
 #include "plot/Viviroz.h"
 #include "psout/PsJob.h"
 #include "sheet/Sheet.h"
-#include "GhostscriptText.h"
+#include "GhostscriptRun.h"
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <ostream>
