@@ -16,6 +16,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QThread>
+#include <QTimer>
+#include <QEventLoop>
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -156,8 +158,17 @@ struct PictureSheet
         QElapsedTimer t;
         t.start();
         View->repaint();
-        while (!View->Previews.Idle())
-            QApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+        // Asleep in the event loop until the last picture is in: a loop that polls
+        // would take a core from the Ghostscripts it measures.
+        if (!View->Previews.Idle()) {
+            QEventLoop loop;
+            QObject::connect(&View->Previews, &TPreviewService::pictureReady, &loop, [&] {
+                if (View->Previews.Idle())
+                    loop.quit();
+            });
+            QTimer::singleShot(std::chrono::minutes(5), &loop, &QEventLoop::quit);
+            loop.exec();
+        }
         QApplication::processEvents();
         View->repaint();
         return t.nsecsElapsed() / 1e9;

@@ -1,13 +1,11 @@
 #include "measure/SheetTextMeasure.h"
-#include "plot/Viviroz.h"
-#include "sheet/TextSize.h"
+#include "measure/TextSizeCache.h"
+#include <memory>
 
 TTextMeasure PlotTextMeasure(TPlot &plot)
 {
-    return [&plot](const QString &text, const TPSFont &font) {
-        plot.SetTextFont(ScreenFontName(font));
-        plot.SetTextHeight(TextPointSize(font) / PointsPerCm);
-        plot.SetTextStyle(font.PSStyle);
-        return TFPoint{plot.GetTextWidth(text), plot.GetTextHeight()};
-    };
+    // Each measure keeps its own sizes: a loaded sheet measures each distinct
+    // text once, and no size outlives a change of the screen fonts.
+    auto cache = std::make_shared<TTextSizeCache>(plot);
+    return [cache](const QString &text, const TPSFont &font) { return cache->Measure(text, font); };
 }

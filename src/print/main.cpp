@@ -174,13 +174,6 @@ int main(int argc, char **argv)
         Say(QStringLiteral("Blattdatei kann nicht gelesen werden: ") + opt.Sheet);
         return ExitIncomplete;
     }
-    // A file without sheet data would print as an empty page that looks like success.
-    const QString damaged = SheetFileProblem(opt.Sheet);
-    if (!damaged.isEmpty()) {
-        Say(damaged);
-        return ExitIncomplete;
-    }
-
     auto sheet = std::make_unique<TSheet>();
     TPrintSettings cfg;
     ReadSettings(cfg, *sheet);
@@ -192,7 +185,12 @@ int main(int argc, char **argv)
     // measured size of a text, so texts keep the size stored with the sheet and
     // the program needs no GUI layer.
     const QString sheetPath = sheetInfo.absoluteFilePath();
-    LoadSheet(sheetPath, *sheet, cfg.Context, TTextMeasure());
+    // A file without sheet data would print as an empty page that looks like success.
+    const QString damaged = LoadCheckedSheet(sheetPath, *sheet, cfg.Context, TTextMeasure());
+    if (!damaged.isEmpty()) {
+        Say(damaged);
+        return ExitIncomplete;
+    }
     sheet->FootBox.PSBoxName = ShortenPath(sheetPath, 60);
     const QString prtFile = DerivedPrtFile(sheetPath, cfg.Suffix);
 

@@ -6,7 +6,6 @@
 #include "sheet/Sheet.h"
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
 #include <algorithm>
 #include <limits>
 #include <vector>
@@ -28,16 +27,16 @@ double FieldValue(QString &text, double Default)
 
 // A value that is not finite or beyond any sheet is as damaged as one that
 // does not convert: the default applies.
-double CmValue(const TIniFile &ini, const QString &section, const char *key, double Default)
+double CmValue(const TIniSectionKeys &keys, const char *key, double Default)
 {
-    return SheetValueOr(ini.ReadFloat(section, QString::fromLatin1(key), Default), Default);
+    return SheetValueOr(keys.ReadFloat(key, Default), Default);
 }
 
 bool TooLarge(const QString &FileName) { return QFileInfo(FileName).size() > MaxSheetFileSize; }
 
-uint16_t FontValue(const TIniFile &ini, const QString &section, const char *key, uint16_t Default)
+uint16_t FontValue(const TIniSectionKeys &keys, const char *key, uint16_t Default)
 {
-    const int v = ini.ReadInteger(section, QString::fromLatin1(key), Default);
+    const int v = keys.ReadInteger(key, Default);
     return v >= 0 && v <= 0xFFFF ? static_cast<uint16_t>(v) : Default;
 }
 
@@ -45,14 +44,14 @@ uint16_t FontValue(const TIniFile &ini, const QString &section, const char *key,
 // Only sections that exist cost time, however large "Count" is.
 std::vector<std::pair<int, QString>> BoxSections(const TIniFile &ini, int count)
 {
-    static const QRegularExpression frame(QStringLiteral("^frame(\\d+)$"), QRegularExpression::CaseInsensitiveOption);
+    const QString prefix = QStringLiteral("Frame");
     std::vector<std::pair<int, QString>> found;
-    for (const QString &name : ini.ReadSections(QStringLiteral("Frame"))) {
-        const QRegularExpressionMatch m = frame.match(name);
-        if (!m.hasMatch())
+    for (const QString &name : ini.ReadSections(prefix)) {
+        const QStringView digits = QStringView(name).mid(prefix.size());
+        if (digits.isEmpty() || !std::all_of(digits.begin(), digits.end(), [](QChar c) { return c >= u'0' && c <= u'9'; }))
             continue;
         bool ok = false;
-        const int n = m.captured(1).toInt(&ok);
+        const int n = digits.toInt(&ok);
         if (ok && n >= 1 && n <= count && FrameSection(n).compare(name, Qt::CaseInsensitive) == 0)
             found.emplace_back(n, name);
     }
@@ -68,55 +67,57 @@ bool HasFontKeys(TBoxTyp typ) { return typ == btText || typ == btDefault; }
 
 QString FrameSection(int n) { return QStringLiteral("Frame") + IntToStrZero(2, n); }
 
-void LoadSheet(const QString &FileName, TSheet &sheet, TSheetFileContext &context, const TTextMeasure &measure)
+namespace {
+
+void LoadFrom(const TIniFile &ini, const QString &FileName, TSheet &sheet, TSheetFileContext &context,
+              const TTextMeasure &measure)
 {
-    // Too large a file reads as an unreadable one: as an empty sheet.
-    const TIniFile ini(TooLarge(FileName) ? QString() : FileName);
     sheet.BName = FileName;
     sheet.EPSList.Clear();
 
-    const int count = ini.ReadInteger(Global, QStringLiteral("Count"), 0);
-    sheet.QuerFormat = ini.ReadBool(Global, QStringLiteral("Landscape"), false);
+    const TIniSectionKeys global = ini.Keys(Global);
+    const int count = global.ReadInteger("Count", 0);
+    sheet.QuerFormat = global.ReadBool("Landscape", false);
     const TFPoint before = sheet.PapSize;
-    sheet.PaperFormat = ToPaperFormat(ini.ReadInteger(Global, QStringLiteral("PaperSize"), piUser), piUser);
-    sheet.UserSize.Y = CmValue(ini, Global, "PaperHeight", before.Y);
-    sheet.UserSize.X = CmValue(ini, Global, "PaperWidth", before.X);
+    sheet.PaperFormat = ToPaperFormat(global.ReadInteger("PaperSize", piUser), piUser);
+    sheet.UserSize.Y = CmValue(global, "PaperHeight", before.Y);
+    sheet.UserSize.X = CmValue(global, "PaperWidth", before.X);
     sheet.SetPaperFormat(sheet.PaperFormat);
     sheet.InitSheetGeometry(sheet.PapSize);
 
-    sheet.PrintFoot = ini.ReadBool(Global, QStringLiteral("FootLine"), sheet.FootNote);
-    QString foot = ini.ReadString(Global, QStringLiteral("FootPosition"), QString());
-    context.PrtPfad = ini.ReadString(Global, QStringLiteral("PrintDir"), QString());
+    sheet.PrintFoot = global.ReadBool("FootLine", sheet.FootNote);
+    QString foot = global.ReadString("FootPosition", QString());
+    context.PrtPfad = global.ReadString("PrintDir", QString());
     sheet.FootBox.Orig.X = FieldValue(foot, sheet.FootPosX);
     sheet.FootBox.Orig.Y = FieldValue(foot, sheet.FootPosY);
     // Millimetres; a grid wider than any sheet is damaged.
-    const int grid = ini.ReadInteger(Global, QStringLiteral("GridWidth"), sheet.Raster);
+    const int grid = global.ReadInteger("GridWidth", sheet.Raster);
     if (grid >= 0 && grid <= MaxSheetCm * 10)
         sheet.Raster = grid;
 
     const QString sheetFile = QFileInfo(FileName).absoluteFilePath();
     for (const auto &[n, section] : BoxSections(ini, count)) {
-        const QString name = ini.ReadString(section, QStringLiteral("Name"), QString());
+        const TIniSectionKeys keys = ini.Keys(section);
+        const QString name = keys.ReadString("Name", QString());
         if (name.isEmpty())
             continue;
         auto box = std::make_unique<TEPSBox>(sheet.BoxSize);
-        box->BoxTyp = ToBoxTyp(ini.ReadInteger(section, QStringLiteral("BBox"), btDefault));
+        box->BoxTyp = ToBoxTyp(keys.ReadInteger("BBox", btDefault));
         box->PSBoxName = box->BoxTyp == btText ? name : ResolvePictureName(name, sheetFile, context.ArbPfad);
         if (box->PSBoxName.isEmpty())
             continue;
-        box->Orig.X = CmValue(ini, section, "XOrigin", 0.0);
-        box->Orig.Y = CmValue(ini, section, "YOrigin", 0.0);
-        box->Offs.X = CmValue(ini, section, "XOffset", 0.0);
-        box->Offs.Y = CmValue(ini, section, "YOffset", 0.0);
-        box->Size.X = CmValue(ini, section, "XSize", sheet.BoxSize.X);
-        box->Size.Y = CmValue(ini, section, "YSize", sheet.BoxSize.Y);
+        box->Orig.X = CmValue(keys, "XOrigin", 0.0);
+        box->Orig.Y = CmValue(keys, "YOrigin", 0.0);
+        box->Offs.X = CmValue(keys, "XOffset", 0.0);
+        box->Offs.Y = CmValue(keys, "YOffset", 0.0);
+        box->Size.X = CmValue(keys, "XSize", sheet.BoxSize.X);
+        box->Size.Y = CmValue(keys, "YSize", sheet.BoxSize.Y);
         if (HasFontKeys(box->BoxTyp)) {
             const TPSFont &def = context.TextFont;
-            box->BFont.PSFontTyp = FontValue(ini, section, "FontType", def.PSFontTyp);
-            box->BFont.PSSize = FontValue(ini, section, "FontSize", def.PSSize);
-            box->BFont.PSStyle = FontValue(ini, section, "FontStyle", def.PSStyle);
-            box->BFont.PSColor = static_cast<uint32_t>(
-                ini.ReadInteger(section, QStringLiteral("FontColor"), static_cast<int>(def.PSColor)));
+            box->BFont.PSFontTyp = FontValue(keys, "FontType", def.PSFontTyp);
+            box->BFont.PSSize = FontValue(keys, "FontSize", def.PSSize);
+            box->BFont.PSStyle = FontValue(keys, "FontStyle", def.PSStyle);
+            box->BFont.PSColor = static_cast<uint32_t>(keys.ReadInteger("FontColor", static_cast<int>(def.PSColor)));
             if (measure)
                 box->Size = measure(box->PSBoxName, box->BFont);
         }
@@ -126,7 +127,8 @@ void LoadSheet(const QString &FileName, TSheet &sheet, TSheetFileContext &contex
     sheet.chg = false;
 }
 
-QString SheetFileProblem(const QString &FileName)
+// What keeps the file from being read at all, before its text is looked at.
+QString FileProblem(const QString &FileName, bool &empty)
 {
     const QFileInfo info(FileName);
     if (!info.isFile())
@@ -134,15 +136,49 @@ QString SheetFileProblem(const QString &FileName)
     QFile file(FileName);
     if (!file.open(QIODevice::ReadOnly))
         return QStringLiteral("Fehler beim Lesen von ") + FileName;
-    if (file.size() == 0)
-        return QString();
-    file.close();
-    if (TooLarge(FileName))
+    empty = file.size() == 0;
+    if (!empty && TooLarge(FileName))
         return QStringLiteral("Blattdatei zu groß: ") + FileName;
-    const TIniFile ini(FileName);
+    return QString();
+}
+
+QString DataProblem(const TIniFile &ini, const QString &FileName)
+{
     if (ini.SectionExists(Global) || !BoxSections(ini, std::numeric_limits<int>::max()).empty())
         return QString();
     return QStringLiteral("Keine Blattdaten in ") + FileName;
+}
+
+} // namespace
+
+void LoadSheet(const QString &FileName, TSheet &sheet, TSheetFileContext &context, const TTextMeasure &measure)
+{
+    // Too large a file reads as an unreadable one: as an empty sheet.
+    const TIniFile ini(TooLarge(FileName) ? QString() : FileName);
+    LoadFrom(ini, FileName, sheet, context, measure);
+}
+
+QString SheetFileProblem(const QString &FileName)
+{
+    bool empty = false;
+    const QString problem = FileProblem(FileName, empty);
+    if (!problem.isEmpty() || empty)
+        return problem;
+    return DataProblem(TIniFile(FileName), FileName);
+}
+
+QString LoadCheckedSheet(const QString &FileName, TSheet &sheet, TSheetFileContext &context,
+                         const TTextMeasure &measure)
+{
+    bool empty = false;
+    QString problem = FileProblem(FileName, empty);
+    if (!problem.isEmpty())
+        return problem;
+    const TIniFile ini(empty ? QString() : FileName);
+    if (!empty && !(problem = DataProblem(ini, FileName)).isEmpty())
+        return problem;
+    LoadFrom(ini, FileName, sheet, context, measure);
+    return QString();
 }
 
 bool SaveSheet(const QString &FileName, TSheet &sheet, const TSheetFileContext &context, QString &error)

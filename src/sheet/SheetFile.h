@@ -34,6 +34,11 @@ void LoadSheet(const QString &FileName, TSheet &sheet, TSheetFileContext &contex
 // by mistake is refused, so that a later save cannot write over it.
 QString SheetFileProblem(const QString &FileName);
 
+// SheetFileProblem and LoadSheet on one reading of the file: the problem, with
+// the sheet left as it was, or empty when the file is loaded.
+QString LoadCheckedSheet(const QString &FileName, TSheet &sheet, TSheetFileContext &context,
+                         const TTextMeasure &measure);
+
 // Writes the sheet into the file; sections it does not rewrite stay. Returns
 // false (with a German message in error) when the file could not be written;
 // then chg stays as it was.

@@ -795,13 +795,21 @@ bool TWriteFileStream::Close()
 
 QByteArray TWriteFileStream::ToAnsi(const QString &s)
 {
-    QByteArray out;
-    out.reserve(s.size());
-    for (qsizetype i = 0; i < s.size(); ++i) {
-        const int b = Cp1252Byte(s.at(i));
-        if (s.at(i).isHighSurrogate() && i + 1 < s.size() && s.at(i + 1).isLowSurrogate())
+    QByteArray out(s.size(), Qt::Uninitialized);
+    char *to = out.data();
+    const QChar *from = s.constData();
+    const qsizetype n = s.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t u = from[i].unicode();
+        if (u < 0x80) { // most of a job
+            *to++ = char(u);
+            continue;
+        }
+        const int b = Cp1252Byte(from[i]);
+        if (from[i].isHighSurrogate() && i + 1 < n && from[i + 1].isLowSurrogate())
             ++i; // one character, one replacement
-        out.append(b >= 0 ? static_cast<char>(b) : '?');
+        *to++ = b >= 0 ? static_cast<char>(b) : '?';
     }
+    out.truncate(to - out.constData());
     return out;
 }

@@ -9,6 +9,8 @@
 #include <QStringDecoder>
 
 #include <algorithm>
+#include <charconv>
+#include <climits>
 #include <cstdint>
 #include <cstring>
 #include <memory>
@@ -42,6 +44,16 @@ bool SameName(const char *A, qsizetype ALen, const QByteArray &B)
         return false;
     for (qsizetype i = 0; i < ALen; ++i)
         if (Lower(A[i]) != Lower(B.at(i)))
+            return false;
+    return true;
+}
+
+bool SameName(const char *A, qsizetype ALen, const char *B, qsizetype BLen)
+{
+    if (ALen != BLen)
+        return false;
+    for (qsizetype i = 0; i < ALen; ++i)
+        if (Lower(A[i]) != Lower(B[i]))
             return false;
     return true;
 }
@@ -112,7 +124,8 @@ QByteArray DecodeIniText(QByteArray Bytes)
         QStringDecoder Ansi("windows-1252");
         Bytes = (Ansi.isValid() ? QString(Ansi.decode(Bytes)) : QString::fromLatin1(Bytes)).toUtf8();
     }
-    Bytes.replace('\0', ' ');
+    if (std::memchr(Bytes.constData(), '\0', size_t(Bytes.size())))
+        Bytes.replace('\0', ' ');
     return Bytes;
 }
 
@@ -137,6 +150,80 @@ QString UnquoteValue(const QString &Value)
     if (Value.size() >= 2 && Value.front() == QChar('"') && Value.back() == QChar('"'))
         return Value.mid(1, Value.size() - 2);
     return Value;
+}
+
+// Plain numerals (most values of a large file) are read straight from the
+// file's bytes; any other spelling takes the way of QString's conversions,
+// which decide what reads. P, Len: a value without its outer blanks.
+void UnquoteBytes(const char *&P, qsizetype &Len)
+{
+    if (Len >= 2 && P[0] == '"' && P[Len - 1] == '"') {
+        ++P;
+        Len -= 2;
+    }
+}
+
+bool PlainInteger(const char *P, qsizetype Len, long long &V)
+{
+    UnquoteBytes(P, Len);
+    if (Len == 0 || Len > 20)
+        return false;
+    for (qsizetype i = P[0] == '-' ? 1 : 0; i < Len; ++i)
+        if (P[i] < '0' || P[i] > '9')
+            return false;
+    const auto R = std::from_chars(P, P + Len, V);
+    return R.ec == std::errc() && R.ptr == P + Len;
+}
+
+bool PlainFloat(const char *P, qsizetype Len, double &V)
+{
+    UnquoteBytes(P, Len);
+    char Buf[40];
+    if (Len == 0 || Len > qsizetype(sizeof Buf) || P[0] == '+')
+        return false;
+    for (qsizetype i = 0; i < Len; ++i) {
+        const char C = P[i] == ',' ? '.' : P[i];
+        if (!((C >= '0' && C <= '9') || C == '.' || C == '-' || C == '+' || C == 'e' || C == 'E'))
+            return false;
+        Buf[i] = C;
+    }
+    const auto R = std::from_chars(Buf, Buf + Len, V, std::chars_format::general);
+    return R.ec == std::errc() && R.ptr == Buf + Len;
+}
+
+QString StringOf(const char *P, qsizetype Len) { return UnquoteValue(Utf8Text(P, Len)); }
+
+int IntegerOf(const char *P, qsizetype Len, int Default)
+{
+    long long V = 0;
+    if (PlainInteger(P, Len, V))
+        return V >= INT_MIN && V <= INT_MAX ? int(V) : Default;
+    bool Ok = false;
+    const int I = StringOf(P, Len).trimmed().toInt(&Ok, 10);
+    return Ok ? I : Default;
+}
+
+bool BoolOf(const char *P, qsizetype Len, bool Default)
+{
+    long long V = 0;
+    if (PlainInteger(P, Len, V))
+        return V != 0;
+    bool Ok = false;
+    V = StringOf(P, Len).trimmed().toLongLong(&Ok, 10);
+    return Ok ? V != 0 : Default;
+}
+
+double FloatOf(const char *P, qsizetype Len, double Default)
+{
+    double V = 0;
+    if (PlainFloat(P, Len, V))
+        return V;
+    // Either separator: a file written under another locale keeps its values.
+    QString T = StringOf(P, Len).trimmed();
+    T.replace(QChar(','), QChar('.'));
+    bool Ok = false;
+    V = QLocale::c().toDouble(T, &Ok);
+    return Ok ? V : Default;
 }
 
 // Names come from the program; a line break or bracket in one would make a
@@ -206,7 +293,8 @@ public:
     std::vector<TIniLine> Lines;   // the file's lines
     std::vector<TIniSection> Sections;
     std::vector<TIniLine> Tail;    // comments and blank lines after the last entry
-    // Sections of the file by name hash, sorted; sections added later by name.
+    // Sections of the file by name hash: an open-addressed table of (hash,
+    // number + 1), 0 marking a free slot; sections added later by name.
     std::vector<std::pair<uint32_t, int>> FileIndex;
     QHash<QByteArray, std::vector<int>> AddedIndex;
     bool ReadFailed = false;       // the file exists but could not be read
@@ -230,13 +318,23 @@ public:
         Len = EqualSign(L);
         Trim(P, Len);
     }
-    QString Value(const TIniLine &L) const
+    // The value of a key line without its outer blanks.
+    void Value(const TIniLine &L, const char *&P, qsizetype &Len) const
     {
         const qsizetype Eq = EqualSign(L);
-        const char *P = Data(L) + Eq + 1;
-        qsizetype Len = qsizetype(L.Len()) - Eq - 1;
+        P = Data(L) + Eq + 1;
+        Len = qsizetype(L.Len()) - Eq - 1;
         Trim(P, Len);
-        return Utf8Text(P, Len);
+    }
+    // The value of the key as a reader sees it, or false when there is none.
+    bool Raw(const QString &Section, const QString &Ident, const char *&P, qsizetype &Len) const
+    {
+        int Sec;
+        size_t Line;
+        if (!Find(Section, Ident, Sec, Line))
+            return false;
+        Value(Begin(Sections[size_t(Sec)])[Line], P, Len);
+        return true;
     }
     // Where the key of a key line ends.
     qsizetype EqualSign(const TIniLine &L) const
@@ -246,6 +344,17 @@ public:
     }
     void Parse();
     void IndexFile();
+    // Calls F with each section of the file whose name has hash H, in file
+    // order (linear probing keeps the order of insertion), until F returns false.
+    template <class F> void FileSections(uint32_t H, F Call) const
+    {
+        if (FileIndex.empty())
+            return;
+        const size_t Mask = FileIndex.size() - 1;
+        for (size_t S = H & Mask; FileIndex[S].second != 0; S = (S + 1) & Mask)
+            if (FileIndex[S].first == H && !Call(FileIndex[S].second - 1))
+                return;
+    }
     // The live sections of that name, in file order.
     std::vector<int> Instances(const QString &Section) const;
     // The first of them (P, Len: the name as it stands in a header), or -1.
@@ -283,17 +392,18 @@ void TIniFileData::Parse()
     for (qsizetype i = 0; i < Size; ++i)
         if (Base[i] == '\n' || Base[i] == '\r') {
             ++LineCount;
-            if (i + 1 < Size && Base[i + 1] == '[')
-                ++HeaderCount;
+            HeaderCount += i + 1 < Size && Base[i + 1] == '[';
         }
     Lines.reserve(LineCount);
     Sections.reserve(HeaderCount + 1);
     Sections.emplace_back(); // the keys before the first header
     qsizetype Pos = 0;
     while (Pos < Size) {
-        qsizetype End = Pos;
-        while (End < Size && Base[End] != '\n' && Base[End] != '\r')
-            ++End;
+        // Lines end in LF; a CR is looked for only up to the LF.
+        const void *Lf = std::memchr(Base + Pos, '\n', size_t(Size - Pos));
+        const qsizetype LfAt = Lf ? static_cast<const char *>(Lf) - Base : Size;
+        const void *Cr = std::memchr(Base + Pos, '\r', size_t(LfAt - Pos));
+        const qsizetype End = Cr ? static_cast<const char *>(Cr) - Base : LfAt;
         const TIniLine L{uint32_t(Pos), uint32_t(End - Pos), KindOf(Base + Pos, End - Pos)};
         if (L.Type() == ltHeader) {
             Sections.emplace_back();
@@ -322,30 +432,38 @@ void TIniFileData::Parse()
 
 void TIniFileData::IndexFile()
 {
-    FileIndex.reserve(Sections.size());
+    size_t Slots = 16;
+    while (Slots < Sections.size() * 2)
+        Slots *= 2;
+    FileIndex.assign(Slots, {0u, 0});
+    const size_t Mask = Slots - 1;
     for (int i = 0; i < int(Sections.size()); ++i) {
         const char *P;
         qsizetype Len;
         Name(Sections[size_t(i)], P, Len);
-        FileIndex.emplace_back(NameHash(P, Len), i);
+        const uint32_t H = NameHash(P, Len);
+        size_t S = H & Mask;
+        while (FileIndex[S].second != 0)
+            S = (S + 1) & Mask;
+        FileIndex[S] = {H, i + 1};
     }
-    std::sort(FileIndex.begin(), FileIndex.end());
 }
 
 std::vector<int> TIniFileData::Instances(const QString &Section) const
 {
     std::vector<int> Result;
     const QByteArray Key = CleanName(Section, true);
-    const std::pair<uint32_t, int> From{NameHash(Key.constData(), Key.size()), -1};
-    for (auto It = std::lower_bound(FileIndex.begin(), FileIndex.end(), From);
-         It != FileIndex.end() && It->first == From.first; ++It) {
-        const TIniSection &S = Sections[size_t(It->second)];
+    FileSections(NameHash(Key.constData(), Key.size()), [&](int i) {
+        const TIniSection &S = Sections[size_t(i)];
         const char *P;
         qsizetype Len;
         Name(S, P, Len);
         if (!S.Dead && SameName(P, Len, Key))
-            Result.push_back(It->second);
-    }
+            Result.push_back(i);
+        return true;
+    });
+    if (AddedIndex.isEmpty())
+        return Result;
     const auto Added = AddedIndex.constFind(LowerName(Key.constData(), Key.size()));
     if (Added != AddedIndex.cend())
         for (int i : Added.value())
@@ -356,17 +474,18 @@ std::vector<int> TIniFileData::Instances(const QString &Section) const
 
 int TIniFileData::FirstInstance(const char *NameP, qsizetype NameLen) const
 {
-    const QByteArray Key(NameP, NameLen);
-    const std::pair<uint32_t, int> From{NameHash(NameP, NameLen), -1};
-    for (auto It = std::lower_bound(FileIndex.begin(), FileIndex.end(), From);
-         It != FileIndex.end() && It->first == From.first; ++It) {
-        const TIniSection &S = Sections[size_t(It->second)];
+    int Found = -1;
+    FileSections(NameHash(NameP, NameLen), [&](int i) {
+        const TIniSection &S = Sections[size_t(i)];
         const char *P;
         qsizetype Len;
         Name(S, P, Len);
-        if (!S.Dead && SameName(P, Len, Key))
-            return It->second;
-    }
+        if (!S.Dead && SameName(P, Len, NameP, NameLen))
+            Found = i;
+        return Found < 0;
+    });
+    if (Found >= 0 || AddedIndex.isEmpty())
+        return Found;
     const auto Added = AddedIndex.constFind(LowerName(NameP, NameLen));
     if (Added != AddedIndex.cend())
         for (int i : Added.value())
@@ -445,35 +564,88 @@ const QString &TIniFile::FileName() const
 
 QString TIniFile::ReadString(const QString &Section, const QString &Ident, const QString &Default) const
 {
-    int Sec;
-    size_t Line;
-    if (!FData->Find(Section, Ident, Sec, Line))
-        return Default;
-    return UnquoteValue(FData->Value(FData->Begin(FData->Sections[size_t(Sec)])[Line]));
+    const char *P;
+    qsizetype Len;
+    return FData->Raw(Section, Ident, P, Len) ? StringOf(P, Len) : Default;
 }
 
 int TIniFile::ReadInteger(const QString &Section, const QString &Ident, int Default) const
 {
-    bool Ok = false;
-    const int V = ReadString(Section, Ident, QString()).trimmed().toInt(&Ok, 10);
-    return Ok ? V : Default;
+    const char *P;
+    qsizetype Len;
+    return FData->Raw(Section, Ident, P, Len) ? IntegerOf(P, Len, Default) : Default;
 }
 
 bool TIniFile::ReadBool(const QString &Section, const QString &Ident, bool Default) const
 {
-    bool Ok = false;
-    const qlonglong V = ReadString(Section, Ident, QString()).trimmed().toLongLong(&Ok, 10);
-    return Ok ? V != 0 : Default;
+    const char *P;
+    qsizetype Len;
+    return FData->Raw(Section, Ident, P, Len) ? BoolOf(P, Len, Default) : Default;
 }
 
 double TIniFile::ReadFloat(const QString &Section, const QString &Ident, double Default) const
 {
-    // Either separator: a file written under another locale keeps its values.
-    QString T = ReadString(Section, Ident, QString()).trimmed();
-    T.replace(QChar(','), QChar('.'));
-    bool Ok = false;
-    const double V = QLocale::c().toDouble(T, &Ok);
-    return Ok ? V : Default;
+    const char *P;
+    qsizetype Len;
+    return FData->Raw(Section, Ident, P, Len) ? FloatOf(P, Len, Default) : Default;
+}
+
+TIniSectionKeys TIniFile::Keys(const QString &Section) const
+{
+    TIniSectionKeys Result;
+    const std::vector<int> List = FData->Instances(Section);
+    size_t Lines = 0;
+    for (int i : List)
+        Lines += FData->Size(FData->Sections[size_t(i)]);
+    Result.FEntries.reserve(Lines);
+    for (int i : List) {
+        const TIniSection &S = FData->Sections[size_t(i)];
+        const TIniLine *First = FData->Begin(S);
+        for (size_t j = 0; j < FData->Size(S); ++j) {
+            const TIniLine &L = First[j];
+            if (L.Type() != ltKey)
+                continue;
+            const char *K, *V;
+            qsizetype KLen, VLen;
+            FData->Key(L, K, KLen);
+            FData->Value(L, V, VLen);
+            Result.FEntries.push_back({K, V, uint32_t(KLen), uint32_t(VLen)});
+        }
+    }
+    return Result;
+}
+
+const TIniSectionKeys::TEntry *TIniSectionKeys::Find(const char *Ident) const
+{
+    const qsizetype Len = qsizetype(std::strlen(Ident));
+    for (auto It = FEntries.rbegin(); It != FEntries.rend(); ++It)
+        if (SameName(It->Key, It->KeyLen, Ident, Len))
+            return &*It;
+    return nullptr;
+}
+
+QString TIniSectionKeys::ReadString(const char *Ident, const QString &Default) const
+{
+    const TEntry *E = Find(Ident);
+    return E ? StringOf(E->Value, E->ValueLen) : Default;
+}
+
+int TIniSectionKeys::ReadInteger(const char *Ident, int Default) const
+{
+    const TEntry *E = Find(Ident);
+    return E ? IntegerOf(E->Value, E->ValueLen, Default) : Default;
+}
+
+bool TIniSectionKeys::ReadBool(const char *Ident, bool Default) const
+{
+    const TEntry *E = Find(Ident);
+    return E ? BoolOf(E->Value, E->ValueLen, Default) : Default;
+}
+
+double TIniSectionKeys::ReadFloat(const char *Ident, double Default) const
+{
+    const TEntry *E = Find(Ident);
+    return E ? FloatOf(E->Value, E->ValueLen, Default) : Default;
 }
 
 void TIniFile::WriteString(const QString &Section, const QString &Ident, const QString &Value)

@@ -5,9 +5,36 @@
 
 #include <QString>
 #include <QStringList>
+#include <cstdint>
 #include <memory>
+#include <vector>
 
 class TIniFileData;
+
+// The keys of one section, for many reads of the same section: the section is
+// found once, and a read makes no text of a key or a number. Reads as the
+// file's own reads do (the last key of that name counts). Valid while the file
+// it came from lives and is not written to.
+class TIniSectionKeys
+{
+public:
+    QString ReadString(const char *Ident, const QString &Default) const;
+    int ReadInteger(const char *Ident, int Default) const;
+    bool ReadBool(const char *Ident, bool Default) const;
+    double ReadFloat(const char *Ident, double Default) const;
+
+private:
+    friend class TIniFile;
+    struct TEntry
+    {
+        const char *Key;
+        const char *Value;
+        uint32_t KeyLen;
+        uint32_t ValueLen;
+    };
+    const TEntry *Find(const char *Ident) const;
+    std::vector<TEntry> FEntries; // in file order
+};
 
 class TIniFile
 {
@@ -26,6 +53,8 @@ public:
     void WriteInteger(const QString &Section, const QString &Ident, int Value);
     void WriteBool(const QString &Section, const QString &Ident, bool Value);
     void WriteFloat(const QString &Section, const QString &Ident, double Value);
+    // The keys of Section (of all its sections of that name) for reading.
+    TIniSectionKeys Keys(const QString &Section) const;
     bool SectionExists(const QString &Section) const;
     bool ValueExists(const QString &Section, const QString &Ident) const;
     QStringList ReadSection(const QString &Section) const;   // keys in file order

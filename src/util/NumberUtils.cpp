@@ -2,6 +2,7 @@
 
 #include <QLocale>
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -20,7 +21,8 @@ struct TDecimal {
     bool Zero = true;
 };
 
-// 18 significant digits of |Value|, correctly rounded by the C library.
+// 18 significant digits of |Value|, correctly rounded (the digits of "%.17e";
+// to_chars makes them without the C library's slow multi-precision printing).
 TDecimal ToDecimal(double Value)
 {
     TDecimal D;
@@ -28,7 +30,9 @@ TDecimal ToDecimal(double Value)
     if (X == 0 || !std::isfinite(X))
         return D;
     char Buf[64];
-    std::snprintf(Buf, sizeof Buf, "%.17e", X);
+    const auto R = std::to_chars(Buf, Buf + sizeof Buf - 1, X, std::chars_format::scientific, 17);
+    *R.ptr = '\0';
+    D.Digits.reserve(18);
     const char *P = Buf;
     for (; *P && *P != 'e'; ++P)
         if (*P >= '0' && *P <= '9')
@@ -191,21 +195,27 @@ QString FormatFixedDigits(double Value, int Precision, int Digits, QChar Sep, bo
         RoundDecimal(D, std::min(Precision, D.E + Digits), TRounding::AwayFromZero);
     if (!D.Zero && D.E > Precision)
         return FormatGeneral(Value, Precision, Digits, Sep);
-    QString Int;
-    if (D.Zero || D.E <= 0) {
-        Int = QStringLiteral("0");
-    } else {
+    // At most 18 digits each side: the text is put together in one go (a job
+    // writes several numbers per box).
+    char Int[20];
+    int IntLen = 0;
+    if (D.Zero || D.E <= 0)
+        Int[IntLen++] = '0';
+    else
         for (int i = 0; i < D.E; ++i)
-            Int += QChar::fromLatin1(DigitAt(D, i));
-    }
-    if (Thousands)
-        Int = GroupInteger(Int, GroupSeparator());
+            Int[IntLen++] = DigitAt(D, i);
     QString R = (!D.Zero && Value < 0) ? QStringLiteral("-") : QString();
-    R += Int;
+    R.reserve(1 + IntLen + (IntLen / 3) + 1 + Digits);
+    if (Thousands)
+        R += GroupInteger(QString::fromLatin1(Int, IntLen), GroupSeparator());
+    else
+        R += QLatin1String(Int, IntLen);
     if (Digits > 0) {
         R += Sep;
+        char Frac[20];
         for (int j = 0; j < Digits; ++j)
-            R += QChar::fromLatin1(D.Zero ? '0' : DigitAt(D, D.E + j));
+            Frac[j] = D.Zero ? '0' : DigitAt(D, D.E + j);
+        R += QLatin1String(Frac, Digits);
     }
     return R;
 }

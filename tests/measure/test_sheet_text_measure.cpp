@@ -1,5 +1,6 @@
 // Texts of the sheet measured with the screen fonts of the plot engine.
 #include "measure/SheetTextMeasure.h"
+#include "measure/TextSizeCache.h"
 #include "plot/Viviroz.h"
 #include <gtest/gtest.h>
 
@@ -37,6 +38,39 @@ TEST(SheetTextMeasure, SizeZeroMeasuresAsOnePoint)
     EXPECT_GT(o.Y, 0.0);
     EXPECT_DOUBLE_EQ(z.X, o.X);
     EXPECT_DOUBLE_EQ(z.Y, o.Y);
+}
+
+} // namespace
+
+namespace {
+
+// A sheet repeats its labels: each distinct text (font, size, style, string) is
+// measured once, and a repeat has the size the first measure found.
+TEST(SheetTextMeasure, EachDistinctTextIsMeasuredOnce)
+{
+    TPlot plot;
+    TTextSizeCache cache(plot);
+    TPSFont helvetica, bold, courier, large;
+    bold.PSStyle = 2;
+    courier.PSFontTyp = 2;
+    large.PSSize = 36;
+    TPlot fresh;
+    const TTextMeasure direct = PlotTextMeasure(fresh);
+    for (int round = 0; round < 3; ++round)
+        for (const TPSFont &font : {helvetica, bold, courier, large})
+            for (const QString &text : {QStringLiteral("Messpunkt"), QStringLiteral("Messpunkt 2")}) {
+                const TFPoint size = cache.Measure(text, font);
+                const TFPoint once = direct(text, font);
+                EXPECT_DOUBLE_EQ(size.X, once.X) << text.toStdString();
+                EXPECT_DOUBLE_EQ(size.Y, once.Y) << text.toStdString();
+            }
+    EXPECT_EQ(cache.Count(), 8);
+    // Colour and direction are no part of a text's size.
+    TPSFont red = helvetica;
+    red.PSColor = 0xFF;
+    red.PSAngle = 90;
+    cache.Measure(QStringLiteral("Messpunkt"), red);
+    EXPECT_EQ(cache.Count(), 8);
 }
 
 } // namespace

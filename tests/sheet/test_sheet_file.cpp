@@ -278,6 +278,50 @@ TEST(SheetFile, AFileOverSixteenMegabytesIsRefusedUnread)
     EXPECT_EQ(Load(over)->sheet.EPSList.Count(), 0);
 }
 
+// The check and the load on one reading: a file refused leaves the sheet as
+// it was, one taken is loaded as LoadSheet loads it.
+TEST(SheetFile, CheckedLoadRefusesOrLoads)
+{
+    QTemporaryDir dir;
+    struct Case
+    {
+        const char *name;
+        const char *file; // nullptr: no file
+        const char *problem;
+        int boxes;
+    };
+    const Case cases[] = {
+        {"sheet", "[Global]\nCount=2\n[Frame01]\nName=Eins\nBBox=2\n[Frame02]\nName=Zwei\nBBox=2\nXOrigin=4,5\n", "", 2},
+        {"boxes without Global", "[Frame01]\nName=Eins\nBBox=2\n", "", 0},
+        {"empty file", "", "", 0},
+        {"no sheet data", "[Fremd]\nWert=1\n", "Keine Blattdaten in ", -1},
+        {"missing", nullptr, "Datei:", -1},
+    };
+    for (const Case &c : cases) {
+        const QString path = dir.filePath(QString::fromLatin1(c.name) + ".mzb");
+        if (c.file)
+            WriteFile(path, c.file);
+        Loaded l;
+        l.sheet.BName = QStringLiteral("vorher.mzb");
+        l.sheet.EPSList.Add("alt", Box("alt", btText, {1, 1}, {0, 0}, {1, 1}));
+        const QString problem = LoadCheckedSheet(path, l.sheet, l.context, FakeMeasure);
+        if (*c.problem)
+            EXPECT_TRUE(problem.startsWith(QString::fromUtf8(c.problem))) << c.name << ": " << problem.toStdString();
+        else
+            EXPECT_EQ(problem, QString()) << c.name;
+        EXPECT_EQ(problem.isEmpty(), SheetFileProblem(path).isEmpty()) << c.name;
+        if (c.boxes < 0) {
+            EXPECT_EQ(l.sheet.BName, QStringLiteral("vorher.mzb")) << c.name;
+            EXPECT_EQ(l.sheet.EPSList.Count(), 1) << c.name;
+            continue;
+        }
+        EXPECT_EQ(l.sheet.BName, path) << c.name;
+        EXPECT_EQ(l.sheet.EPSList.Count(), Load(path)->sheet.EPSList.Count()) << c.name;
+        if (c.boxes == 2)
+            EXPECT_DOUBLE_EQ(l.sheet.EPSList.Boxes(1)->Orig.X, 4.5);
+    }
+}
+
 // Numbers of a kind that the file cannot hold are damaged: the default applies.
 struct TDamagedNumber
 {

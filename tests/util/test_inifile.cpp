@@ -401,4 +401,69 @@ TEST_P(IniFixedPoint, WrittenKeysReadBackAndTheNextSaveIsTheSame)
     EXPECT_EQ(FileBytes(Path), Saved);
 }
 
+// Every spelling of a value reads the same through the keys of a section as
+// through the file, and as the number it spells or the default.
+struct TValueCase
+{
+    const char *Name;
+    const char *Value;
+    int Integer;   // ReadInteger with default -7
+    double Float;  // ReadFloat with default -0.5
+    bool Bool;     // ReadBool with default true
+};
+
+class IniValues : public ::testing::TestWithParam<TValueCase>
+{
+};
+
+TEST_P(IniValues, ReadAlikeThroughTheSectionsKeysAndTheFile)
+{
+    const TValueCase &C = GetParam();
+    QTemporaryDir Dir;
+    ASSERT_TRUE(Dir.isValid());
+    const QString Path = Dir.path() + "/v.ini";
+    {
+        QFile F(Path);
+        ASSERT_TRUE(F.open(QIODevice::WriteOnly));
+        F.write(QByteArray("[S]\nWert=alt\n[Andere]\nWert=0\n[s]\nwert=") + C.Value + "\n");
+    }
+    const TIniFile Ini(Path);
+    const TIniSectionKeys Keys = Ini.Keys("S");
+    EXPECT_EQ(Ini.ReadInteger("S", "Wert", -7), C.Integer);
+    EXPECT_EQ(Keys.ReadInteger("Wert", -7), C.Integer);
+    EXPECT_EQ(Ini.ReadFloat("S", "Wert", -0.5), C.Float);
+    EXPECT_EQ(Keys.ReadFloat("WERT", -0.5), C.Float);
+    EXPECT_EQ(Ini.ReadBool("S", "Wert", true), C.Bool);
+    EXPECT_EQ(Keys.ReadBool("wert", true), C.Bool);
+    EXPECT_EQ(Keys.ReadString("Wert", "d"), Ini.ReadString("S", "Wert", "d"));
+    EXPECT_EQ(Keys.ReadString("Fehlt", "d"), "d");
+    EXPECT_EQ(Keys.ReadInteger("Fehlt", -7), -7);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    IniFile, IniValues,
+    ::testing::Values(TValueCase{"Integer", "42", 42, 42.0, true},
+                      TValueCase{"Negative", "-3", -3, -3.0, true},
+                      TValueCase{"Zero", "0", 0, 0.0, false},
+                      TValueCase{"PlusSign", "+5", 5, 5.0, true},
+                      TValueCase{"LeadingZeros", "007", 7, 7.0, true},
+                      TValueCase{"Quoted", "\"12\"", 12, 12.0, true},
+                      TValueCase{"QuotedWithBlanks", "\" 12 \"", 12, 12.0, true},
+                      TValueCase{"BeyondInt", "99999999999", -7, 99999999999.0, true},
+                      TValueCase{"BeyondLongLong", "99999999999999999999", -7, 1e20, true},
+                      TValueCase{"Point", "2.75", -7, 2.75, true},
+                      TValueCase{"Comma", "2,75", -7, 2.75, true},
+                      TValueCase{"Exponent", "1,5E-3", -7, 0.0015, true},
+                      TValueCase{"SignedExponent", "-2.5e+2", -7, -250.0, true},
+                      TValueCase{"NoIntegerPart", ".5", -7, 0.5, true},
+                      TValueCase{"NoFraction", "5.", -7, 5.0, true},
+                      TValueCase{"TwoPoints", "1.2.3", -7, -0.5, true},
+                      TValueCase{"MinusAlone", "-", -7, -0.5, true},
+                      TValueCase{"ExponentAlone", "1e", -7, -0.5, true},
+                      TValueCase{"Trailing", "12x", -7, -0.5, true},
+                      TValueCase{"Empty", "", -7, -0.5, true},
+                      TValueCase{"Words", "drei", -7, -0.5, true},
+                      TValueCase{"Hex", "0x10", -7, -0.5, true}),
+    [](const ::testing::TestParamInfo<TValueCase> &I) { return std::string(I.param.Name); });
+
 } // namespace

@@ -1,0 +1,63 @@
+#!/usr/bin/env bash
+# Time of montavo-print writing a large sheet to /dev/null: a 16 MB sheet of
+# text boxes as the window writes them (about 100 000 boxes), and beside it the
+# same run on a sheet of one box, the program's start alone. Each is run RUNS
+# times (default 5); the best and the median of the wall time and of the CPU time
+# (user and system: the figure to go by on a busy machine) are printed.
+# Usage: bench/sheet_load_speed.sh [BUILD_DIR] [SHEET_TO_KEEP]
+#   SHEET_TO_KEEP: also leave the big sheet there (for timing the window on it).
+set -euo pipefail
+
+build=${1:-build}
+keep=${2:-}
+runs=${RUNS:-5}
+prog="$build/src/print/montavo-print"
+[ -x "$prog" ] || { echo "montavo-print not found in $build (build the target first)" >&2; exit 2; }
+[ -x /usr/bin/time ] || { echo "/usr/bin/time is missing (package time)" >&2; exit 2; }
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+mkdir -p "$work/config"
+
+# $1 file, $2 bytes at most: text boxes in the window's spelling, a few hundred
+# distinct labels in several fonts and sizes, spread over an A0 sheet.
+python3 - "$work/big.mzb" $((16 * 1024 * 1024 - 4096)) <<'PY'
+import sys
+path, limit = sys.argv[1], int(sys.argv[2])
+head = "[Global]\nCount=COUNT\nLandscape=1\nPaperSize=0\nFootLine=0\nGridWidth=2\n"
+out, size, n = [head], len(head), 0
+while True:
+    k = n + 1
+    s = ("[Frame%02d]\nName=Messpunkt %d am Rand\nBBox=2\nXOrigin=%.1f\nYOrigin=%.1f\nXOffset=0.0\nYOffset=0.0\n"
+         "XSize=3.4\nYSize=0.7\nFontType=%d\nFontSize=%d\nFontStyle=%d\nFontColor=0\n") % (
+        k, k % 500, 1.0 + (k * 7) % 110, 1.0 + (k * 13) % 80, k % 3, 8 + k % 4 * 2, k % 2)
+    if size + len(s) > limit:
+        break
+    out.append(s)
+    size += len(s)
+    n = k
+open(path, "w").write("".join(out).replace("COUNT", str(n), 1))
+print(n, file=open(path + ".count", "w"))
+PY
+printf '[Global]\nCount=1\nPaperSize=0\n[Frame01]\nName=Ein Text\nBBox=2\n' > "$work/small.mzb"
+
+run() { # $1 sheet: "wall cpu" seconds of one run (cpu: user and system)
+    HOME="$work" XDG_CONFIG_HOME="$work/config" /usr/bin/time -f '%e %U %S' -o "$work/time" \
+        "$prog" -o /dev/null "$1" >/dev/null 2>&1 || true
+    awk '{ printf "%.3f %.3f\n", $1, $2 + $3 }' "$work/time"
+}
+
+stats() { # $1 sheet: best and median of wall and cpu time over RUNS runs
+    for _ in $(seq "$runs"); do run "$1"; done > "$work/runs"
+    printf '%s %s %s %s\n' \
+        "$(cut -d' ' -f1 "$work/runs" | sort -n | head -1)" "$(cut -d' ' -f1 "$work/runs" | sort -n | sed -n "$(((runs + 1) / 2))p")" \
+        "$(cut -d' ' -f2 "$work/runs" | sort -n | head -1)" "$(cut -d' ' -f2 "$work/runs" | sort -n | sed -n "$(((runs + 1) / 2))p")"
+}
+
+read -r swb swm scb scm < <(stats "$work/small.mzb")
+read -r bwb bwm bcb bcm < <(stats "$work/big.mzb")
+printf '%-36s wall best %.3f s median %.3f s   cpu best %.3f s median %.3f s\n' \
+    "one box:" "$swb" "$swm" "$scb" "$scm"
+printf '%-36s wall best %.3f s median %.3f s   cpu best %.3f s median %.3f s\n' \
+    "$(cat "$work/big.mzb.count") boxes, $(stat -c %s "$work/big.mzb") bytes:" "$bwb" "$bwm" "$bcb" "$bcm"
+[ -z "$keep" ] || cp "$work/big.mzb" "$keep"
