@@ -1,17 +1,15 @@
+#include "app/FileCommands.h"
 #include "app/MosaMain.h"
-#include "app/SheetCommands.h"
 #include "controls/DialogUtils.h"
 #include "controls/HListBox.h"
-#include "util/PathUtils.h"
-#include "plot/Viviroz.h"
-#include "psout/OutputNames.h"
 #include "sheet/SheetFile.h"
-#include "measure/SheetTextMeasure.h"
+#include "util/PathUtils.h"
 #include "view/SheetView.h"
 #include <QFileInfo>
 #include <QToolButton>
 
-// Sheet file commands: new, load, save, save as, the recent list.
+// Sheet file commands: new, load, save, save as, the recent list. The work is the
+// file commands'; here the questions, the dialogs and what the window shows.
 
 namespace {
 const char *const SheetFilter = "Blattdaten|*.mzb|alle|*.*";
@@ -28,32 +26,23 @@ bool TMosaForm::AskSaveFirst()
     return !Sheet.chg;
 }
 
-bool TMosaForm::WriteSheet(const QString &FileName)
+bool TMosaForm::SaveFile(const QString &FileName)
 {
     CancelPendingMove();
-    const TSheetFileContext context{PrtPfad, Cfg.TextFont};
-    QString error;
-    if (!SaveSheet(FileName, Sheet, context, error)) {
-        ErrorDialog(error.isEmpty() ? QStringLiteral("Fehler beim Schreiben von ") + FileName : error);
+    if (!Files->Save(FileName))
         return false;
-    }
-    PrtFile = DerivedPrtFile(FileName, Cfg.Suffix);
-    Undo->SetClean();
     ShowOutputTarget();
     return true;
 }
 
-void TMosaForm::ReadSheet(const QString &FileName)
+bool TMosaForm::LoadFile(const QString &FileName)
 {
     CancelPendingMove();
-    TSheetFileContext context{PrtPfad, Cfg.TextFont, Cfg.ArbPfad};
-    TPlot plot; // text sizes independent of the zoom
-    LoadSheet(FileName, Sheet, context, PlotTextMeasure(plot));
+    if (!Files->Load(FileName))
+        return false;
+    FileList->AddString(FileName);
     // Files may have changed since they were last shown.
     View->Previews.Rescan();
-    PrtPfad = context.PrtPfad;
-    PrtFile = DerivedPrtFile(FileName, Cfg.Suffix);
-
     HochItem->setChecked(!Sheet.QuerFormat);
     QuerItem->setChecked(Sheet.QuerFormat);
     HochBtn->setChecked(!Sheet.QuerFormat);
@@ -66,15 +55,33 @@ void TMosaForm::ReadSheet(const QString &FileName)
     View->NewBox = false;
     View->TextCopy = false;
     ClearBoxesOutside();
-    Undo->Clear();
     PreviewBtn->setEnabled(false);
     ShowOutputTarget();
+    ShowSheetName(FileName);
+    InitPlotField();
+    FormResize();
+    RepaintSheet();
+    return true;
+}
+
+bool TMosaForm::OpenSheet(const QString &FileName)
+{
+    CancelPendingMove();
+    // A file that is no sheet asks nothing: the sheet shown stays.
+    const QString problem = SheetFileProblem(FileName);
+    if (!problem.isEmpty()) {
+        ErrorDialog(problem);
+        return false;
+    }
+    if (!AskSaveFirst())
+        return false;
+    return LoadFile(FileName);
 }
 
 void TMosaForm::ShowSheetName(const QString &FileName)
 {
     setWindowTitle(ProgVers + QStringLiteral(" [") + QFileInfo(FileName).fileName() + QLatin1Char(']'));
-    Sheet.FootBox.PSBoxName = ShortenPath(FileName, 60);
+    Files->Name(FileName);
 }
 
 void TMosaForm::ClearBtnClick()
@@ -85,13 +92,9 @@ void TMosaForm::ClearBtnClick()
     if (!ConfirmDialog(QStringLiteral("Kartavo"), QStringLiteral("Alles löschen?")))
         return;
     FName.clear();
-    Sheet.EPSList.Clear();
-    Sheet.BName.clear();
-    PrtFile = DefaultPrtFile();
+    Files->New();
     setWindowTitle(ProgVers + QStringLiteral(" [neu]"));
-    Sheet.FootBox.PSBoxName = QStringLiteral("[neu]");
     ClearBoxesOutside();
-    Undo->Clear();
     View->TextCopy = false;
     View->NewBox = false;
     View->pn = -1;
@@ -108,23 +111,7 @@ void TMosaForm::LoadBtnClick()
     const QString path = AskFileName(false, QStringLiteral("Lade Blatt"), dir, QString(),
                                      QtFileFilter(QString::fromUtf8(SheetFilter)), QStringLiteral("mzb"));
     if (!path.isEmpty())
-        LoadSheetFile(path);
-}
-
-bool TMosaForm::LoadSheetFile(const QString &path)
-{
-    const QString problem = SheetFileProblem(path);
-    if (!problem.isEmpty()) {
-        ErrorDialog(problem);
-        return false;
-    }
-    FileList->AddString(path);
-    ReadSheet(path);
-    ShowSheetName(path);
-    InitPlotField();
-    FormResize();
-    RepaintSheet();
-    return true;
+        LoadFile(path);
 }
 
 void TMosaForm::LoadDataListClick(const QString &FileName)
@@ -134,20 +121,7 @@ void TMosaForm::LoadDataListClick(const QString &FileName)
         FileList->RemString(FileName);
         return;
     }
-    const QString problem = SheetFileProblem(FileName);
-    if (!problem.isEmpty()) {
-        ErrorDialog(problem);
-        return;
-    }
-    CancelPendingMove();
-    if (!AskSaveFirst())
-        return;
-    FileList->AddString(FileName);
-    ReadSheet(FileName);
-    ShowSheetName(FileName);
-    InitPlotField();
-    FormResize();
-    RepaintSheet();
+    OpenSheet(FileName);
 }
 
 void TMosaForm::SaveItemClick()
@@ -155,7 +129,7 @@ void TMosaForm::SaveItemClick()
     if (Sheet.BName.isEmpty())
         SaveAsBtnClick();
     else
-        WriteSheet(Sheet.BName);
+        SaveFile(Sheet.BName);
 }
 
 void TMosaForm::SaveAsBtnClick()
@@ -163,7 +137,7 @@ void TMosaForm::SaveAsBtnClick()
     const QString name = FName.isEmpty() ? QString() : DelExt(QFileInfo(FName).fileName());
     const QString path = AskFileName(true, QStringLiteral("Blatt sichern"), Cfg.ArbPfad, name,
                                      QtFileFilter(QString::fromUtf8(SaveSheetFilter)), QStringLiteral("mzb"));
-    if (path.isEmpty() || !WriteSheet(path))
+    if (path.isEmpty() || !SaveFile(path))
         return;
     FileList->AddString(path);
     ShowSheetName(path);

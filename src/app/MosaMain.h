@@ -14,6 +14,7 @@ class QLabel;
 class QMenu;
 class QScrollBar;
 class QToolButton;
+class TFileCommands;
 class TFormatPanel;
 class THistoryList;
 class TSheetView;
@@ -193,6 +194,7 @@ private:
     void ApplyPaperFormat(TPaperFormat Format);
     QToolButton *AddToolButton(int tag, int glyph, const QString &hint, void (TMosaForm::*handler)());
 
+    std::unique_ptr<TFileCommands> Files;
     QBoxLayout *MainLayout = nullptr;
     bool FActivated = false;
     bool FDestroyed = false;
@@ -220,13 +222,13 @@ private:
                         const QString &Filter, const QString &DefExt);
     void CancelPendingMove();
     bool AskSaveFirst();
-    bool WriteSheet(const QString &FileName);
-    void ReadSheet(const QString &FileName);
+    // The window's one save path and one load path (with the message of a file
+    // that is none), then what the window shows of the sheet.
+    bool SaveFile(const QString &FileName);
+    bool LoadFile(const QString &FileName);
     void ShowSheetName(const QString &FileName);
-    // Loads a sheet file the user has chosen, with the message of a file that is none.
-    bool LoadSheetFile(const QString &FileName);
     // As loading through the dialog: the file is checked, then the save question.
-    bool OpenSheetFile(const QString &FileName);
+    bool OpenSheet(const QString &FileName);
     // Probes each file (with its message where it fails) and returns the boxes of those
     // that are PostScript; the last good one becomes the file the EPS dialog offers.
     std::vector<std::unique_ptr<TEPSBox>> ProbeEpsFiles(const QStringList &Files);

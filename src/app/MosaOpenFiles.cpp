@@ -11,20 +11,6 @@
 // Files that come from outside the window: the command line and a drop from a file
 // manager.
 
-bool TMosaForm::OpenSheetFile(const QString &FileName)
-{
-    CancelPendingMove();
-    // A file that is no sheet asks nothing: the sheet shown stays.
-    const QString problem = SheetFileProblem(FileName);
-    if (!problem.isEmpty()) {
-        ErrorDialog(problem);
-        return false;
-    }
-    if (!AskSaveFirst())
-        return false;
-    return LoadSheetFile(FileName);
-}
-
 std::vector<std::unique_ptr<TEPSBox>> TMosaForm::ProbeEpsFiles(const QStringList &Files)
 {
     std::vector<std::unique_ptr<TEPSBox>> boxes;
@@ -59,7 +45,7 @@ void TMosaForm::PlaceNewBoxes(std::vector<std::unique_ptr<TEPSBox>> Boxes, const
 void TMosaForm::OpenFiles(const QStringList &Sheets, const QStringList &EpsFiles)
 {
     for (const QString &sheet : Sheets)
-        OpenSheetFile(sheet);
+        OpenSheet(sheet);
     CancelPendingMove();
     std::vector<std::unique_ptr<TEPSBox>> boxes = ProbeEpsFiles(EpsFiles);
     std::vector<TFPoint> sizes;
@@ -76,7 +62,7 @@ void TMosaForm::DropFiles(const QStringList &Files, QPoint Pixel)
     for (const QString &file : Files)
         (IsSheetFileName(file) ? sheets : eps) << file;
     for (const QString &sheet : sheets)
-        OpenSheetFile(sheet);
+        OpenSheet(sheet);
     CancelPendingMove();
     std::vector<std::unique_ptr<TEPSBox>> boxes = ProbeEpsFiles(eps);
     std::vector<TFPoint> places;

@@ -1,4 +1,6 @@
+#include "app/FileCommands.h"
 #include "app/MosaMain.h"
+#include "controls/DialogUtils.h"
 #include "app/SheetCommands.h"
 #include "view/SheetView.h"
 #include <QToolButton>
@@ -16,6 +18,8 @@ QString Caption(const QString &Item, const QString &Command)
 void TMosaForm::CreateUndo()
 {
     Undo = new TSheetUndo(Sheet, [this] { SheetRestored(); }, this);
+    Files = std::make_unique<TFileCommands>(Sheet, Cfg, PrtPfad, PrtFile, *Undo);
+    Files->Report = [](const QString &message) { ErrorDialog(message); };
     UndoItem->setShortcut(QKeySequence::Undo);
     RedoItem->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
     UndoItem->setEnabled(false);

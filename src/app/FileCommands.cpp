@@ -1,0 +1,65 @@
+#include "app/FileCommands.h"
+#include "app/SheetCommands.h"
+#include "measure/SheetTextMeasure.h"
+#include "plot/Viviroz.h"
+#include "psout/OutputNames.h"
+#include "settings/MosaSettings.h"
+#include "sheet/Sheet.h"
+#include "sheet/SheetFile.h"
+#include "util/PathUtils.h"
+
+TFileCommands::TFileCommands(TSheet &Sheet, const TMosaSettings &Cfg, QString &PrtPfad, QString &PrtFile,
+                             TSheetUndo &Undo)
+    : FSheet(Sheet), FCfg(Cfg), FPrtPfad(PrtPfad), FPrtFile(PrtFile), FUndo(Undo)
+{
+}
+
+void TFileCommands::Tell(const QString &Message) const
+{
+    if (Report)
+        Report(Message);
+}
+
+void TFileCommands::Name(const QString &FileName)
+{
+    FSheet.FootBox.PSBoxName = ShortenPath(FileName, 60);
+}
+
+bool TFileCommands::Load(const QString &FileName)
+{
+    const QString problem = SheetFileProblem(FileName);
+    if (!problem.isEmpty()) {
+        Tell(problem);
+        return false;
+    }
+    TSheetFileContext context{FPrtPfad, FCfg.TextFont, FCfg.ArbPfad};
+    TPlot plot; // text sizes independent of the zoom
+    LoadSheet(FileName, FSheet, context, PlotTextMeasure(plot));
+    FPrtPfad = context.PrtPfad;
+    FPrtFile = DerivedPrtFile(FileName, FCfg.Suffix);
+    FUndo.Clear();
+    Name(FileName);
+    return true;
+}
+
+bool TFileCommands::Save(const QString &FileName)
+{
+    const TSheetFileContext context{FPrtPfad, FCfg.TextFont};
+    QString error;
+    if (!SaveSheet(FileName, FSheet, context, error)) {
+        Tell(error.isEmpty() ? QStringLiteral("Fehler beim Schreiben von ") + FileName : error);
+        return false;
+    }
+    FPrtFile = DerivedPrtFile(FileName, FCfg.Suffix);
+    FUndo.SetClean();
+    return true;
+}
+
+void TFileCommands::New()
+{
+    FSheet.EPSList.Clear();
+    FSheet.BName.clear();
+    FPrtFile = DefaultPrtFile();
+    FSheet.FootBox.PSBoxName = QStringLiteral("[neu]");
+    FUndo.Clear();
+}

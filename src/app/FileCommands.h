@@ -1,0 +1,40 @@
+#pragma once
+// The sheet file commands without a window: the one load path and the one save
+// path, used by the menu, the recent list, the command line, a drop and the tests.
+#include <QString>
+#include <functional>
+
+class TSheet;
+class TSheetUndo;
+struct TMosaSettings;
+
+class TFileCommands
+{
+public:
+    // The sheet and what belongs to it beside the file (the output folder and file
+    // of its job), the settings it is read with and the undo history it resets.
+    TFileCommands(TSheet &Sheet, const TMosaSettings &Cfg, QString &PrtPfad, QString &PrtFile, TSheetUndo &Undo);
+
+    // Where a failure is told (the window shows a message box).
+    std::function<void(const QString &Message)> Report;
+
+    // Reads FileName into the sheet; a file that is no sheet is told and changes
+    // nothing. The undo history starts anew.
+    bool Load(const QString &FileName);
+    // Writes the sheet to FileName; a failure is told and the sheet stays changed.
+    // The sheet as written becomes the saved state.
+    bool Save(const QString &FileName);
+    // An empty sheet, named as a new one, with nothing to take back.
+    void New();
+    // The sheet's name in its footnote.
+    void Name(const QString &FileName);
+
+private:
+    void Tell(const QString &Message) const;
+
+    TSheet &FSheet;
+    const TMosaSettings &FCfg;
+    QString &FPrtPfad;
+    QString &FPrtFile;
+    TSheetUndo &FUndo;
+};
