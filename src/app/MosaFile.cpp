@@ -16,12 +16,19 @@ const char *const SheetFilter = "Blattdaten|*.mzb|alle|*.*";
 const char *const SaveSheetFilter = "Blattdaten|*.mzb";
 } // namespace
 
-// False when the user wanted the sheet saved and it is still unsaved (the
-// dialog was cancelled or writing failed): the command must not replace it.
+// False when the user cancelled the question (Esc and the box's close button
+// cancel too), or wanted the sheet saved and it is still unsaved (the dialog
+// was cancelled or writing failed): the command must not replace it.
 bool TMosaForm::AskSaveFirst()
 {
-    if (!Sheet.chg || !ConfirmDialog(QStringLiteral("Kartavo"), QStringLiteral("Blatt speichern?")))
+    if (!Sheet.chg)
         return true;
+    const int answer = ShowMessageDialog(QStringLiteral("Kartavo"), QStringLiteral("Blatt speichern?"), mkConfirmation,
+                                         mbYes | mbNo | mbCancel, mbYes, QPoint(-1, -1));
+    if (answer == mrNo)
+        return true;
+    if (answer != mrYes)
+        return false;
     SaveItemClick();
     return !Sheet.chg;
 }
