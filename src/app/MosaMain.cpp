@@ -437,12 +437,12 @@ void TMosaForm::FormDestroy()
     Cfg.ToolbarLeft = TBLeftItem->isChecked();
 
     QDir().mkpath(QFileInfo(Ininame).absolutePath());
+    // Settings and recent files in one write: a failed one leaves the old file whole.
     TIniFile ini(Ininame);
     SaveMosaSettings(ini, Cfg, Sheet);
-    bool saved = ini.UpdateFile();
-    saved = FileList->SaveToIni(Ininame, QStringLiteral("Files"), true) && saved;
-    if (!saved)
-        ErrorDialog(QStringLiteral("Fehler beim Schreiben von ") + Ininame);
+    FileList->SaveToIni(ini, QStringLiteral("Files"), true);
+    if (!ini.UpdateFile())
+        ErrorDialog(ini.LastError());
     Sheet.EPSList.Clear();
 }
 

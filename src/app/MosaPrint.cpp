@@ -112,7 +112,7 @@ void TMosaForm::PortMapItemClick()
     for (int i = 0; i < 4; ++i)
         WritePortTarget(ini, i + 1, ports[static_cast<size_t>(i)]);
     if (!ini.UpdateFile())
-        ErrorDialog(QStringLiteral("Fehler beim Schreiben von ") + Ininame);
+        ErrorDialog(ini.LastError());
 }
 
 void TMosaForm::PreviewBtnClick() { ShowInViewer(CurrentFileTarget()); }

@@ -105,13 +105,18 @@ bool THistoryList::SelectMenuItem(const QString &S)
     return true;
 }
 
+void THistoryList::SaveToIni(TIniFile &Ini, const QString &IniSection, bool Erase) const
+{
+    if (Erase)
+        Ini.EraseSection(IniSection);
+    for (int i = 0; i < FItems.size(); ++i)
+        Ini.WriteString(IniSection, HistoryKey + QString::number(i), encodeEntry(FItems.at(i)));
+}
+
 bool THistoryList::SaveToIni(const QString &IniName, const QString &IniSection, bool Erase)
 {
     TIniFile ini(IniName);
-    if (Erase)
-        ini.EraseSection(IniSection);
-    for (int i = 0; i < FItems.size(); ++i)
-        ini.WriteString(IniSection, HistoryKey + QString::number(i), encodeEntry(FItems.at(i)));
+    SaveToIni(ini, IniSection, Erase);
     return ini.UpdateFile();
 }
 

@@ -10,6 +10,7 @@
 #include <functional>
 
 class QAction;
+class TIniFile;
 class QActionGroup;
 
 // A most-recently-used list of strings, most recent first. It mirrors itself as
@@ -43,6 +44,8 @@ public:
     bool SelectMenuItem(const QString &S);
     // False when the file could not be written.
     bool SaveToIni(const QString &IniName, const QString &IniSection, bool Erase);
+    // Into an open file, written with the rest of it.
+    void SaveToIni(TIniFile &Ini, const QString &IniSection, bool Erase) const;
     // Does not touch the menu: load before attaching it.
     void LoadFromIni(const QString &IniName, const QString &IniSection);
     void AssignList(const QStringList &AList);

@@ -1,4 +1,5 @@
 #include "preview/DiskCachePrune.h"
+#include "util/FileReplace.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -8,6 +9,7 @@
 
 int PruneDiskCache(const QString &Folder, qint64 LimitBytes, qint64 KeepBytes)
 {
+    ClearLeftovers(Folder, QString());
     QFileInfoList files = QDir(Folder).entryInfoList({QStringLiteral("*.png")}, QDir::Files | QDir::NoSymLinks);
     qint64 total = 0;
     for (const QFileInfo &f : std::as_const(files))

@@ -3,7 +3,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QThread>
 #include <algorithm>
@@ -11,6 +10,7 @@
 #include "preview/DiskCachePrune.h"
 #include "preview/DosEpsSections.h"
 #include "preview/EpsRender.h"
+#include "util/FileReplace.h"
 
 struct TPreviewService::TJob
 {
@@ -274,9 +274,9 @@ void TPreviewService::Run(std::shared_ptr<TJob> Job)
                 // Written whole or not at all; a cache that cannot be written costs
                 // only the next render.
                 QDir().mkpath(QFileInfo(Job->DiskPath).absolutePath());
-                QSaveFile file(Job->DiskPath);
-                if (file.open(QIODevice::WriteOnly) && file.write(r.Png) == r.Png.size())
-                    file.commit();
+                TFileReplace file(Job->DiskPath);
+                if (file.Write(r.Png))
+                    file.Commit();
                 PruneOnce(QFileInfo(Job->DiskPath).absolutePath(), diskLimit);
             }
         } else if (!result.Ok && result.Message.isEmpty()) {

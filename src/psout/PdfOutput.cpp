@@ -3,8 +3,9 @@
 #include "psout/PsJob.h"
 #include "sheet/Sheet.h"
 #include "streams/ExtStreams.h"
-#include "streams/FileReplace.h"
 #include "util/ConfinedGhostscript.h"
+#include "util/FileReplace.h"
+#include "util/SystemErrorText.h"
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -72,22 +73,13 @@ TPdfResult WritePdfJob(const QString &Target, long long PageWidth, long long Pag
             report(message);
     };
     // The PDF beside its target, renamed into place only when Ghostscript made it.
-    QString pdf;
-    const int fd = CreateFileBeside(Target, pdf);
-    if (fd < 0) {
+    // Held open (and locked) while Ghostscript writes it by name.
+    TFileReplace file(Target);
+    if (!file.IsOpen()) {
         say(QStringLiteral("Fehler beim Öffnen von ") + Target);
         return result;
     }
-    ::close(fd);
-    struct RemoveUnlessKept
-    {
-        QString Name;
-        ~RemoveUnlessKept()
-        {
-            if (!Name.isEmpty())
-                QFile::remove(Name);
-        }
-    } leftover{pdf};
+    const QString pdf = file.FileName();
 
     QTemporaryFile job(QDir::tempPath() + QStringLiteral("/kartavo-XXXXXX.ps"));
     std::unique_ptr<TWriteFileStream> out;
@@ -113,11 +105,10 @@ TPdfResult WritePdfJob(const QString &Target, long long PageWidth, long long Pag
         say(QStringLiteral("Fehler beim Erzeugen von ") + Target + QStringLiteral(":\n") + problem);
         return result;
     }
-    if (!ReplaceFile(pdf, ReplacedFile(Target))) {
-        say(QStringLiteral("Fehler beim Schreiben von ") + Target);
+    if (!file.Commit()) {
+        say(file.ErrorMessage());
         return result;
     }
-    leftover.Name.clear(); // it carries the target's name now
     result.Written = true;
     return result;
 }

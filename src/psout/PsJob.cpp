@@ -5,7 +5,8 @@
 #include "sheet/PaperFormat.h"
 #include "sheet/Sheet.h"
 #include "streams/ExtStreams.h"
-#include "streams/FileReplace.h"
+#include "util/FileReplace.h"
+#include "util/SystemErrorText.h"
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -221,7 +222,7 @@ TJobResult PrintSheetJob(TWriteFileStream &out, const TSheet &sheet, const TJobS
     if (!out.Close()) {
         result.WriteFailed = true;
         if (report)
-            report(QStringLiteral("Fehler beim Schreiben von ") + out.FileName());
+            report(WriteErrorText(out.FileName(), out.ErrorCode()));
     }
     return result;
 }
@@ -268,35 +269,23 @@ TJobResult PrintSheetJob(const QString &target, const TSheet &sheet, TJobSetting
 
     // A file is written beside itself and takes the target's place only when
     // the job is whole: a job cut short leaves the previous file as it was.
-    QString temp;
-    const int fd = CreateFileBeside(target, temp);
-    if (fd < 0)
+    TFileReplace file(target);
+    if (!file.IsOpen())
         return openFailed();
     std::unique_ptr<TWriteFileStream> out;
     try {
-        out = TWriteFileStream::FromHandle(fd, target, 65536);
+        out = TWriteFileStream::FromHandle(file.Handle(), target, 65536);
     } catch (const EStreamError &) {
-        ::close(fd);
-        QFile::remove(temp);
         return openFailed();
     }
-    ::close(fd);
 
     TJobResult result = WriteSheetJob(*out, sheet, settings, report, true);
-    if (!out->Close()) {
+    if (!out->Close())
+        file.SetFailed(out->ErrorCode());
+    if (file.Failed() || (result.Whole() && !file.Commit())) {
         result.WriteFailed = true;
         if (report)
-            report(QStringLiteral("Fehler beim Schreiben von ") + target);
-    }
-    if (!result.Whole()) {
-        QFile::remove(temp);
-        return result;
-    }
-    if (!ReplaceFile(temp, ReplacedFile(target))) {
-        QFile::remove(temp);
-        result.WriteFailed = true;
-        if (report)
-            report(QStringLiteral("Fehler beim Schreiben von ") + target);
+            report(file.ErrorMessage());
     }
     return result;
 }

@@ -218,7 +218,7 @@ bool SaveSheet(const QString &FileName, TSheet &sheet, const TSheetFileContext &
         }
     }
     if (!ini.UpdateFile()) {
-        error = QStringLiteral("Fehler beim Schreiben von ") + FileName;
+        error = ini.LastError();
         return false;
     }
     sheet.BName = FileName;

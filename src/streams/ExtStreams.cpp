@@ -282,7 +282,7 @@ bool TReadFileStream::CopyInKernel(TWriteFileStream &out)
         if (n < 0 && done == 0)
             return false; // not supported here: the buffered copy takes over
         if (n < 0) {
-            out.FFailed = true;
+            out.Fail(errno);
             break;
         }
         if (n == 0)
@@ -611,7 +611,7 @@ TWriteFileStream::TWriteFileStream(const QString &fileName, uint32_t ABufSize, A
 {
     const off_t end = ::lseek(FHandle, 0, SEEK_END);
     if (end < 0)
-        FFailed = true;
+        Fail(errno);
     else
         FWritten = static_cast<int64_t>(end);
 }
@@ -660,7 +660,7 @@ void TWriteFileStream::WriteBuffer()
         if (n < 0 && errno == EINTR)
             continue;
         if (n <= 0) {
-            FFailed = true;
+            Fail(n < 0 ? errno : ENOSPC);
             break;
         }
         done += static_cast<size_t>(n);
@@ -675,7 +675,7 @@ bool TWriteFileStream::RewindTo(int64_t position)
         WriteBuffer();
     if (FHandle < 0 || ::lseek(FHandle, static_cast<off_t>(position), SEEK_SET) < 0
         || ::ftruncate(FHandle, static_cast<off_t>(position)) != 0) {
-        FFailed = true;
+        Fail(FHandle < 0 ? EBADF : errno);
         return false;
     }
     FWritten = position;
@@ -689,7 +689,7 @@ bool TWriteFileStream::PatchAt(int64_t position, const QByteArray &bytes)
     if (FHandle < 0
         || ::pwrite(FHandle, bytes.constData(), static_cast<size_t>(bytes.size()), static_cast<off_t>(position))
             != static_cast<ssize_t>(bytes.size())) {
-        FFailed = true;
+        Fail(FHandle < 0 ? EBADF : errno);
         return false;
     }
     return true;
@@ -771,7 +771,7 @@ void TWriteFileStream::Flush()
     if (FBufPos >= 0)
         WriteBuffer();
     if (FHandle >= 0 && ::fdatasync(FHandle) != 0 && errno != EINVAL && errno != EROFS && errno != ENOTSUP)
-        FFailed = true; // pipes and terminals cannot be synced; that is no failure
+        Fail(errno); // pipes and terminals cannot be synced; that is no failure
 }
 
 bool TWriteFileStream::Close()
@@ -789,8 +789,15 @@ bool TWriteFileStream::Close()
     if (FBufPos >= 0)
         WriteBuffer();
     if (!CloseHandle())
-        FFailed = true;
+        Fail(errno);
     return !FFailed;
+}
+
+void TWriteFileStream::Fail(int errorCode)
+{
+    if (!FFailed)
+        FErrorCode = errorCode;
+    FFailed = true;
 }
 
 QByteArray TWriteFileStream::ToAnsi(const QString &s)

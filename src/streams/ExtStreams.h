@@ -187,6 +187,8 @@ public:
     // reached the file. The destructor does the same.
     bool Close();
     bool Failed() const { return FFailed; }
+    // errno of the first failed call, 0 when none is known (a sink that refused).
+    int ErrorCode() const { return FErrorCode; }
 
     // Bytes written through this stream so far, buffered ones included.
     int64_t Position() const { return FWritten + FBufPos + 1; }
@@ -205,8 +207,10 @@ private:
     TWriteFileStream(int handle, const QString &name, uint32_t ABufSize);
     TWriteFileStream(TSink sink, const QString &name, uint32_t ABufSize);
     void WriteBuffer(); // the buffered bytes to the file
+    void Fail(int errorCode);
 
     bool FFailed = false;
+    int FErrorCode = 0;
     int64_t FWritten = 0;
     TSink FSink;
 };

@@ -1,10 +1,11 @@
 #include "util/IniFile.h"
+#include "util/FileReplace.h"
+#include "util/SystemErrorText.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QLocale>
-#include <QSaveFile>
 #include <QSet>
 #include <QStringDecoder>
 
@@ -809,7 +810,8 @@ bool TIniFile::UpdateFile()
     FLastError.clear();
     if (FData->ReadFailed) {
         // Writing now would replace a file we could not read with our few values.
-        FLastError = QStringLiteral("Fehler beim Lesen von ") + FFileName;
+        FLastError = QFileInfo(FFileName).isDir() ? WriteErrorText(FFileName, EISDIR)
+                                                  : QStringLiteral("Fehler beim Lesen von ") + FFileName;
         return false;
     }
     QByteArray Out;
@@ -833,9 +835,11 @@ bool TIniFile::UpdateFile()
     // mark of its own before it, or the next reader would take it for the mark.
     if (Out.startsWith(Utf8Bom))
         Out.prepend(Utf8Bom);
-    QSaveFile File(FFileName);
-    if (FFileName.isEmpty() || !File.open(QIODevice::WriteOnly) || File.write(Out) != Out.size() || !File.commit()) {
-        FLastError = QStringLiteral("Fehler beim Schreiben von ") + FFileName;
+    // Not QSaveFile: its commit() reports success when the buffered bytes
+    // found the disk full.
+    TFileReplace File(FFileName);
+    if (!File.Write(Out) || !File.Commit()) {
+        FLastError = File.ErrorMessage();
         return false;
     }
     return true;

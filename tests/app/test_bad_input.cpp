@@ -196,15 +196,18 @@ TEST_F(BadInput, FrameWhoseEpsIsGoneLoadsAndIsReportedWhenPrinted)
 
 TEST_F(BadInput, SavingWhereNothingCanBeWritten)
 {
-    for (const QString &target : {QStringLiteral("/proc/blatt.mzb"), Path(QStringLiteral("fehlt/tief/blatt.mzb")),
-                                  Dir.path()}) {
+    const std::pair<QString, QString> targets[] = {
+        {QStringLiteral("/proc/blatt.mzb"), QStringLiteral("Ordner oder Datei nicht vorhanden")},
+        {Path(QStringLiteral("fehlt/tief/blatt.mzb")), QStringLiteral("Ordner oder Datei nicht vorhanden")},
+        {Dir.path(), QStringLiteral("Ist ein Ordner")}};
+    for (const auto &[target, reason] : targets) {
         KeepSheet();
         Form->Sheet.chg = true;
         Form->Sheet.BName = target;
         TModalScript script;
         script.Answer(Ok);
         Run(&TMosaForm::SaveItemClick, script);
-        EXPECT_EQ(script.Messages, QStringList{"Fehler beim Schreiben von " + target});
+        EXPECT_EQ(script.Messages, QStringList{"Fehler beim Schreiben von " + target + ": " + reason});
         EXPECT_TRUE(Form->Sheet.chg) << target.toStdString();
         EXPECT_EQ(Form->Sheet.BName, target);
         EXPECT_EQ(Form->Sheet.EPSList.Count(), 1);
@@ -331,12 +334,12 @@ TEST_F(BadInput, PrintingToTargetsThatFail)
     // A full disk: nothing of the job could be kept, and the viewer is not started.
     const QString full = Path(QStringLiteral("voll.ps"));
     ASSERT_TRUE(QFile::link(QStringLiteral("/dev/full"), full));
-    EXPECT_EQ(Print(true, QStringLiteral("voll"), true), QStringList{"Fehler beim Schreiben von " + full});
+    EXPECT_EQ(Print(true, QStringLiteral("voll"), true), QStringList{"Fehler beim Schreiben von " + full + ": Kein Platz mehr auf dem Datenträger"});
     EXPECT_FALSE(Form->PreviewBtn->isEnabled()); // no later preview of the broken job either
 
     MapPort(QStringLiteral("LPT3"), QStringLiteral("/dev/full"));
     Form->LPT31Click();
-    EXPECT_EQ(Print(false, QString(), false), QStringList{"Fehler beim Schreiben von /dev/full"});
+    EXPECT_EQ(Print(false, QString(), false), QStringList{"Fehler beim Schreiben von /dev/full: Kein Platz mehr auf dem Datenträger"});
 
     // A device that is not there is never created.
     MapPort(QStringLiteral("LPT3"), Path(QStringLiteral("fehlt/port")));

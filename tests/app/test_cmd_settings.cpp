@@ -154,7 +154,7 @@ TEST_F(SettingsCommands, ClosingStaysOpenWhenTheWantedSaveFails)
         script.Answer(QStringLiteral("&Ja")).Answer(QStringLiteral("OK"));
         EXPECT_FALSE(Form->close());
         EXPECT_TRUE(script.Done());
-        EXPECT_EQ(script.Messages, (QStringList{"Blatt speichern?", "Fehler beim Schreiben von " + bad}));
+        EXPECT_EQ(script.Messages, (QStringList{"Blatt speichern?", "Fehler beim Schreiben von " + bad + ": Ordner oder Datei nicht vorhanden"}));
     }
     EXPECT_TRUE(Form->isVisible());
     EXPECT_EQ(Form->Sheet.EPSList.Count(), 1);

@@ -55,7 +55,7 @@ TEST_F(SheetCommands, AFailedSaveIsReportedAndTheSheetStaysChanged)
     TModalScript script;
     script.Answer(QStringLiteral("OK"));
     Run(&TMosaForm::SaveItemClick, script);
-    EXPECT_EQ(script.Messages.value(0), "Fehler beim Schreiben von " + bad);
+    EXPECT_EQ(script.Messages.value(0), "Fehler beim Schreiben von " + bad + ": Ordner oder Datei nicht vorhanden");
     EXPECT_TRUE(Form->Sheet.chg);
 
     // Wanting it saved first and failing keeps the sheet: the new sheet is not begun.

@@ -217,7 +217,7 @@ TEST_F(PrintFromWindow, FailuresAreReportedAndTheViewerStaysClosed)
     }
     Form->LPT41Click();
     Print(false, QString(), false, &messages);
-    EXPECT_EQ(messages.value(0), "Fehler beim Schreiben von /dev/full");
+    EXPECT_EQ(messages.value(0), "Fehler beim Schreiben von /dev/full: Kein Platz mehr auf dem Datenträger");
 
     // Without a CUPS server a queue is reported with the way to choose a printer.
     Form->LPT11Click();

@@ -110,7 +110,7 @@ TEST_F(JobTargets, JobCutShortLeavesTheOldFileAndNoTemporaryOne)
     std::signal(SIGXFSZ, oldHandler);
 
     EXPECT_TRUE(p.result.WriteFailed);
-    EXPECT_EQ(p.messages, QStringList{QStringLiteral("Fehler beim Schreiben von ") + target});
+    EXPECT_EQ(p.messages, QStringList{QStringLiteral("Fehler beim Schreiben von ") + target + ": Datei zu groß"});
     EXPECT_EQ(Read(target), "alter Auftrag");
     EXPECT_EQ(Entries(dir.path()), (QStringList{"Mosa.ps", "blatt.mzb", "kurve.ps"}));
 }

@@ -397,14 +397,15 @@ TEST(PsJob, TargetFailuresAreReported)
         QString target;
         const char *message;
         bool opened;
+        const char *reason;
     };
-    std::vector<Case> cases = {{dir.filePath("nicht/da/job.ps"), "Fehler beim Öffnen von ", false}};
+    std::vector<Case> cases = {{dir.filePath("nicht/da/job.ps"), "Fehler beim Öffnen von ", false, ""}};
     if (QFile::exists("/dev/full"))
-        cases.push_back({"/dev/full", "Fehler beim Schreiben von ", true});
+        cases.push_back({"/dev/full", "Fehler beim Schreiben von ", true, ": Kein Platz mehr auf dem Datenträger"});
     for (const Case &c : cases) {
         const Job job = RunJob(c.target, sheet, dir.path());
         EXPECT_FALSE(job.result.Complete());
         EXPECT_EQ(job.result.Opened, c.opened);
-        EXPECT_EQ(job.messages, QStringList{QString::fromUtf8(c.message) + c.target});
+        EXPECT_EQ(job.messages, QStringList{QString::fromUtf8(c.message) + c.target + QString::fromUtf8(c.reason)});
     }
 }

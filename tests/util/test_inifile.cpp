@@ -250,7 +250,8 @@ TEST_F(IniFile, FailedSavesReportAndLoseNothing)
     TIniFile NoFolder(Dir.path() + "/fehlt/test.ini");
     NoFolder.WriteString("A", "b", "c");
     EXPECT_FALSE(NoFolder.UpdateFile());
-    EXPECT_EQ(NoFolder.LastError(), "Fehler beim Schreiben von " + Dir.path() + "/fehlt/test.ini");
+    EXPECT_EQ(NoFolder.LastError(),
+              "Fehler beim Schreiben von " + Dir.path() + "/fehlt/test.ini: Ordner oder Datei nicht vorhanden");
     EXPECT_FALSE(QFile::exists(Dir.path() + "/fehlt"));
 
     // A file that exists but cannot be read is not replaced by the few values written.
@@ -259,7 +260,7 @@ TEST_F(IniFile, FailedSavesReportAndLoseNothing)
     EXPECT_TRUE(Unreadable.ReadSections().isEmpty());
     Unreadable.WriteString("A", "b", "c");
     EXPECT_FALSE(Unreadable.UpdateFile());
-    EXPECT_EQ(Unreadable.LastError(), "Fehler beim Lesen von " + Path("ordner.ini"));
+    EXPECT_EQ(Unreadable.LastError(), "Fehler beim Schreiben von " + Path("ordner.ini") + ": Ist ein Ordner");
     EXPECT_TRUE(QFileInfo(Path("ordner.ini")).isDir());
 
     TIniFile Good(Path());
