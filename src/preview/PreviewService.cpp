@@ -165,6 +165,12 @@ void TPreviewService::Queue(const QString &FileName, const QString &Key, const T
 {
     const QString jobKey = JobKey(Key, Pixels);
     auto found = FJobs.find(jobKey);
+    // A job stopped by an earlier paint (zoomed away and back) cannot be taken up
+    // again: a new one takes its place, the stopped one leaves when its worker ends.
+    if (found != FJobs.end() && found.value()->Cancel->load()) {
+        FJobs.erase(found);
+        found = FJobs.end();
+    }
     if (found != FJobs.end()) {
         found.value()->Seq = ++FSeq;
         found.value()->Pass = FPass;

@@ -14,7 +14,6 @@
 #include <QRadioButton>
 
 // Readable failures: texts as text.
-static void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString() << '"'; }
 
 namespace {
 

@@ -10,10 +10,6 @@
 #include "controls/Cp1252Validator.h"
 #include "controls/UserErrors.h"
 
-QT_BEGIN_NAMESPACE
-inline void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString() << '"'; }
-QT_END_NAMESPACE
-
 namespace {
 
 struct TEntryCase

@@ -18,11 +18,6 @@
 #include <functional>
 #include <ostream>
 
-void PrintTo(const QString &S, std::ostream *Out)
-{
-    *Out << '"' << S.toStdString() << '"';
-}
-
 namespace {
 
 // What a user saw in a message box, and the button that was clicked.

@@ -7,6 +7,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include "DecimalLocale.h"
+
 namespace {
 
 // Collects the messages and beeps the controls would give the user.
@@ -370,7 +372,11 @@ TEST(FloatEdit, ReadsItsOwnDisplayAndRefusesOtherText)
     EXPECT_DOUBLE_EQ(edit.Value(), 1234567.25);
 }
 
-TEST(FloatEdit, UnreadableTextIsReportedOnceAndKeepsTheFocus)
+class FloatEditLocales : public DecimalLocaleTest
+{};
+INSTANTIATE_DECIMAL_LOCALES(FloatEditLocales);
+
+TEST_P(FloatEditLocales, UnreadableTextIsReportedOnceAndKeepsTheFocus)
 {
     FieldWindow<TFloatEdit> w;
     Feedback feedback;
@@ -394,7 +400,7 @@ TEST(FloatEdit, UnreadableTextIsReportedOnceAndKeepsTheFocus)
     QTest::keyClick(w.Field, Qt::Key_End);
     QTest::keyClicks(w.Field, QStringLiteral("2"));
     w.leave();
-    EXPECT_EQ(w.Field->text(), QStringLiteral("100.00"));
+    EXPECT_EQ(w.Field->text(), Dec("100.00"));
     EXPECT_TRUE(w.Other->hasFocus());
 }
 
@@ -415,7 +421,11 @@ TEST(FloatRangeEdit, BoundsCompareWithTolerance)
     EXPECT_FALSE(TFloatRangeEdit::SameValue(0.0, 1e-15));
 }
 
-TEST(FloatRangeEdit, LeavingOutsideTheRange)
+class FloatRangeEditLocales : public DecimalLocaleTest
+{};
+INSTANTIATE_DECIMAL_LOCALES(FloatRangeEditLocales);
+
+TEST_P(FloatRangeEditLocales, LeavingOutsideTheRange)
 {
     for (bool rangeCheck : {true, false}) {
         FieldWindow<TFloatRangeEdit> w;
@@ -428,11 +438,11 @@ TEST(FloatRangeEdit, LeavingOutsideTheRange)
         w.typeOver(QStringLiteral("50"));
         w.leave();
         if (rangeCheck) {
-            EXPECT_EQ(feedback.Messages, QStringList{QStringLiteral("Fehler bei Bereichsprüfung (0.2 .. 16.0)")});
+            EXPECT_EQ(feedback.Messages, QStringList{Dec("Fehler bei Bereichsprüfung (0.2 .. 16.0)")});
             EXPECT_TRUE(w.Field->hasFocus());
         } else {
             EXPECT_TRUE(feedback.Messages.isEmpty());
-            EXPECT_EQ(w.Field->text(), QStringLiteral("16.0"));
+            EXPECT_EQ(w.Field->text(), Dec("16.0"));
             EXPECT_TRUE(w.Other->hasFocus());
         }
     }
@@ -507,7 +517,11 @@ TEST(NumUpDown, StepsOnReleaseOverThePressedButtonAndStopsAtTheRangeEnd)
     EXPECT_EQ(edit->text(), QStringLiteral("1"));
 }
 
-TEST(NumUpDown, PlusAndMinusKeysStepAFloatFieldByTheMultiplier)
+class NumUpDownLocales : public DecimalLocaleTest
+{};
+INSTANTIATE_DECIMAL_LOCALES(NumUpDownLocales);
+
+TEST_P(NumUpDownLocales, PlusAndMinusKeysStepAFloatFieldByTheMultiplier)
 {
     QWidget parent;
     auto *edit = new TFloatEdit(&parent);
@@ -518,10 +532,10 @@ TEST(NumUpDown, PlusAndMinusKeysStepAFloatFieldByTheMultiplier)
     TNumUpDown ud(&parent);
     ud.SetAssociate(edit);
     clickArea(ud, ud.UpRect(), ud.UpRect());
-    EXPECT_EQ(edit->text(), QStringLiteral("1.5"));
+    EXPECT_EQ(edit->text(), Dec("1.5"));
     QTest::keyClick(&ud, Qt::Key_Minus, Qt::KeypadModifier);
     QTest::keyClick(&ud, Qt::Key_Minus);
-    EXPECT_EQ(edit->text(), QStringLiteral("0.5"));
+    EXPECT_EQ(edit->text(), Dec("0.5"));
     QTest::keyClick(&ud, Qt::Key_Plus);
-    EXPECT_EQ(edit->text(), QStringLiteral("1.0"));
+    EXPECT_EQ(edit->text(), Dec("1.0"));
 }

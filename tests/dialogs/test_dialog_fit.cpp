@@ -31,10 +31,6 @@
 #include "dialogs/ShellDirDlg.h"
 #include "dialogs/Sizedlg.h"
 
-QT_BEGIN_NAMESPACE
-inline void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString() << '"'; }
-QT_END_NAMESPACE
-
 namespace {
 
 // The text as the control shows it: "&" marks a mnemonic, "&&" is one "&".

@@ -14,6 +14,8 @@
 #include <QTimer>
 #include <functional>
 #include <gtest/gtest.h>
+
+#include "DecimalLocale.h"
 #include <memory>
 
 namespace {
@@ -258,7 +260,11 @@ bool footnoteDialog(double W, double H, double &X, double &Y)
 
 } // namespace
 
-TEST(InputTwoFloats, FootnoteRangesFollowTheSheetAsShown)
+class InputTwoFloatsLocales : public DecimalLocaleTest
+{};
+INSTANTIATE_DECIMAL_LOCALES(InputTwoFloatsLocales);
+
+TEST_P(InputTwoFloatsLocales, FootnoteRangesFollowTheSheetAsShown)
 {
     struct Case
     {
@@ -276,10 +282,10 @@ TEST(InputTwoFloats, FootnoteRangesFollowTheSheetAsShown)
             EXPECT_EQ(d.windowTitle(), QStringLiteral("Position der Fußnote"));
             EXPECT_EQ(d.Desc1Label->text(), QStringLiteral("Abstand von links:"));
             EXPECT_EQ(d.Unit2Label->text(), QStringLiteral("cm"));
-            EXPECT_EQ(d.Float1Edit->RangeText(), QLatin1String(c.Range1));
-            EXPECT_EQ(d.Float2Edit->RangeText(), QLatin1String(c.Range2));
-            EXPECT_EQ(d.Float1Edit->text(), QStringLiteral("2.0"));
-            EXPECT_EQ(d.Float2Edit->text(), QStringLiteral("0.5"));
+            EXPECT_EQ(d.Float1Edit->RangeText(), Dec(c.Range1));
+            EXPECT_EQ(d.Float2Edit->RangeText(), Dec(c.Range2));
+            EXPECT_EQ(d.Float1Edit->text(), Dec("2.0"));
+            EXPECT_EQ(d.Float2Edit->text(), Dec("0.5"));
             EXPECT_TRUE(d.Float1Edit->hasFocus());
             d.OKBtn->click();
         });
@@ -289,7 +295,7 @@ TEST(InputTwoFloats, FootnoteRangesFollowTheSheetAsShown)
     }
 }
 
-TEST(InputTwoFloats, AValueOutsideTheRangeIsClampedOnLeavingAndRefusedOnOk)
+TEST_P(InputTwoFloatsLocales, AValueOutsideTheRangeIsClampedOnLeavingAndRefusedOnOk)
 {
     Feedback feedback;
     double x = 2.0, y = 0.5;
@@ -297,7 +303,7 @@ TEST(InputTwoFloats, AValueOutsideTheRangeIsClampedOnLeavingAndRefusedOnOk)
     onModal<TInputDFloatDialog>([&](TInputDFloatDialog &d) {
         typeOver(d.Float1Edit, QStringLiteral("50"));
         QTest::keyClick(d.Float1Edit, Qt::Key_Tab);
-        EXPECT_EQ(d.Float1Edit->text(), QStringLiteral("16.0"));
+        EXPECT_EQ(d.Float1Edit->text(), Dec("16.0"));
         EXPECT_TRUE(feedback.Messages.isEmpty());
 
         typeOver(d.Float2Edit, QStringLiteral("50"));
@@ -310,7 +316,7 @@ TEST(InputTwoFloats, AValueOutsideTheRangeIsClampedOnLeavingAndRefusedOnOk)
     EXPECT_TRUE(footnoteDialog(21.0, 29.6, x, y));
     EXPECT_DOUBLE_EQ(x, 16.0);
     EXPECT_DOUBLE_EQ(y, 3.0);
-    EXPECT_EQ(feedback.Messages, QStringList{QStringLiteral("Fehler: Bereichsüberschreitung (0.2 .. 29.1)")});
+    EXPECT_EQ(feedback.Messages, QStringList{Dec("Fehler: Bereichsüberschreitung (0.2 .. 29.1)")});
     EXPECT_EQ(feedback.Positions, QList<QPoint>{corner});
 }
 

@@ -11,10 +11,6 @@
 #include "controls/DialogUtils.h"
 #include "dialogs/PSFontDlg.h"
 
-QT_BEGIN_NAMESPACE
-inline void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString() << '"'; }
-QT_END_NAMESPACE
-
 namespace {
 
 TPSFont Font(uint16_t typ, uint16_t size, uint16_t style, uint32_t color)

@@ -18,10 +18,6 @@
 #include "dialogs/SelectDlg.h"
 #include "dialogs/ShellDirDlg.h"
 
-QT_BEGIN_NAMESPACE
-inline void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString() << '"'; }
-QT_END_NAMESPACE
-
 namespace {
 
 // Closes every message box that opens while it lives, keeping its text.

@@ -12,7 +12,6 @@
 #include <string>
 #include <vector>
 
-void PrintTo(const QString &s, std::ostream *out) { *out << '"' << s.toStdString() << '"'; }
 
 namespace {
 

@@ -125,6 +125,25 @@ TEST_F(PreviewServiceTest, RequestsThePaintNoLongerAsksForAreDropped)
     EXPECT_EQ(s->Picture(b, Box100, QSize(50, 50)).State, TPreviewService::psPending);
 }
 
+TEST_F(PreviewServiceTest, ZoomedAwayAndBackBeforeThePictureCameTheFirstSizeStillArrives)
+{
+    REQUIRE_GHOSTSCRIPT();
+    const QString a = Eps(QStringLiteral("a.eps"), SquareEps(0, 0, 100, 100, Qt::red));
+    auto s = NewService(1);
+    QSignalSpy ready(s.get(), &TPreviewService::pictureReady);
+    Pass(*s, {a}, QSize(50, 50));
+    ASSERT_EQ(s->RunningJobs(), 1);
+    // Zoomed in (stops the running render, the larger one waits) and back before
+    // either came: the first size must be made anew, not left to the stopped job.
+    Pass(*s, {a}, QSize(200, 200));
+    Pass(*s, {a}, QSize(50, 50));
+    ASSERT_TRUE(WaitIdle(*s));
+    ASSERT_GE(ready.count(), 1) << "the view is told to paint again";
+    const TPreviewService::TPicture p = s->Picture(a, Box100, QSize(50, 50));
+    ASSERT_EQ(p.State, TPreviewService::psReady);
+    EXPECT_EQ(p.Image.size(), QSize(50, 50));
+}
+
 TEST_F(PreviewServiceTest, ZoomRendersAnewOnlyBeyondOneAndAHalfAndShowsTheOldMeanwhile)
 {
     REQUIRE_GHOSTSCRIPT();
@@ -292,7 +311,8 @@ TEST_F(PreviewServiceTest, DosEpsShowsItsPreviewAtOnceAndThenItsPostScript)
                              DosEpsBytes(SquareEps(0, 0, 100, 100, Qt::blue), TiffOf(Qt::red, QSize(20, 20))));
     const QString hang = Eps(QStringLiteral("doshang.eps"), DosEpsBytes(HangingEps(), TiffOf(Qt::red, QSize(20, 20))));
     auto s = NewService();
-    s->SetTimeLimit(4000);
+    // Long enough that a loaded machine still finds the hanging one at work below.
+    s->SetTimeLimit(8000);
     Pass(*s, {good, hang});
     // The hanging one shows its own preview while Ghostscript works on it.
     ASSERT_TRUE(QTest::qWaitFor(

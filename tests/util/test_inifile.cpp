@@ -10,11 +10,6 @@
 #include <ostream>
 #include <random>
 
-void PrintTo(const QString &S, std::ostream *Out)
-{
-    *Out << '"' << S.toStdString() << '"';
-}
-
 namespace {
 
 class IniFile : public ::testing::Test

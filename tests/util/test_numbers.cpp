@@ -6,11 +6,6 @@
 #include <cmath>
 #include <ostream>
 
-void PrintTo(const QString &S, std::ostream *Out)
-{
-    *Out << '"' << S.toStdString() << '"';
-}
-
 namespace {
 
 // Every test runs under a known locale; some switch to German.

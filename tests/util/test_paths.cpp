@@ -8,11 +8,6 @@
 
 #include <ostream>
 
-void PrintTo(const QString &S, std::ostream *Out)
-{
-    *Out << '"' << S.toStdString() << '"';
-}
-
 namespace {
 
 TEST(Paths, ExtensionsOfTheLastPathElement)

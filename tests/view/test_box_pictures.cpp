@@ -187,13 +187,17 @@ TEST(BoxPictures, HangingFileIsStoppedWhileTheViewGoesOn)
 {
     REQUIRE_GHOSTSCRIPT();
     PictureHost h;
-    h.View->Previews.SetTimeLimit(5000);
+    // Long against the good picture's time on a loaded two-core machine: the hang must
+    // still run when the good picture arrives. Its stop by the limit is seen below,
+    // with a short limit set once the good picture is there.
+    h.View->Previews.SetTimeLimit(300000);
+    const QString hangFile = h.Dir.filePath(QStringLiteral("hang.eps"));
     const int hang = h.AddEps(QStringLiteral("hang.eps"), HangingEps(), 0, 0, 100, 100, TFPoint{3.0, 4.0});
     const int good = h.AddEps(QStringLiteral("good.eps"), SquareEps(0, 0, 100, 100, Fill), 0, 0, 100, 100,
                               TFPoint{10.0, 4.0});
     h.View->Invalidate();
     h.View->repaint();
-    ASSERT_TRUE(QTest::qWaitFor([&h] { return h.View->Previews.StartedProcesses() == 2; }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&h] { return h.View->Previews.StartedProcesses() == 2; }, 60000));
 
     // While Ghostscript hangs, the view paints, zooms and follows the pointer, and the
     // other picture arrives.
@@ -208,19 +212,24 @@ TEST(BoxPictures, HangingFileIsStoppedWhileTheViewGoesOn)
             h.View->repaint();
             return h.View->Previews.RunningJobs() == 1 && h.View->Previews.QueuedJobs() == 0;
         },
-        10000));
+        60000));
     h.View->repaint();
     EXPECT_EQ(h.View->Previews.RunningJobs(), 1) << "the hanging one still runs";
     EXPECT_TRUE(IsFill(h.View->Image().pixelColor(h.Frame(good).center())));
 
+    // Made anew under a short limit, the hanging file is stopped by it.
+    h.View->Previews.SetTimeLimit(2000);
+    h.View->Previews.Refresh(hangFile);
+    h.View->Invalidate();
     ASSERT_TRUE(h.Settled());
     const QRect frame = h.Frame(hang);
     const QColor centre = h.View->Image().pixelColor(frame.center());
     EXPECT_TRUE(centre.red() > 200 && centre.green() < 60 && centre.blue() < 60);
+    EXPECT_TRUE(IsFill(h.View->Image().pixelColor(h.Frame(good).center())));
     QSignalSpy messages(h.View, &TSheetView::pictureMessage);
     h.MoveTo(frame.center() + QPoint(frame.width() / 4, 0));
     ASSERT_EQ(messages.count(), 1);
-    EXPECT_EQ(messages.at(0).at(0).toString(), QStringLiteral("Ghostscript nach 5 s abgebrochen"));
+    EXPECT_EQ(messages.at(0).at(0).toString(), QStringLiteral("Ghostscript nach 2 s abgebrochen"));
 }
 
 TEST(BoxPictures, SwitchedOffTheBoxIsItsFrameAlone)
