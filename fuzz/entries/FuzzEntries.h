@@ -27,6 +27,21 @@ std::string FuzzSheetFile(const uint8_t *data, size_t size);
 // line rules give them, and no number it writes is infinite or NaN.
 std::string FuzzSheetJob(const uint8_t *data, size_t size);
 
+// The kind of a picture from its first bytes: one of the list, and decided by them alone.
+std::string FuzzPictureKind(const uint8_t *data, size_t size);
+
+// The raster header readers of every kind on the bytes: a size only when accepted,
+// a finite natural size.
+std::string FuzzRasterHeader(const uint8_t *data, size_t size);
+
+// The SVG root reader, with and without the whole document: a drawing is
+// accepted only with a positive, finite size.
+std::string FuzzSvgSize(const uint8_t *data, size_t size);
+
+// pdfinfo's output read for a page: an accepted page has a positive size and
+// a quarter turn.
+std::string FuzzPdfInfo(const uint8_t *data, size_t size);
+
 // The names the targets and the regression folders go by, and their checks.
 struct TFuzzEntry
 {

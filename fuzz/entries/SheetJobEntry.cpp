@@ -101,6 +101,7 @@ std::string FuzzSheetJob(const uint8_t *data, size_t size)
 
 const TFuzzEntry FuzzEntries[] = {
     {"line_reader", FuzzLineReader}, {"eps_probe", FuzzEpsProbe}, {"ini_file", FuzzIniFile},
-    {"sheet_file", FuzzSheetFile},   {"sheet_job", FuzzSheetJob},
+    {"sheet_file", FuzzSheetFile},   {"sheet_job", FuzzSheetJob},  {"picture_kind", FuzzPictureKind},
+    {"raster_header", FuzzRasterHeader}, {"svg_size", FuzzSvgSize}, {"pdf_info", FuzzPdfInfo},
 };
 const int FuzzEntryCount = int(sizeof FuzzEntries / sizeof FuzzEntries[0]);

@@ -10,10 +10,12 @@ void TEPSBox::Assign(const TEPSBox &ABox)
     Offs = ABox.Offs;
     Size = ABox.Size;
     BFont = ABox.BFont;
+    Page = ABox.Page;
 }
 
 bool operator==(const TEPSBox &a, const TEPSBox &b)
 {
     return a.PSBoxName == b.PSBoxName && a.BoxTyp == b.BoxTyp && a.Orig == b.Orig && a.Offs == b.Offs
-        && a.Size == b.Size && a.BFont == b.BFont;
+        && a.Size == b.Size && a.BFont == b.BFont
+        && a.Page == b.Page;
 }

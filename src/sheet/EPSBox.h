@@ -3,7 +3,7 @@
 #include "sheet/SheetTypes.h"
 #include <QString>
 
-// One item on the sheet: an EPS file, a text or the footnote.
+// One item on the sheet: a picture (EPS, PDF, SVG or raster file), a text or the footnote.
 class TEPSBox
 {
 public:
@@ -17,6 +17,7 @@ public:
     TFPoint Offs;      // EPS: lower-left of the bounding box in the file's own coordinates
     TFPoint Size;
     TPSFont BFont;
+    int Page = 1;      // the page of a PDF file, counted from 1
 };
 
 bool operator==(const TEPSBox &a, const TEPSBox &b);

@@ -61,6 +61,9 @@ std::vector<std::pair<int, QString>> BoxSections(const TIniFile &ini, int count)
     return found;
 }
 
+// A page number below 1 is damaged and means the first.
+int PageValue(int page) { return page >= 1 ? page : 1; }
+
 bool HasFontKeys(TBoxTyp typ) { return typ == btText || typ == btDefault; }
 
 } // namespace
@@ -112,6 +115,7 @@ void LoadFrom(const TIniFile &ini, const QString &FileName, TSheet &sheet, TShee
         box->Offs.Y = CmValue(keys, "YOffset", 0.0);
         box->Size.X = CmValue(keys, "XSize", sheet.BoxSize.X);
         box->Size.Y = CmValue(keys, "YSize", sheet.BoxSize.Y);
+        box->Page = PageValue(keys.ReadInteger("Page", 1));
         if (HasFontKeys(box->BoxTyp)) {
             const TPSFont &def = context.TextFont;
             box->BFont.PSFontTyp = FontValue(keys, "FontType", def.PSFontTyp);
@@ -210,6 +214,9 @@ bool SaveSheet(const QString &FileName, TSheet &sheet, const TSheetFileContext &
         ini.WriteString(section, QStringLiteral("YOffset"), FloatText(box.Offs.Y));
         ini.WriteString(section, QStringLiteral("XSize"), FloatText(box.Size.X));
         ini.WriteString(section, QStringLiteral("YSize"), FloatText(box.Size.Y));
+        // Only where it is not the first: files of single pages stay as they were.
+        if (box.Page > 1)
+            ini.WriteInteger(section, QStringLiteral("Page"), box.Page);
         if (HasFontKeys(box.BoxTyp)) {
             ini.WriteInteger(section, QStringLiteral("FontType"), box.BFont.PSFontTyp);
             ini.WriteInteger(section, QStringLiteral("FontSize"), box.BFont.PSSize);
