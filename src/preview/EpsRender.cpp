@@ -43,7 +43,7 @@ QStringList GhostscriptRenderArgs(const QString &FileName, const TEpsBBox &BBox,
             QStringLiteral("-c"),
             setup,
             // Joined, and the name absolute: never an option, a device or a pipe.
-            QStringLiteral("-f") + FileName,
+            FileName.isEmpty() ? QStringLiteral("-") : QStringLiteral("-f") + FileName,
             QStringLiteral("-c"),
             QStringLiteral("systemdict /showpage get exec")};
 }
@@ -96,8 +96,12 @@ TRenderResult RenderEps(const TRenderRequest &Request, const std::atomic_bool *C
     const QString input = section ? QFileInfo(section->fileName()).absoluteFilePath() : Request.FileName;
     TConfinedLimits limits;
     limits.TimeMs = Request.TimeLimitMs;
-    TConfinedRequest gs = GhostscriptRequest(
-        Request.Program, GhostscriptRenderArgs(input, Request.BBox, Request.Pixels), input, QString(), limits);
+    // The file comes as standard input: Ghostscript refuses names it takes for
+    // pipes or devices ("|", "%pipe%"), even absolute ones, and needs no name at all.
+    TConfinedRequest gs = GhostscriptRequest(Request.Program, GhostscriptRenderArgs(QString(), Request.BBox, Request.Pixels),
+                                             QString(), QString(), limits);
+    gs.InputFile = input;
+    gs.InputOnStdin = true;
     gs.OnStarted = [&r, &Request](qint64) {
         r.Started = true;
         if (Request.StartCount)

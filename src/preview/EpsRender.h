@@ -37,6 +37,7 @@ struct TRenderResult
 // Ghostscript's arguments after its safety options: the bounding box as the page, the operators that would
 // emit or reset a page disabled and clippath redefined to the bounding box, as the
 // job does around every EPS file, alpha and anti-aliased text and graphics.
+// FileName (absolute) is run, or standard input when it is empty.
 QStringList GhostscriptRenderArgs(const QString &FileName, const TEpsBBox &BBox, QSize Pixels);
 
 // Runs Ghostscript. Cancel (may be null) stops the process when it becomes true.

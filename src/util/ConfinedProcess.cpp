@@ -89,6 +89,10 @@ TConfinedResult RunConfined(const TConfinedRequest &Request, const std::atomic_b
         if (!r.Problem.isEmpty())
             return r;
     }
+    if (Request.InputOnStdin && Request.InputFile.isEmpty()) {
+        r.Problem = QStringLiteral("Keine Eingabedatei für ") + name;
+        return r;
+    }
     const QString program = ProgramPath(Request.Program);
     if (program.isEmpty()) {
         r.End = TConfinedEnd::ceNotStarted;
@@ -111,7 +115,7 @@ TConfinedResult RunConfined(const TConfinedRequest &Request, const std::atomic_b
     p.setArguments(Request.Arguments);
     p.setProcessEnvironment(env);
     p.setWorkingDirectory(temp.path());
-    p.setStandardInputFile(QProcess::nullDevice());
+    p.setStandardInputFile(Request.InputOnStdin ? Request.InputFile : QProcess::nullDevice());
 
     const pid_t parent = ::getpid();
     const rlim_t cpu = static_cast<rlim_t>(ConfinedCpuSeconds(Request.Limits));

@@ -9,7 +9,7 @@
 //   program ends, even by SIGKILL;
 // - a CPU time limit (SIGXCPU, then SIGKILL) and an address-space limit of its own,
 //   beside the wall-clock limit the caller waits for;
-// - no core dump, standard input from /dev/null.
+// - no core dump, standard input from /dev/null or the input file.
 // Its one input and its one output must be absolute paths: a name that does not begin
 // with '/' could be read by the program as an option, a device ("%pipe%...") or a
 // name in the working folder, so such a request is refused unrun.
@@ -38,6 +38,7 @@ struct TConfinedRequest
     QString DisplayName;    // the program in messages; empty: Program's file name
     QStringList Arguments;  // every path in them absolute
     QString InputFile;      // the one file it reads (absolute); may be empty
+    bool InputOnStdin = false; // InputFile is opened here as its standard input: its name never reaches it
     QString OutputFile;     // the one file it writes (absolute); empty: standard output
     TConfinedLimits Limits;
     std::function<void(qint64 Pid)> OnStarted; // called in the calling thread once the process runs

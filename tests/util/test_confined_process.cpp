@@ -171,6 +171,23 @@ TEST(ConfinedProcess, AbsolutePathsRun)
     EXPECT_EQ(r.ExitCode, 3);
 }
 
+TEST(ConfinedProcess, InputAsStandardInputKeepsItsNameFromTheProgram)
+{
+    QTemporaryDir dir;
+    const QString input = dir.filePath(QStringLiteral("%pipe%sh |x.eps"));
+    QFile f(input);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("Inhalt");
+    f.close();
+    TConfinedRequest request;
+    request.Program = QStringLiteral("cat");
+    request.InputFile = input;
+    request.InputOnStdin = true;
+    const TConfinedResult r = RunConfined(request);
+    ASSERT_TRUE(r.Ok()) << r.Problem.toStdString();
+    EXPECT_EQ(r.Out, "Inhalt");
+}
+
 // The helper half of the test below: started as a child process of the test, it
 // runs a confined sleep, tells its process id and waits.
 TEST(ConfinedProcessHelper, RunsASleep)
