@@ -79,7 +79,8 @@ void LoadFrom(const TIniFile &ini, const QString &FileName, TSheet &sheet, TShee
     sheet.EPSList.Clear();
 
     const TIniSectionKeys global = ini.Keys(Global);
-    const int count = global.ReadInteger("Count", 0);
+    // A negative count has no boxes (LoadCheckedSheet refuses it when there are some).
+    const int count = std::max(0, global.ReadInteger("Count", 0));
     sheet.QuerFormat = global.ReadBool("Landscape", false);
     const TFPoint before = sheet.PapSize;
     sheet.PaperFormat = ToPaperFormat(global.ReadInteger("PaperSize", piUser), piUser);
@@ -132,25 +133,38 @@ void LoadFrom(const TIniFile &ini, const QString &FileName, TSheet &sheet, TShee
 }
 
 // What keeps the file from being read at all, before its text is looked at.
-QString FileProblem(const QString &FileName, bool &empty)
+QString FileProblem(const QString &FileName)
 {
-    const QFileInfo info(FileName);
-    if (!info.isFile())
+    if (!QFileInfo(FileName).isFile())
         return QStringLiteral("Datei:") + FileName + QStringLiteral(" nicht gefunden!");
-    QFile file(FileName);
-    if (!file.open(QIODevice::ReadOnly))
-        return QStringLiteral("Fehler beim Lesen von ") + FileName;
-    empty = file.size() == 0;
-    if (!empty && TooLarge(FileName))
+    if (TooLarge(FileName))
         return QStringLiteral("Blattdatei zu groß: ") + FileName;
     return QString();
 }
 
+// Why the file read into ini is no sheet: one that would load as less than
+// the file holds is refused, never printed as an empty page.
 QString DataProblem(const TIniFile &ini, const QString &FileName)
 {
-    if (ini.SectionExists(Global) || !BoxSections(ini, std::numeric_limits<int>::max()).empty())
+    // A file whose size reads as 0 (/proc, a dying share) shows its error only when read.
+    if (!ini.ReadError().isEmpty())
+        return QStringLiteral("Fehler beim Lesen von ") + FileName + QStringLiteral(": ") + ini.ReadError();
+    const bool boxes = !BoxSections(ini, std::numeric_limits<int>::max()).empty();
+    if (!ini.SectionExists(Global) && !boxes)
+        return QFileInfo(FileName).size() == 0 ? QString() : QStringLiteral("Keine Blattdaten in ") + FileName;
+    if (!boxes)
         return QString();
-    return QStringLiteral("Keine Blattdaten in ") + FileName;
+    // "Count" 0 is what a sheet whose boxes were deleted keeps; none, or one
+    // that is no number of boxes, would drop every box without a word.
+    const QString text = ini.ReadString(Global, QStringLiteral("Count"), QString()).trimmed();
+    bool ok = false;
+    const int count = text.toInt(&ok, 10);
+    if (text.isEmpty())
+        return QStringLiteral("Blattdatei beschädigt, die Anzahl der Rahmen (Count) fehlt: ") + FileName;
+    if (!ok || count < 0)
+        return QStringLiteral("Blattdatei beschädigt, die Anzahl der Rahmen (Count=") + text
+            + QStringLiteral(") ist ungültig: ") + FileName;
+    return QString();
 }
 
 } // namespace
@@ -164,22 +178,19 @@ void LoadSheet(const QString &FileName, TSheet &sheet, TSheetFileContext &contex
 
 QString SheetFileProblem(const QString &FileName)
 {
-    bool empty = false;
-    const QString problem = FileProblem(FileName, empty);
-    if (!problem.isEmpty() || empty)
-        return problem;
-    return DataProblem(TIniFile(FileName), FileName);
+    const QString problem = FileProblem(FileName);
+    return problem.isEmpty() ? DataProblem(TIniFile(FileName), FileName) : problem;
 }
 
 QString LoadCheckedSheet(const QString &FileName, TSheet &sheet, TSheetFileContext &context,
                          const TTextMeasure &measure)
 {
-    bool empty = false;
-    QString problem = FileProblem(FileName, empty);
+    QString problem = FileProblem(FileName);
     if (!problem.isEmpty())
         return problem;
-    const TIniFile ini(empty ? QString() : FileName);
-    if (!empty && !(problem = DataProblem(ini, FileName)).isEmpty())
+    const TIniFile ini(FileName);
+    problem = DataProblem(ini, FileName);
+    if (!problem.isEmpty())
         return problem;
     LoadFrom(ini, FileName, sheet, context, measure);
     return QString();

@@ -29,9 +29,11 @@ void LoadSheet(const QString &FileName, TSheet &sheet, TSheetFileContext &contex
 
 // Why FileName cannot be loaded as a sheet, in the program's words, or empty
 // when it can: it must be a readable file of at most MaxSheetFileSize bytes
-// ("Blattdatei zu groß: "), and one with content must hold a
-// "Global" or box section (an empty file is an empty sheet). A file picked
-// by mistake is refused, so that a later save cannot write over it.
+// ("Blattdatei zu groß: "; a read error: "Fehler beim Lesen von NAME: REASON"),
+// and one with content must hold a "Global" or box section (an empty file is
+// an empty sheet); boxes need a "Count" of at least 0, or they would all be
+// dropped. A file picked by mistake is refused, so that a later save cannot
+// write over it.
 QString SheetFileProblem(const QString &FileName);
 
 // SheetFileProblem and LoadSheet on one reading of the file: the problem, with

@@ -299,6 +299,7 @@ public:
     std::vector<std::pair<uint32_t, int>> FileIndex;
     QHash<QByteArray, std::vector<int>> AddedIndex;
     bool ReadFailed = false;       // the file exists but could not be read
+    QString ReadError;             // why, in the system's words
 
     const char *Data(const TIniLine &L) const
     {
@@ -536,15 +537,31 @@ TIniFile::TIniFile(const QString &FileName) : FFileName(FileName), FData(std::ma
     }
     // A folder, FIFO or device is no file to read (a FIFO would block).
     QFile File(FileName);
-    if (!QFileInfo(FileName).isFile() || !File.open(QIODevice::ReadOnly) || File.size() > MaxIniFileSize) {
+    auto fail = [this](const QString &Why) {
         FData->ReadFailed = true;
+        FData->ReadError = Why;
         FData->Sections.emplace_back();
+    };
+    if (!QFileInfo(FileName).isFile()) {
+        fail(QStringLiteral("keine Datei"));
+        return;
+    }
+    if (!File.open(QIODevice::ReadOnly)) {
+        fail(File.errorString());
+        return;
+    }
+    if (File.size() > MaxIniFileSize) {
+        fail(QStringLiteral("Datei zu groß"));
         return;
     }
     QByteArray Raw = File.readAll();
-    if (File.error() != QFileDevice::NoError || Raw.size() > MaxIniFileSize) {
-        FData->ReadFailed = true;
-        FData->Sections.emplace_back();
+    // A file whose size reads as 0 (/proc, a dying share) shows its error only here.
+    if (File.error() != QFileDevice::NoError) {
+        fail(File.errorString());
+        return;
+    }
+    if (Raw.size() > MaxIniFileSize) {
+        fail(QStringLiteral("Datei zu groß"));
         return;
     }
     File.close();
@@ -552,6 +569,7 @@ TIniFile::TIniFile(const QString &FileName) : FFileName(FileName), FData(std::ma
     if (FData->Text.size() >= qsizetype(AddedBit)) {
         FData->Text.clear();
         FData->ReadFailed = true;
+        FData->ReadError = QStringLiteral("Datei zu groß");
     }
     FData->Parse();
 }
@@ -848,4 +866,9 @@ bool TIniFile::UpdateFile()
 QString TIniFile::LastError() const
 {
     return FLastError;
+}
+
+QString TIniFile::ReadError() const
+{
+    return FData->ReadFailed ? FData->ReadError : QString();
 }

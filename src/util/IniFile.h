@@ -65,6 +65,8 @@ public:
     void DeleteKey(const QString &Section, const QString &Ident);
     bool UpdateFile();
     QString LastError() const;
+    // Why an existing file could not be read (then it reads as empty), or empty.
+    QString ReadError() const;
 
 private:
     QString FFileName;

@@ -83,9 +83,10 @@ protected:
 struct TLoadCase
 {
     const char *Name;
-    QByteArray Data;   // written as the sheet file; null: the path is a folder
-    bool Refused;      // the window keeps its sheet and says why
-    int Boxes;         // boxes after loading when not refused
+    QByteArray Data;     // written as the sheet file; null: the path is a folder
+    const char *Refused; // the message that refuses it (%1: the file), the window keeps its sheet
+    int Boxes;           // boxes after loading when not refused
+    const char *LinkTo = nullptr; // the sheet file is a link to this file instead
 };
 
 void PrintTo(const TLoadCase &c, std::ostream *os) { *os << c.Name; }
@@ -99,20 +100,21 @@ TEST_P(LoadCases, FromTheRecentList)
     const TLoadCase &c = GetParam();
     KeepSheet();
     const QString file = Path(QStringLiteral("kaputt.mzb"));
-    if (c.Data.isNull())
+    if (c.LinkTo)
+        ASSERT_TRUE(QFile::link(QString::fromUtf8(c.LinkTo), file));
+    else if (c.Data.isNull())
         ASSERT_TRUE(QDir().mkpath(file));
     else
         WriteFile(QStringLiteral("kaputt.mzb"), c.Data);
     const QStringList messages = LoadFromMenu(file);
-    if (c.Data.isNull()) {
-        EXPECT_EQ(messages, QStringList{"Datei:" + file + " nicht gefunden!"});
-        EXPECT_EQ(Form->FileList->IndexOf(file), -1);
-    } else if (c.Refused) {
-        EXPECT_EQ(messages, QStringList{"Keine Blattdaten in " + file});
-    }
-    if (c.Data.isNull() || c.Refused) {
+    if (c.Refused) {
+        ASSERT_EQ(messages.size(), 1);
+        EXPECT_TRUE(messages.at(0).startsWith(QString::fromUtf8(c.Refused).arg(file))) << messages.at(0).toStdString();
         ExpectSheetKept();
         EXPECT_FALSE(Form->windowTitle().contains(QStringLiteral("kaputt")));
+        if (c.Data.isNull() && !c.LinkTo) {
+            EXPECT_EQ(Form->FileList->IndexOf(file), -1);
+        }
         return;
     }
     EXPECT_EQ(messages, QStringList());
@@ -122,17 +124,22 @@ TEST_P(LoadCases, FromTheRecentList)
 }
 
 const QByteArray Frame = "[Frame01]\nName=Titel\nBBox=2\nXOrigin=3.0\nYOrigin=4.0\n";
+const char *const NoSheet = "Keine Blattdaten in %1";
+const char *const BadCount = "Blattdatei beschädigt, die Anzahl der Rahmen (Count";
 
 const TLoadCase LoadTable[] = {
-    {"Garbage", QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\xff\xfe=\x01[\x02\n\0x=y\n", 26), true, 0},
-    {"PostScriptPickedByMistake", "%!PS-Adobe-3.0 EPSF-3.0\n%%BoundingBox: 0 0 10 10\nshowpage\n", true, 0},
-    {"Folder", QByteArray(), true, 0},
-    {"EmptyFileIsAnEmptySheet", "", false, 0},
-    {"InvalidUtf8", "[Global]\nCount=1\n[Frame01]\nName=Gr\xf6\xdf" "e \xff\xfe\nBBox=2\n", false, 1},
-    {"HugeCount", "[Global]\nCount=2147483647\n" + Frame, false, 1},
-    {"CountBeyondAnInteger", "[Global]\nCount=99999999999999999999\n" + Frame, false, 0},
-    {"NegativeCount", "[Global]\nCount=-3\n" + Frame, false, 0},
-    {"FramesWithoutGlobal", Frame, false, 0},
+    {"Garbage", QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\xff\xfe=\x01[\x02\n\0x=y\n", 26), NoSheet, 0},
+    {"PostScriptPickedByMistake", "%!PS-Adobe-3.0 EPSF-3.0\n%%BoundingBox: 0 0 10 10\nshowpage\n", NoSheet, 0},
+    {"Folder", QByteArray(), "Datei:%1 nicht gefunden!", 0},
+    {"ReadError", QByteArray(), "Fehler beim Lesen von %1: ", 0, "/proc/self/mem"},
+    {"EmptyFileIsAnEmptySheet", "", nullptr, 0},
+    {"InvalidUtf8", "[Global]\nCount=1\n[Frame01]\nName=Gr\xf6\xdf" "e \xff\xfe\nBBox=2\n", nullptr, 1},
+    {"HugeCount", "[Global]\nCount=2147483647\n" + Frame, nullptr, 1},
+    {"CountZeroAfterDeletedBoxes", "[Global]\nCount=0\n" + Frame, nullptr, 0},
+    {"CountBeyondAnInteger", "[Global]\nCount=99999999999999999999\n" + Frame, BadCount, 0},
+    {"CountNoNumber", "[Global]\nCount=zwei\n" + Frame, BadCount, 0},
+    {"NegativeCount", "[Global]\nCount=-3\n" + Frame, BadCount, 0},
+    {"FramesWithoutGlobal", Frame, BadCount, 0},
 };
 
 INSTANTIATE_TEST_SUITE_P(Files, LoadCases, ::testing::ValuesIn(LoadTable),

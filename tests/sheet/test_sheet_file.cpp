@@ -194,6 +194,59 @@ TEST(SheetFile, CountAndSections)
     }
 }
 
+// A file that would load as less than it holds is refused with its reason,
+// and the sheet in hand stays as it was.
+TEST(SheetFile, RefusedFileLeavesTheSheetAsItWas)
+{
+    struct Case
+    {
+        const char *name;
+        QByteArray file;    // null: the sheet file is a link to /proc/self/mem
+        const char *reason; // the message before the file name; nullptr: it loads
+    };
+    const QByteArray frame = "[Frame01]\nName=a\n";
+    const std::vector<Case> cases = {
+        {"read error", QByteArray(), "Fehler beim Lesen von "},
+        {"negative count", "[Global]\nCount=-1\n" + frame, "Blattdatei beschädigt, die Anzahl der Rahmen (Count=-1) ist ungültig: "},
+        {"count beyond an integer", "[Global]\nCount=4294967296\n" + frame,
+         "Blattdatei beschädigt, die Anzahl der Rahmen (Count=4294967296) ist ungültig: "},
+        {"count no number", "[Global]\nCount=eins\n" + frame, "Blattdatei beschädigt, die Anzahl der Rahmen (Count=eins) ist ungültig: "},
+        {"no count", "[Global]\nPaperSize=1\n" + frame, "Blattdatei beschädigt, die Anzahl der Rahmen (Count) fehlt: "},
+        {"no global", frame, "Blattdatei beschädigt, die Anzahl der Rahmen (Count) fehlt: "},
+        {"no sheet data", "%!PS-Adobe-3.0\n", "Keine Blattdaten in "},
+        {"count zero", "[Global]\nCount=0\n" + frame, nullptr},
+        {"bad count without boxes", "[Global]\nCount=-1\nPaperSize=1\n", nullptr},
+        {"empty file", "", nullptr},
+    };
+    for (const Case &c : cases) {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("s.mzb");
+        if (c.file.isNull())
+            ASSERT_TRUE(QFile::link(QStringLiteral("/proc/self/mem"), path));
+        else
+            WriteFile(path, c.file);
+        Loaded l;
+        l.sheet.BName = QStringLiteral("alt.mzb");
+        l.sheet.EPSList.Add(QStringLiteral("bleibt"), Box(QStringLiteral("bleibt"), btText, {1, 1}, {0, 0}, {1, 1}));
+        l.sheet.chg = true;
+        const QString problem = LoadCheckedSheet(path, l.sheet, l.context, FakeMeasure);
+        EXPECT_EQ(SheetFileProblem(path), problem) << c.name;
+        if (!c.reason) {
+            EXPECT_EQ(problem, QString()) << c.name;
+            EXPECT_EQ(l.sheet.BName, path) << c.name;
+            EXPECT_FALSE(l.sheet.chg) << c.name;
+            continue;
+        }
+        EXPECT_TRUE(problem.startsWith(QString::fromUtf8(c.reason) + (c.file.isNull() ? QString() : path)))
+            << c.name << ": " << problem.toStdString();
+        EXPECT_TRUE(problem.contains(path)) << c.name;
+        EXPECT_EQ(l.sheet.BName, "alt.mzb") << c.name;
+        ASSERT_EQ(l.sheet.EPSList.Count(), 1) << c.name;
+        EXPECT_EQ(l.sheet.EPSList.Boxes(0)->PSBoxName, "bleibt") << c.name;
+        EXPECT_TRUE(l.sheet.chg) << c.name;
+    }
+}
+
 TEST(SheetFile, SavingRewritesOnlyItsSections)
 {
     QTemporaryDir dir;
