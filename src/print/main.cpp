@@ -1,5 +1,6 @@
 // montavo-print: prints a sheet file as one PostScript job without a window,
 // with the same loading and job code as the window program.
+#include "KartavoVersion.h"
 #include "settings/MosaSettings.h"
 #include "util/IniFile.h"
 #include "util/PathUtils.h"
@@ -40,6 +41,7 @@ const char *const Usage =
     "                         Standardausgabe.\n"
     "  --eps-dir VERZEICHNIS  EPS-Verzeichnis statt \"WorkDir\" der Einstellungen.\n"
     "  -h, --help             Diese Hilfe.\n"
+    "  -v, --version          Die Version.\n"
     "\n"
     "Die Einstellungen (~/.config/montavo.ini) werden nur gelesen: EPS-Verzeichnis,\n"
     "Suffix, Schrift für Texte, Papierformat und Position der Fußnote.\n"
@@ -72,9 +74,17 @@ struct TOptions
     QString EpsDir;
     QString Sheet;
     bool Help = false;
+    bool Version = false;
     bool ToPrinter = false;
     QString Printer; // empty: the default destination
 };
+
+// A word after "-P" that is the sheet rather than a queue: a sheet file's
+// name or an existing file.
+bool LooksLikeSheet(const QString &word)
+{
+    return word.endsWith(QStringLiteral(".mzb"), Qt::CaseInsensitive) || QFileInfo(word).isFile();
+}
 
 // Returns an empty text when the arguments are usable, else what is wrong.
 QString ParseArguments(int argc, char **argv, TOptions &opt)
@@ -85,6 +95,8 @@ QString ParseArguments(int argc, char **argv, TOptions &opt)
         const QString arg = QString::fromLocal8Bit(argv[i]);
         if (!optionsDone && (arg == QLatin1String("-h") || arg == QLatin1String("--help"))) {
             opt.Help = true;
+        } else if (!optionsDone && (arg == QLatin1String("-v") || arg == QLatin1String("--version"))) {
+            opt.Version = true;
         } else if (!optionsDone && (arg == QLatin1String("-o") || arg == QLatin1String("--eps-dir"))) {
             const bool output = arg == QLatin1String("-o");
             if ((output && haveOutput) || (!output && haveEpsDir))
@@ -99,8 +111,10 @@ QString ParseArguments(int argc, char **argv, TOptions &opt)
                 return QStringLiteral("Option -P ist mehrfach angegeben.");
             opt.ToPrinter = true;
             opt.Printer = arg.mid(2);
-            // A name of its own only when the sheet still follows it.
-            if (opt.Printer.isEmpty() && i + 2 < argc && argv[i + 1][0] != '-')
+            // A name of its own when the sheet still follows it, or when the
+            // last word is no sheet: "-P QUEUE" alone lacks its sheet.
+            if (opt.Printer.isEmpty() && i + 1 < argc && argv[i + 1][0] != '-'
+                && (i + 2 < argc || !LooksLikeSheet(QString::fromLocal8Bit(argv[i + 1]))))
                 opt.Printer = QString::fromLocal8Bit(argv[++i]);
         } else if (!optionsDone && arg == QLatin1String("--")) {
             optionsDone = true;
@@ -112,8 +126,9 @@ QString ParseArguments(int argc, char **argv, TOptions &opt)
             opt.Sheet = arg;
         }
     }
-    if (!opt.Help && opt.Sheet.isEmpty())
-        return QStringLiteral("Kein Blatt angegeben.");
+    if (!opt.Help && !opt.Version && opt.Sheet.isEmpty())
+        return opt.Printer.isEmpty() ? QStringLiteral("Kein Blatt angegeben.")
+                                     : QStringLiteral("Kein Blatt angegeben (-P %1 nennt den Drucker).").arg(opt.Printer);
     if (opt.ToPrinter && haveOutput)
         return QStringLiteral("-o und -P schließen einander aus.");
     return {};
@@ -160,6 +175,10 @@ int main(int argc, char **argv)
     const QString problem = ParseArguments(argc, argv, opt);
     if (opt.Help) {
         std::fputs(Usage, stdout);
+        return ExitComplete;
+    }
+    if (opt.Version) {
+        std::fputs("montavo-print (" KARTAVO_DESCRIPTION ") " KARTAVO_VERSION "\n", stdout);
         return ExitComplete;
     }
     if (!problem.isEmpty())

@@ -274,6 +274,9 @@ TEST_F(MontavoPrint, StandardOutputAndUsage)
         {{sheet, "-o"}, 2, "Option -o verlangt einen Wert."},
         {{home.filePath("fehlt.mzb")}, 1, "nicht gefunden!"},
         {{home.path()}, 1, "Blattdatei kann nicht gelesen werden"},
+        // A queue without a sheet is a wrong call, not a sheet of that name.
+        {{"-P", "Test"}, 2, "Kein Blatt angegeben (-P Test nennt den Drucker)."},
+        {{"-P", "Test", "-o", "x.ps"}, 2, "Kein Blatt angegeben"},
     };
     for (const Case &c : cases) {
         const PrintRun u = RunPrint(home, c.args);
@@ -282,6 +285,12 @@ TEST_F(MontavoPrint, StandardOutputAndUsage)
             EXPECT_TRUE(QString::fromUtf8(u.err).contains(QString::fromUtf8(c.text))) << u.err.toStdString();
         else
             EXPECT_TRUE(u.out.contains("Aufruf: montavo-print")) << u.out.toStdString();
+    }
+
+    for (const char *option : {"--version", "-v"}) {
+        const PrintRun v = RunPrint(home, {option});
+        EXPECT_EQ(v.exitCode, 0) << option << ": " << v.err.toStdString();
+        EXPECT_EQ(v.out, "montavo-print (Kartavo) 3.3.1.0\n") << option;
     }
 }
 
@@ -296,6 +305,7 @@ TEST_F(MontavoPrint, BadInputIsReportedNotHidden)
         QStringList target;
         int exitCode;
         const char *message; // nullptr: nothing on standard error
+        bool noJob = false;  // the sheet is refused: no page is printed at all
     };
     auto sheetWith = [&](const QString &file) { return SheetFile(false, 1, {{file, 1, 1, 0, 0, 10, 10}}, {}, false); };
     const std::vector<Case> cases = {
@@ -304,15 +314,27 @@ TEST_F(MontavoPrint, BadInputIsReportedNotHidden)
         {"target folder missing", sheetWith(good), {"-o", home.filePath("nein/x.ps")}, 1, "Fehler beim Öffnen von "},
         {"full device", sheetWith(good), {"-o", "/dev/full"}, 1, "Fehler beim Schreiben von /dev/full"},
         {"garbage sheet", QByteArray("\x00\x01\xff\xfe[\n\x80\x81=\x82\n", 12), {"-o", home.filePath("x.ps")}, 1,
-         "Keine Blattdaten in "},
+         "Keine Blattdaten in ", true},
         {"huge count", "[Global]\nCount=2147483647\n[Frame01]\nName=" + good + "\nBBox=1\n",
          {"-o", home.filePath("x.ps")}, 0, nullptr},
         {"negative count", "[Global]\nCount=-1\n[Frame01]\nName=" + good + "\nBBox=1\n",
+         {"-o", home.filePath("x.ps")}, 1, "Blattdatei beschädigt, die Anzahl der Rahmen (Count=-1) ist ungültig: ", true},
+        {"count no number", "[Global]\nCount=1x\n[Frame01]\nName=" + good + "\nBBox=1\n",
+         {"-o", home.filePath("x.ps")}, 1, "Blattdatei beschädigt, die Anzahl der Rahmen (Count=1x) ist ungültig: ", true},
+        {"frames without count", "[Frame01]\nName=" + good + "\nBBox=1\n", {"-o", home.filePath("x.ps")}, 1,
+         "Blattdatei beschädigt, die Anzahl der Rahmen (Count) fehlt: ", true},
+        {"count zero after deleted boxes", "[Global]\nCount=0\n[Frame01]\nName=" + good + "\nBBox=1\n",
          {"-o", home.filePath("x.ps")}, 0, nullptr},
+        // A file whose size reads as 0 but whose read fails (a dying disk or share).
+        {"read error", QByteArray(), {"-o", home.filePath("x.ps")}, 1, "Fehler beim Lesen von ", true},
     };
     for (const Case &c : cases) {
         const QString sheet = home.filePath("bad.mzb");
-        WriteFile(sheet, c.sheet);
+        QFile::remove(sheet);
+        if (c.sheet.isNull())
+            ASSERT_TRUE(QFile::link("/proc/self/mem", sheet));
+        else
+            WriteFile(sheet, c.sheet);
         const PrintRun r = RunPrint(home, c.target + QStringList{sheet});
         EXPECT_EQ(r.exitCode, c.exitCode) << c.name << ": " << r.err.toStdString();
         if (c.message)
@@ -320,6 +342,9 @@ TEST_F(MontavoPrint, BadInputIsReportedNotHidden)
                 << c.name << ": " << r.err.toStdString();
         else
             EXPECT_TRUE(r.err.isEmpty()) << c.name << ": " << r.err.toStdString();
+        if (c.noJob) {
+            EXPECT_FALSE(QFile::exists(c.target.at(1))) << c.name; // no empty page that looks like a print
+        }
         if (c.target.at(1) != "/dev/full" && QFile::exists(c.target.at(1))) {
             const Ghost g = GhostBox(c.target.at(1), 595, 839);
             EXPECT_EQ(g.exitCode, 0) << c.name << ": " << g.output.toStdString();
