@@ -42,7 +42,11 @@ QString RunPdfWrite(const QString &job, const QString &pdf, long long width, lon
         // The paper as the printer gets it; the page turned for viewing as the
         // job's %%Orientation says, so a landscape sheet shows upright.
         QStringLiteral("-dEmbedAllFonts=true"),
-        QStringLiteral("-sOutputFile=") + outName, QStringLiteral("-f") + job};
+        QStringLiteral("-sOutputFile=") + outName,
+        // Ghostscript's own list of fonts never to embed (the standard ones,
+        // Helvetica and Symbol among them) would win over EmbedAllFonts; a
+        // PDF that leaves them to the reader prints with whatever it finds.
+        QStringLiteral("-c"), QStringLiteral("<< /NeverEmbed [ ] >> setdistillerparams"), QStringLiteral("-f") + job};
     TConfinedLimits limits;
     limits.TimeMs = GhostscriptLimitMs;
     limits.MemoryBytes = GhostscriptMemory;

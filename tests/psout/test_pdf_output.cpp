@@ -159,6 +159,51 @@ TEST(PdfOutput, PaperTextsAndPageMatchThePostScriptJob)
     EXPECT_LT(differ, 300) << differ << " pixels differ";
 }
 
+// A PDF that leaves a font to the reader prints with whatever font the reader
+// has: the standard fonts go in as well, from the texts and from inside EPS files.
+TEST(PdfOutput, EveryFontIsEmbeddedTheStandardOnesToo)
+{
+    TPdfSheet s;
+    QFile eps(s.Dir.filePath(QStringLiteral("schrift.eps")));
+    ASSERT_TRUE(eps.open(QIODevice::WriteOnly));
+    eps.write("%!PS-Adobe-3.0 EPSF-3.0\n%%BoundingBox: 0 0 200 80\n"
+              "/Helvetica findfont 12 scalefont setfont 5 60 moveto (Helvetica) show\n"
+              "/Symbol findfont 12 scalefont setfont 5 40 moveto (abgd) show\n"
+              "/Times-Roman findfont 12 scalefont setfont 5 20 moveto (Times) show\n"
+              "/Courier findfont 12 scalefont setfont 5 5 moveto (Courier) show\n%%EOF\n");
+    eps.close();
+    auto box = std::make_unique<TEPSBox>(TFPoint{10, 10});
+    box->PSBoxName = eps.fileName();
+    box->BoxTyp = btBoundingBox;
+    box->Orig = {4.0, 2.0};
+    box->Size = {200 / 28.35, 80 / 28.35};
+    s.Sheet.EPSList.Add(eps.fileName(), std::move(box));
+    auto symbol = std::make_unique<TEPSBox>(TFPoint{10, 10});
+    symbol->PSBoxName = QStringLiteral("abc");
+    symbol->BoxTyp = btText;
+    symbol->Orig = {3.0, 12.0};
+    symbol->BFont.PSFontTyp = 3;
+    symbol->BFont.PSSize = 18;
+    s.Sheet.EPSList.Add(QString(), std::move(symbol));
+
+    const QString pdf = s.Dir.filePath(QStringLiteral("schriften.pdf"));
+    const TPdfResult r = s.Write(pdf, s.Writer());
+    ASSERT_TRUE(r.Written) << s.Messages.join(' ').toStdString();
+    const QStringList lines = RunTool(QStringLiteral("pdffonts"), {pdf}).split(QLatin1Char('\n')).mid(2);
+    QStringList fonts;
+    for (const QString &line : lines) {
+        if (line.trimmed().isEmpty())
+            continue;
+        fonts << line.section(QLatin1Char(' '), 0, 0);
+        // Columns: name, type (one or two words), encoding, emb, sub, uni, object ID.
+        const QStringList cells = line.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        ASSERT_GE(cells.size(), 6) << line.toStdString();
+        EXPECT_EQ(cells.at(cells.size() - 5), QStringLiteral("yes")) << "font not embedded: " << line.toStdString();
+    }
+    for (const char *name : {"Helvetica", "Symbol", "Times-Roman", "Courier"})
+        EXPECT_TRUE(fonts.join(' ').contains(QString::fromLatin1(name))) << name << " in " << fonts.join(' ').toStdString();
+}
+
 TEST(PdfOutput, GhostscriptFailureLeavesTheOldFileAndNoTraces)
 {
     TPdfSheet s;
