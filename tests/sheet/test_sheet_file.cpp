@@ -345,7 +345,8 @@ TEST(SheetFile, CheckedLoadRefusesOrLoads)
     };
     const Case cases[] = {
         {"sheet", "[Global]\nCount=2\n[Frame01]\nName=Eins\nBBox=2\n[Frame02]\nName=Zwei\nBBox=2\nXOrigin=4,5\n", "", 2},
-        {"boxes without Global", "[Frame01]\nName=Eins\nBBox=2\n", "", 0},
+        {"boxes without a count", "[Frame01]\nName=Eins\nBBox=2\n",
+         "Blattdatei beschädigt, die Anzahl der Rahmen (Count) fehlt: ", -1},
         {"empty file", "", "", 0},
         {"no sheet data", "[Fremd]\nWert=1\n", "Keine Blattdaten in ", -1},
         {"missing", nullptr, "Datei:", -1},
@@ -358,10 +359,11 @@ TEST(SheetFile, CheckedLoadRefusesOrLoads)
         l.sheet.BName = QStringLiteral("vorher.mzb");
         l.sheet.EPSList.Add("alt", Box("alt", btText, {1, 1}, {0, 0}, {1, 1}));
         const QString problem = LoadCheckedSheet(path, l.sheet, l.context, FakeMeasure);
-        if (*c.problem)
+        if (*c.problem) {
             EXPECT_TRUE(problem.startsWith(QString::fromUtf8(c.problem))) << c.name << ": " << problem.toStdString();
-        else
+        } else {
             EXPECT_EQ(problem, QString()) << c.name;
+        }
         EXPECT_EQ(problem.isEmpty(), SheetFileProblem(path).isEmpty()) << c.name;
         if (c.boxes < 0) {
             EXPECT_EQ(l.sheet.BName, QStringLiteral("vorher.mzb")) << c.name;
@@ -370,8 +372,9 @@ TEST(SheetFile, CheckedLoadRefusesOrLoads)
         }
         EXPECT_EQ(l.sheet.BName, path) << c.name;
         EXPECT_EQ(l.sheet.EPSList.Count(), Load(path)->sheet.EPSList.Count()) << c.name;
-        if (c.boxes == 2)
+        if (c.boxes == 2) {
             EXPECT_DOUBLE_EQ(l.sheet.EPSList.Boxes(1)->Orig.X, 4.5);
+        }
     }
 }
 
