@@ -1,12 +1,12 @@
 #include "psout/EpsBoxWriter.h"
 #include "psout/DscText.h"
+#include "psout/EpsSource.h"
 #include "psout/PsFormat.h"
-#include "sheet/DosEpsHeader.h"
+#include "psout/TextBoxWriter.h"
 #include "sheet/EPSBox.h"
-#include "sheet/EpsProbe.h"
 #include "streams/ExtStreams.h"
-#include "util/PathUtils.h"
 #include <QStringList>
+#include <algorithm>
 
 QString EpsDocumentName(const QString &fileName, const QString &ArbPfad)
 {
@@ -26,105 +26,64 @@ QString EpsDocumentName(const QString &fileName, const QString &ArbPfad)
     return parts.join(QLatin1Char('/'));
 }
 
-bool LocateEpsSource(const QString &FileName, bool scan, TEpsSource &source, QString &message)
+QString EpsBoxMatrix(const TEPSBox &box)
 {
-    source = TEpsSource();
-    message.clear();
-    // A missing file, a FIFO or device and a damaged header are told apart there.
-    TDosEpsHeader dos;
-    if (!ReadDosEpsHeader(FileName, dos, message))
-        return false;
-    if (dos.IsDos) {
-        source.Offset = dos.PsOffset;
-        source.Length = dos.PsLength;
-    }
-    if (!scan)
-        return true;
-    try {
-        TReadFileStream in(FileName, fmShareDenyNone, 65536);
-        if (source.Length >= 0)
-            in.SetDataWindow(source.Offset, source.Length);
-        in.ScanBytes(source.Binary, source.HighBytes);
-        source.Known = !in.ReadError();
-    } catch (const EStreamError &) {
-        message = EpsNotFoundMessage(FileName);
-        return false;
-    }
-    return true;
+    // The file's bounding box exactly where the box was placed, as the view shows it.
+    const TFPoint &o = box.Orig, &f = box.Offs;
+    return FPlace(o.X - f.X) + QStringLiteral(" cm ") + FPlace(o.Y - f.Y) + QStringLiteral(" cm translate");
+}
+
+QString EpsBoxClippath(const TEPSBox &box)
+{
+    // All four corners: a file that fills its clipping path fills its box.
+    const TFPoint &f = box.Offs, &s = box.Size;
+    return QStringLiteral("newpath %1 cm %2 cm moveto %3 cm %2 cm lineto %3 cm %4 cm lineto %1 cm %4 cm lineto closepath")
+        .arg(FPlace(f.X), FPlace(f.Y), FPlace(f.X + s.X), FPlace(f.Y + s.Y));
 }
 
 TEpsBoxResult WriteEpsBox(TWriteFileStream &out, const TEPSBox &box, const QString &ArbPfad,
-                          const TJobReporter &report, TEpsSource &source, bool rewritable)
+                          const TJobReporter &report, TByteKinds *kinds, bool rewritable)
 {
+    TEpsSource source;
     QString problem;
-    if (!source.Known && !LocateEpsSource(box.PSBoxName, !rewritable, source, problem)) {
+    if (!source.Open(box.PSBoxName, problem)) {
         if (report)
             report(problem);
         return ebMissing;
     }
-    std::unique_ptr<TReadFileStream> in;
-    try {
-        in = std::make_unique<TReadFileStream>(box.PSBoxName, fmShareDenyNone, 65536);
-    } catch (const EStreamError &) {
-        if (report)
-            report(EpsNotFoundMessage(box.PSBoxName));
-        return ebMissing;
+    const int64_t boxStart = out.Position();
+    const QString name = DscText(EpsDocumentName(box.PSBoxName, ArbPfad));
+    // The wrapper reads the comment line with the file: the line before it
+    // ends in the one blank that ends the wrapper's name.
+    const QByteArray begin = "\r\n%%BeginDocument: " + TWriteFileStream::ToAnsi(name) + "\r\n";
+    const qint64 length = source.Length();
+    out.WriteAnsiString(QStringLiteral("(") + EscapePsString(name) + QStringLiteral(") {") + EpsBoxMatrix(box)
+                        + QStringLiteral("} {") + EpsBoxClippath(box) + QStringLiteral("} currentfile ")
+                        + QString::number(begin.size() + length) + QStringLiteral(" QmEPSF "));
+    out.WriteAnsiString(begin);
+
+    // What the first read brought, then the rest straight from the file.
+    const QByteArray &head = source.Head();
+    const qint64 fromHead = std::clamp<qint64>(head.size() - source.Offset(), 0, length);
+    uint8_t last = 0;
+    if (fromHead > 0) {
+        const auto *p = reinterpret_cast<const uint8_t *>(head.constData()) + source.Offset();
+        out.WriteBytes(reinterpret_cast<const char *>(p), fromHead);
+        if (kinds)
+            AddByteKinds(p, static_cast<size_t>(fromHead), *kinds);
+        last = p[fromHead - 1];
     }
-    auto startData = [&] {
-        if (source.Length >= 0)
-            in->SetDataWindow(source.Offset, source.Length);
-        else
-            in->SetDataWindow(0, in->Size());
-    };
-    startData();
-
-    // The file's bounding box exactly where the box was placed, as the view shows it.
-    const TFPoint &o = box.Orig, &f = box.Offs, &s = box.Size;
-    out.WriteAnsiStringLine(FPlace(o.X - f.X) + QStringLiteral(" cm ") + FPlace(o.Y - f.Y)
-                            + QStringLiteral(" cm QmBeginEPSF"));
-    // All four corners: a file that fills its clipping path fills its box.
-    out.WriteAnsiStringLine(QStringLiteral("/clippath {newpath %1 cm %2 cm moveto %3 cm %2 cm lineto %3 cm %4 cm lineto "
-                                           "%1 cm %4 cm lineto closepath} def")
-                                .arg(FPlace(f.X), FPlace(f.Y), FPlace(f.X + s.X), FPlace(f.Y + s.Y)));
-    out.WriteAnsiStringLine(QStringLiteral("%%BeginDocument: ")
-                            + DscText(EpsDocumentName(box.PSBoxName, ArbPfad)));
-
-    auto copyRaw = [&] {
-        in->CopyBytes(out);
-        // The file's own last line end, or one so that the comment starts a line.
-        if (in->LastCopiedByte() != 10 && in->LastCopiedByte() != 13)
-            out.WriteNewline();
-    };
-    if (source.Known && source.Binary) {
-        copyRaw();
-    } else {
-        // Lines go from the reader's buffer straight to the job's: a file
-        // without line ends costs no memory.
-        const int64_t dataStart = out.Position();
-        in->CopyLines(out, rewritable && !source.Known);
-        const bool binary = in->ControlBytes() > 0 || in->NulBytes() > 0;
-        if (!source.Known) {
-            source.Binary = binary;
-            source.HighBytes = in->HighBytes();
-            source.Known = !in->ReadError();
-        }
-        if (binary && rewritable && !in->ReadError() && out.RewindTo(dataStart)) {
-            // Binary data does not survive the line rules: from the start, unchanged.
-            startData();
-            copyRaw();
-            source.HighBytes = true; // not looked at; a binary job says Binary anyway
-        }
-    }
-    const bool readFailed = in->ReadError();
-    in.reset();
-
+    const int error = out.CopyFileSection(source.Handle(), source.Offset() + fromHead, length - fromHead, kinds, last);
+    if (last != 10 && last != 13)
+        out.WriteNewline(); // so that the comment starts a line
     out.WriteAnsiStringLine("%%EndDocument");
-    out.WriteAnsiStringLine("QmEndEPSF");
-
-    if (readFailed) {
-        if (report)
-            report(QStringLiteral("Fehler beim Lesen von ") + ShortenPath(box.PSBoxName, 40));
-        return ebReadFailed;
-    }
-    return ebWritten;
+    if (error == 0)
+        return ebWritten;
+    if (report)
+        report(EpsReadErrorMessage(box.PSBoxName, error));
+    // Into a file of its own the box is taken out again; a stream keeps its
+    // length, made up where the file failed.
+    if (rewritable && out.RewindTo(boxStart))
+        return ebMissing;
+    return ebReadFailed;
 }

@@ -5,42 +5,33 @@
 
 class TEPSBox;
 class TWriteFileStream;
+struct TByteKinds;
 
 // Receives each message of a job for the user (an error box, standard error).
 using TJobReporter = std::function<void(const QString &message)>;
 
 enum TEpsBoxResult {
-    ebWritten,   // the file was copied whole
-    ebMissing,   // it could not be opened or is no EPS file: nothing written, the job goes on
-    ebReadFailed // reading broke off: the copy is incomplete
+    ebWritten,   // the file's PostScript is in the job, byte for byte
+    ebMissing,   // it could not be read or is no EPS file: nothing written, the job goes on
+    ebReadFailed // reading broke off in a stream that cannot be cut back: the box is incomplete
 };
-
-// Where the PostScript of an EPS file lies (all of it, or the section of a DOS
-// EPS file) and what bytes it holds.
-struct TEpsSource
-{
-    qint64 Offset = 0;
-    qint64 Length = -1;    // -1: to the end of the file
-    bool Binary = false;   // control bytes the line rules would drop: copied byte for byte
-    bool HighBytes = false; // bytes of 128 and above
-    bool Known = false;     // Binary and HighBytes were read from the whole PostScript
-};
-
-// Finds the PostScript of FileName; with scan, also reads it once to learn
-// what bytes it holds. False, with the message for the user, when the file is
-// missing, no regular file or a damaged DOS EPS file.
-bool LocateEpsSource(const QString &FileName, bool scan, TEpsSource &source, QString &message);
 
 // The name for %%BeginDocument: relative to the EPS folder when the path
 // begins with it, else the full path.
 QString EpsDocumentName(const QString &fileName, const QString &ArbPfad);
 
+// The PostScript that takes the file's own coordinates to the box on the
+// sheet (the body of the wrapper's matrix procedure).
+QString EpsBoxMatrix(const TEPSBox &box);
+
+// The path the file gets for clippath: its bounding box, all four corners.
+QString EpsBoxClippath(const TEPSBox &box);
+
 // Embeds the EPS file of box at its natural size, its bounding box moved to
-// the box's place and contained as EPS files are meant to be included: state
-// and stacks restored after it, page operators disabled. Text files are copied
-// line by line under the line rules, binary ones byte for byte; streamed,
-// never held whole. Without a known source (Known false) the kind is found out
-// while copying, which needs out to be a regular file it can cut back
-// (rewritable). source receives what the copy found.
+// the box's place and run contained by the prolog's wrapper. The file's
+// PostScript is copied byte for byte, as many bytes as the open file had when
+// the copy began; only a line end is added after it where it has none. kinds,
+// when given, learns what bytes the file holds. rewritable: out is a regular
+// file of its own, so a file whose read breaks off is taken out of it again.
 TEpsBoxResult WriteEpsBox(TWriteFileStream &out, const TEPSBox &box, const QString &ArbPfad,
-                          const TJobReporter &report, TEpsSource &source, bool rewritable);
+                          const TJobReporter &report, TByteKinds *kinds, bool rewritable);

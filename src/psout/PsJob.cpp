@@ -1,5 +1,6 @@
 #include "psout/PsJob.h"
 #include "psout/DscText.h"
+#include "psout/EpsWrapper.h"
 #include "psout/PsFormat.h"
 #include "psout/TextBoxWriter.h"
 #include "sheet/PaperFormat.h"
@@ -79,30 +80,12 @@ void WriteProlog(TWriteFileStream &out)
                             "  /guilsinglright /oe /.notdef /zcaron /Ydieresis] putinterval");
     out.WriteAnsiStringLine("/Inifont {/qmf exch def findfont dup length dict /nf exch def\r\n"
                             "  {1 index /FID ne {nf 3 1 roll put} {pop pop} ifelse } forall\r\n"
-                            "  nf /Encoding StEnc put qmf nf definefont pop} def");
+                            "  nf /Encoding StEnc put qmf nf definefont pop} bind def");
     out.WriteAnsiStringLine("/selfont {exch /QmFont Inifont /QmFont /qmf exch def\r\n"
-                            "  qmf findfont exch scalefont setfont} def");
-    out.WriteAnsiStringLine("/enc {/StEnc exch def} def");
-    out.WriteAnsiStringLine("/cm {28.35 mul} def");
-    // An embedded EPS file as EPS files are meant to be included: the save
-    // object and the stack depths kept in this dictionary (a file may clear
-    // the stack), page operators disabled, the graphics state at its defaults,
-    // initgraphics and initmatrix back to the box; afterwards what the file
-    // left on the stacks is removed before the restore. Bound, so that a file
-    // that redefines operators cannot change them.
-    out.WriteAnsiStringLine("userdict /QmBeginEPSF {save //QmDict exch /qmEpsSave exch put translate\r\n"
-                            "  count //QmDict exch /qmEpsOps exch put countdictstack //QmDict exch /qmEpsDicts exch put\r\n"
-                            "  matrix currentmatrix //QmDict exch /qmEpsMatrix exch put userdict begin\r\n"
-                            "  /showpage {} def /copypage {} def /erasepage {} def /setpagedevice {pop} def\r\n"
-                            "  /initmatrix {//QmDict /qmEpsMatrix get setmatrix} def\r\n"
-                            "  /initgraphics {//QmDict /qmEpsMatrix get setmatrix initclip newpath 0 setgray\r\n"
-                            "    1 setlinewidth 0 setlinecap 0 setlinejoin 10 setmiterlimit [] 0 setdash} def\r\n"
-                            "  0 setgray 0 setlinecap 1 setlinewidth 0 setlinejoin 10 setmiterlimit [] 0 setdash newpath\r\n"
-                            "  /languagelevel where {pop languagelevel 1 ne {false setstrokeadjust false setoverprint} if} if\r\n"
-                            "} bind put");
-    out.WriteAnsiStringLine("userdict /QmEndEPSF {count //QmDict /qmEpsOps get sub dup 0 gt {{pop} repeat} {pop} ifelse\r\n"
-                            "  countdictstack //QmDict /qmEpsDicts get sub dup 0 gt {{end} repeat} {pop} ifelse\r\n"
-                            "  //QmDict /qmEpsSave get restore currentdict //QmDict ne {//QmDict begin} if} bind put");
+                            "  qmf findfont exch scalefont setfont} bind def");
+    out.WriteAnsiStringLine("/enc {/StEnc exch def} bind def");
+    out.WriteAnsiStringLine("/cm {28.35 mul} bind def");
+    out.WriteAnsiStringLine(EpsWrapperProcedure());
     out.WriteAnsiStringLine("%%EndProlog");
 }
 
@@ -110,9 +93,10 @@ void WriteProlog(TWriteFileStream &out)
 void WriteSetup(TWriteFileStream &out, const TSheet &sheet)
 {
     out.WriteAnsiStringLine("%%BeginSetup");
-    out.WriteAnsiStringLine(QStringLiteral("/setpagedevice where {pop << /PageSize [%1 %2] >> setpagedevice} if")
+    out.WriteAnsiStringLine(QStringLiteral("/setpagedevice where {pop << /PageSize [%1 %2]\r\n  ")
                                 .arg(BoundingBoxValue(sheet.PapSize.X))
-                                .arg(BoundingBoxValue(sheet.PapSize.Y)));
+                                .arg(BoundingBoxValue(sheet.PapSize.Y))
+                            + QString::fromLatin1(EpsPageProcedures()) + QStringLiteral(" >> setpagedevice} if"));
     out.WriteAnsiStringLine("%%EndSetup");
 }
 
@@ -151,31 +135,22 @@ TJobResult WriteSheetJob(TWriteFileStream &out, const TSheet &sheet, const TJobS
     result.Opened = true;
 
     // What the job's bytes will be. Into a file that can be corrected
-    // afterwards, the EPS files are read once, while they are copied; a
-    // stream (a pipe, a device) needs to know before the header.
+    // afterwards, the EPS files tell while they are copied; a stream (a pipe,
+    // a device) needs the word before them, and each file is read once: any
+    // EPS file may hold binary data.
     bool high = HasHighBytes(settings.Title);
-    bool binary = false;
-    std::vector<TEpsSource> sources(static_cast<size_t>(sheet.EPSList.Count()));
-    std::vector<bool> missing(sources.size(), false);
+    bool anyEps = false;
     for (int i = 0; i < sheet.EPSList.Count(); ++i) {
         const TEPSBox &box = *sheet.EPSList.Boxes(i);
         high = high || HasHighBytes(box.PSBoxName);
-        if (!IsEpsBox(box) || rewritable)
-            continue;
-        QString problem;
-        if (!LocateEpsSource(box.PSBoxName, true, sources[static_cast<size_t>(i)], problem)) {
-            missing[static_cast<size_t>(i)] = true;
-            if (report)
-                report(problem);
-            continue;
-        }
-        high = high || sources[static_cast<size_t>(i)].HighBytes;
-        binary = binary || sources[static_cast<size_t>(i)].Binary;
+        anyEps = anyEps || IsEpsBox(box);
     }
     if (sheet.PrintFoot)
         high = high || HasHighBytes(sheet.FootBox.PSBoxName);
+    TByteKinds kinds;
+    kinds.High = high;
 
-    const int64_t dataAt = WriteHeader(out, sheet, settings, DocumentDataWord(binary, high));
+    const int64_t dataAt = WriteHeader(out, sheet, settings, DocumentDataWord(anyEps && !rewritable, high));
     WriteProlog(out);
     WriteSetup(out, sheet);
     out.WriteAnsiStringLine("%%Page: 0 1");
@@ -189,21 +164,12 @@ TJobResult WriteSheetJob(TWriteFileStream &out, const TSheet &sheet, const TJobS
             WriteTextBox(out, box);
             continue;
         }
-        if (missing[static_cast<size_t>(i)]) {
-            ++result.MissingEps;
-            continue;
-        }
-        TEpsSource &source = sources[static_cast<size_t>(i)];
-        const TEpsBoxResult r = WriteEpsBox(out, box, settings.ArbPfad, report, source, rewritable);
+        const TEpsBoxResult r = WriteEpsBox(out, box, settings.ArbPfad, report, rewritable ? &kinds : nullptr,
+                                            rewritable);
         if (r == ebMissing)
             ++result.MissingEps;
-        if (r == ebReadFailed) {
-            // As an error would: the job ends here, incomplete.
-            result.ReadFailed = true;
-            return result;
-        }
-        high = high || source.HighBytes;
-        binary = binary || source.Binary;
+        if (r == ebReadFailed)
+            result.ReadFailed = true; // the job goes on, in step with the length it announced
     }
     if (sheet.PrintFoot)
         WriteTextBox(out, sheet.FootBox);
@@ -211,7 +177,7 @@ TJobResult WriteSheetJob(TWriteFileStream &out, const TSheet &sheet, const TJobS
     out.WriteAnsiStringLine("%%Trailer");
     out.WriteAnsiStringLine("%%EOF");
     if (rewritable)
-        out.PatchAt(dataAt, DocumentDataWord(binary, high));
+        out.PatchAt(dataAt, DocumentDataWord(kinds.Controls, kinds.High));
     return result;
 }
 

@@ -11,13 +11,14 @@ struct TJobResult
 {
     bool Opened = false;      // the target could be opened
     bool WriteFailed = false; // not every byte reached the target
-    bool ReadFailed = false;  // an EPS file broke off while it was read; the job was cut short
-    int MissingEps = 0;       // EPS files that could not be opened (left out)
+    bool ReadFailed = false;  // an EPS file broke off while it was read into a stream: its box is incomplete
+    int MissingEps = 0;       // EPS files left out: not readable, no EPS file, or their read broke off
+    int EpsErrors = 0;        // EPS files that stopped with an error where the job was rendered (PDF)
 
     // Written to its end: a left-out EPS file was reported, the rest is there.
     bool Whole() const { return Opened && !WriteFailed && !ReadFailed; }
-    // Every byte of every box is in the target.
-    bool Complete() const { return Whole() && MissingEps == 0; }
+    // Every box is in the target, whole.
+    bool Complete() const { return Whole() && MissingEps == 0 && EpsErrors == 0; }
 };
 
 struct TJobSettings
@@ -29,9 +30,10 @@ struct TJobSettings
 
 // The whole document for sheet: header, prolog, page setup, landscape turn,
 // the boxes in list order, the footnote when it is switched on, "showpage
-// end" and the trailer. rewritable: out is a regular file of its own that the
-// writer may cut back and correct (a binary EPS file found while copying, the
-// %%DocumentData word); otherwise the EPS files are read once before.
+// end" and the trailer. Each EPS file is read once, while it is copied.
+// rewritable: out is a regular file of its own that the writer may cut back
+// and correct (a box whose file broke off, the %%DocumentData word, which a
+// stream gives as Binary when it holds EPS files).
 TJobResult WriteSheetJob(TWriteFileStream &out, const TSheet &sheet, const TJobSettings &settings,
                          const TJobReporter &report, bool rewritable);
 

@@ -45,6 +45,23 @@ bool DosEpsSectionsFit(const TDosEpsHeader &Header, qint64 FileSize)
         && SectionFits(Header.TiffOffset, Header.TiffLength, FileSize);
 }
 
+bool ParseDosEpsHeader(const unsigned char *head, qint64 got, qint64 FileSize, TDosEpsHeader &Header)
+{
+    Header = TDosEpsHeader();
+    if (got < 4 || head[0] != 0xC5 || head[1] != 0xD0 || head[2] != 0xD3 || head[3] != 0xC6)
+        return true;
+    Header.IsDos = true;
+    if (got < HeaderSize)
+        return false;
+    Header.PsOffset = LittleEndian32(head + 4);
+    Header.PsLength = LittleEndian32(head + 8);
+    Header.WmfOffset = LittleEndian32(head + 12);
+    Header.WmfLength = LittleEndian32(head + 16);
+    Header.TiffOffset = LittleEndian32(head + 20);
+    Header.TiffLength = LittleEndian32(head + 24);
+    return DosEpsSectionsFit(Header, FileSize);
+}
+
 bool ReadDosEpsHeader(const QString &FileName, TDosEpsHeader &Header, QString &Message)
 {
     Header = TDosEpsHeader();
@@ -62,18 +79,7 @@ bool ReadDosEpsHeader(const QString &FileName, TDosEpsHeader &Header, QString &M
     }
     unsigned char head[HeaderSize];
     const qint64 got = file.read(reinterpret_cast<char *>(head), HeaderSize);
-    if (got < 4 || head[0] != 0xC5 || head[1] != 0xD0 || head[2] != 0xD3 || head[3] != 0xC6)
-        return true;
-    Header.IsDos = true;
-    if (got == HeaderSize) {
-        Header.PsOffset = LittleEndian32(head + 4);
-        Header.PsLength = LittleEndian32(head + 8);
-        Header.WmfOffset = LittleEndian32(head + 12);
-        Header.WmfLength = LittleEndian32(head + 16);
-        Header.TiffOffset = LittleEndian32(head + 20);
-        Header.TiffLength = LittleEndian32(head + 24);
-    }
-    if (got < HeaderSize || !DosEpsSectionsFit(Header, file.size())) {
+    if (!ParseDosEpsHeader(head, got, file.size(), Header)) {
         Message = DamagedDosEpsMessage(FileName);
         return false;
     }

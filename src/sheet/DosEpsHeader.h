@@ -23,6 +23,11 @@ struct TDosEpsHeader
 // or its header names sections outside the file ("Beschädigte DOS-EPS-Datei: ").
 bool ReadDosEpsHeader(const QString &FileName, TDosEpsHeader &Header, QString &Message);
 
+// The same on the first got bytes of a file of FileSize bytes, already read:
+// IsDos tells whether they start with the header; false when its sections do
+// not fit the file.
+bool ParseDosEpsHeader(const unsigned char *Head, qint64 Got, qint64 FileSize, TDosEpsHeader &Header);
+
 // The header's sections checked against the size of the file.
 bool DosEpsSectionsFit(const TDosEpsHeader &Header, qint64 FileSize);
 

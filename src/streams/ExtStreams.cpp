@@ -601,6 +601,58 @@ QString TReadFileStream::ReadWideString()
 
 // ---------------------------------------------------------------- TWriteFileStream
 
+void AddByteKinds(const uint8_t *data, size_t count, TByteKinds &kinds)
+{
+    const uint8_t *p = data;
+    const uint8_t *const end = data + count;
+    uint8_t seen = 0;
+    while (p < end) {
+        p += FindControlByte(p, end, seen);
+        if (p == end)
+            break;
+        const uint8_t b = *p++;
+        if (b != 10 && b != 12 && b != 13)
+            kinds.Controls = true;
+    }
+    kinds.High = kinds.High || (seen & 0x80) != 0;
+}
+
+int TWriteFileStream::CopyFileSection(int handle, int64_t offset, int64_t count, TByteKinds *kinds,
+                                      uint8_t &lastByte)
+{
+    int error = 0;
+    bool ended = false;
+    while (count > 0 && !FFailed) {
+        if (FBufPos == static_cast<int32_t>(FBufSize) - 1)
+            WriteBuffer();
+        uint8_t *const at = FBuffer.data() + FBufPos + 1;
+        const size_t room = static_cast<size_t>(std::min<int64_t>(static_cast<int64_t>(FBufSize) - 1 - FBufPos, count));
+        size_t got = 0;
+        if (!ended) {
+            const ssize_t n = ::pread(handle, at, room, static_cast<off_t>(offset));
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n < 0)
+                error = errno;
+            if (n <= 0)
+                ended = true;
+            else
+                got = static_cast<size_t>(n);
+            if (got > 0 && kinds)
+                AddByteKinds(at, got, *kinds);
+        }
+        if (ended) {
+            std::memset(at, ' ', room);
+            got = room;
+        }
+        FBufPos += static_cast<int32_t>(got);
+        offset += static_cast<int64_t>(got);
+        count -= static_cast<int64_t>(got);
+        lastByte = at[got - 1];
+    }
+    return error;
+}
+
 TWriteFileStream::TWriteFileStream(const QString &fileName, uint16_t, uint32_t ABufSize)
     : TExtFileStream(fileName, O_WRONLY | O_CREAT | O_TRUNC, ABufSize)
 {

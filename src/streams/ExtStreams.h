@@ -134,6 +134,14 @@ private:
     uint64_t FNulBytes = 0;
 };
 
+// What bytes a piece of data holds, for a job's %%DocumentData.
+struct TByteKinds
+{
+    bool Controls = false; // below 32 other than TAB, CR, LF and FF
+    bool High = false;     // 128 and above
+};
+void AddByteKinds(const uint8_t *data, size_t count, TByteKinds &kinds);
+
 // Buffered writing of bytes, integers and text; text lines end with CR LF.
 // A failed, short or unflushable write is remembered: Failed() tells whether
 // every byte reached the file.
@@ -173,6 +181,14 @@ public:
     void WriteNewline();
 
     void WriteBytes(const char *data, qsizetype count);
+
+    // Copies exactly count bytes of the open regular file handle from offset,
+    // read straight into the buffer; what the file no longer holds (it was
+    // cut while being copied, or a read failed) is made up of spaces, so the
+    // stream gets the length it announced. kinds, when given, learns what the
+    // file's bytes are; lastByte is the last byte written. Returns 0, or the
+    // errno of the read that failed.
+    int CopyFileSection(int handle, int64_t offset, int64_t count, TByteKinds *kinds, uint8_t &lastByte);
 
     // Writes the buffered bytes and flushes the file to the device.
     void Flush();

@@ -82,7 +82,10 @@ protected:
     static QByteArray WithoutVaryingLines(QByteArray job)
     {
         QList<QByteArray> lines = job.split('\n');
-        lines.removeIf([](const QByteArray &l) { return l.startsWith("%%Title: ") || l.startsWith("%%CreationDate: "); });
+        // A stream says Binary for its EPS files, which a file job tells exactly.
+        lines.removeIf([](const QByteArray &l) {
+            return l.startsWith("%%Title: ") || l.startsWith("%%CreationDate: ") || l.startsWith("%%DocumentData: ");
+        });
         return lines.join('\n');
     }
     static QByteArray Read(const QString &file)

@@ -186,7 +186,7 @@ TEST_F(MontavoPrint, MarksLandWhereTheJobPutsThem)
             const PrintRun r = RunPrint(home, {"-o", job, sheet});
             ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
             const QByteArray text = ReadFile(job);
-            static const QRegularExpression tr("\r\n([-\\d.]+) cm ([-\\d.]+) cm QmBeginEPSF\r\n");
+            static const QRegularExpression tr("\\{([-\\d.]+) cm ([-\\d.]+) cm translate\\} \\{newpath ");
             const auto m = tr.match(QString::fromLatin1(text));
             ASSERT_TRUE(m.hasMatch());
             // Where the job's translation puts the file's bounding box on the sheet.
@@ -310,7 +310,7 @@ TEST_F(MontavoPrint, BadInputIsReportedNotHidden)
     auto sheetWith = [&](const QString &file) { return SheetFile(false, 1, {{file, 1, 1, 0, 0, 10, 10}}, {}, false); };
     const std::vector<Case> cases = {
         {"missing EPS", sheetWith(eps + "/fehlt.eps"), {"-o", home.filePath("x.ps")}, 1, "nicht gefunden!"},
-        {"EPS is a folder", sheetWith(eps + "/sub"), {"-o", home.filePath("x.ps")}, 1, "nicht gefunden!"},
+        {"EPS is a folder", sheetWith(eps + "/sub"), {"-o", home.filePath("x.ps")}, 1, ": ist ein Ordner"},
         {"target folder missing", sheetWith(good), {"-o", home.filePath("nein/x.ps")}, 1, "Fehler beim Öffnen von "},
         {"full device", sheetWith(good), {"-o", "/dev/full"}, 1, "Fehler beim Schreiben von /dev/full"},
         {"garbage sheet", QByteArray("\x00\x01\xff\xfe[\n\x80\x81=\x82\n", 12), {"-o", home.filePath("x.ps")}, 1,

@@ -108,7 +108,9 @@ TEST_P(EpsKinds, BinaryAsciiAndDosEpsDrawTheSamePixels)
         const QString target = dir.filePath("job.ps");
         const Printed p = Print(sheet, target, GetParam());
         ASSERT_TRUE(p.result.Complete()) << p.messages.join('\n').toStdString();
-        EXPECT_EQ(DocumentData(p.job), eps == ascii ? "Clean7Bit" : "Binary") << eps.toStdString();
+        // A stream cannot look at its files before it writes them: it says Binary.
+        EXPECT_EQ(DocumentData(p.job), eps == ascii && GetParam() == tkFile ? "Clean7Bit" : "Binary")
+            << eps.toStdString();
         EXPECT_FALSE(p.job.contains("\xC5\xD0\xD3\xC6")) << "the DOS header is not PostScript";
         EXPECT_FALSE(p.job.contains("II*")) << "nor is the preview";
         QString errors;
@@ -147,7 +149,7 @@ TEST_P(EpsKinds, DocumentDataSaysWhatTheJobHolds)
         text->PSBoxName = c.text;
         sheet.EPSList.Add(QString(), std::move(text));
         const Printed p = Print(sheet, dir.filePath("job.ps"), GetParam());
-        EXPECT_EQ(DocumentData(p.job), c.data) << c.name;
+        EXPECT_EQ(DocumentData(p.job), GetParam() == tkFile ? c.data : "Binary") << c.name;
     }
 }
 

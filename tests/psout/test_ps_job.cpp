@@ -1,4 +1,5 @@
 #include "streams/ExtStreams.h"
+#include "psout/EpsWrapper.h"
 #include "psout/PsFormat.h"
 #include "psout/PsJob.h"
 #include "psout/TextBoxWriter.h"
@@ -30,16 +31,42 @@ QByteArray ReadFile(const QString &path)
     return f.readAll();
 }
 
-// The job's lines; every line must end with CR LF.
+// The job's lines. The job's own end with CR LF; an embedded file keeps its
+// own line ends, so lines between %%BeginDocument and %%EndDocument may end
+// with LF alone.
 std::vector<std::string> JobLines(const QByteArray &job)
 {
     EXPECT_TRUE(job.endsWith("\r\n"));
     std::vector<std::string> lines;
+    bool inDocument = false;
     for (const QByteArray &l : job.left(job.size() - 1).split('\n')) {
-        EXPECT_TRUE(l.endsWith('\r')) << l.toStdString();
-        lines.push_back(l.left(l.size() - 1).toStdString());
+        const bool cr = l.endsWith('\r');
+        const std::string line = l.left(cr ? l.size() - 1 : l.size()).toStdString();
+        if (line.rfind("%%EndDocument", 0) == 0)
+            inDocument = false;
+        EXPECT_TRUE(cr || inDocument) << line;
+        if (line.rfind("%%BeginDocument: ", 0) == 0)
+            inDocument = true;
+        lines.push_back(line);
     }
     return lines;
+}
+
+// The job's lines of the wrapper procedure, as the prolog holds them.
+std::vector<std::string> WrapperLines()
+{
+    std::vector<std::string> lines;
+    for (const QByteArray &l : EpsWrapperProcedure().split('\n'))
+        lines.push_back(l.endsWith('\r') ? l.chopped(1).toStdString() : l.toStdString());
+    return lines;
+}
+
+// The line that runs an EPS file: its name, the box's matrix and clipping
+// path, and the length of what follows (the comment line and the file).
+std::string EpsCall(const std::string &name, const std::string &matrix, const std::string &clip, qint64 fileSize)
+{
+    const qint64 length = static_cast<qint64>(std::string("\r\n%%BeginDocument: ").size() + name.size() + 2) + fileSize;
+    return "(" + name + ") {" + matrix + "} {" + clip + "} currentfile " + std::to_string(length) + " QmEPSF ";
 }
 
 std::unique_ptr<TEPSBox> EpsBox(const QString &path, TFPoint orig, TFPoint offs, TFPoint size)
@@ -98,24 +125,11 @@ const std::vector<std::string> Prolog = {
     "  /guilsinglright /oe /.notdef /zcaron /Ydieresis] putinterval",
     "/Inifont {/qmf exch def findfont dup length dict /nf exch def",
     "  {1 index /FID ne {nf 3 1 roll put} {pop pop} ifelse } forall",
-    "  nf /Encoding StEnc put qmf nf definefont pop} def",
+    "  nf /Encoding StEnc put qmf nf definefont pop} bind def",
     "/selfont {exch /QmFont Inifont /QmFont /qmf exch def",
-    "  qmf findfont exch scalefont setfont} def",
-    "/enc {/StEnc exch def} def",
-    "/cm {28.35 mul} def",
-    "userdict /QmBeginEPSF {save //QmDict exch /qmEpsSave exch put translate",
-    "  count //QmDict exch /qmEpsOps exch put countdictstack //QmDict exch /qmEpsDicts exch put",
-    "  matrix currentmatrix //QmDict exch /qmEpsMatrix exch put userdict begin",
-    "  /showpage {} def /copypage {} def /erasepage {} def /setpagedevice {pop} def",
-    "  /initmatrix {//QmDict /qmEpsMatrix get setmatrix} def",
-    "  /initgraphics {//QmDict /qmEpsMatrix get setmatrix initclip newpath 0 setgray",
-    "    1 setlinewidth 0 setlinecap 0 setlinejoin 10 setmiterlimit [] 0 setdash} def",
-    "  0 setgray 0 setlinecap 1 setlinewidth 0 setlinejoin 10 setmiterlimit [] 0 setdash newpath",
-    "  /languagelevel where {pop languagelevel 1 ne {false setstrokeadjust false setoverprint} if} if",
-    "} bind put",
-    "userdict /QmEndEPSF {count //QmDict /qmEpsOps get sub dup 0 gt {{pop} repeat} {pop} ifelse",
-    "  countdictstack //QmDict /qmEpsDicts get sub dup 0 gt {{end} repeat} {pop} ifelse",
-    "  //QmDict /qmEpsSave get restore currentdict //QmDict ne {//QmDict begin} if} bind put",
+    "  qmf findfont exch scalefont setfont} bind def",
+    "/enc {/StEnc exch def} bind def",
+    "/cm {28.35 mul} bind def",
     "%%EndProlog",
 };
 
@@ -137,9 +151,15 @@ std::vector<std::string> Header(const std::string &title, const std::string &bbo
                                   landscape ? "%%Orientation: Landscape" : "%%Orientation: Portrait",
                                   "%%Pages: 1",
                                   "%%EndComments"};
-    h.insert(h.end(), Prolog.begin(), Prolog.end());
+    h.insert(h.end(), Prolog.begin(), Prolog.end() - 1);
+    const std::vector<std::string> wrapper = WrapperLines();
+    h.insert(h.end(), wrapper.begin(), wrapper.end());
+    h.push_back("%%EndProlog");
     h.push_back("%%BeginSetup");
-    h.push_back("/setpagedevice where {pop << /PageSize [" + bbox + "] >> setpagedevice} if");
+    h.push_back("/setpagedevice where {pop << /PageSize [" + bbox + "]");
+    h.push_back("  /EndPage {exch pop 2 eq {false} {//QmDict /qmEpsRuns get not} ifelse} bind");
+    h.push_back("  /BeginPage {pop //QmDict /qmEpsRuns get {//QmDict /qmEpsMatrix get setmatrix} if} bind >> "
+                "setpagedevice} if");
     h.push_back("%%EndSetup");
     h.push_back("%%Page: 0 1");
     return h;
@@ -150,9 +170,9 @@ std::vector<std::string> Header(const std::string &title, const std::string &bbo
 TEST(PsJob, WorkedExampleLineForLine)
 {
     QTemporaryDir dir;
-    const QString eps = WriteFile(dir.filePath("kurve.eps"),
-                                  "%!PS-Adobe-3.0 EPSF-3.0\n%%BoundingBox: 57 85 340 368\n\n"
-                                  "newpath 57 85 moveto 340 368 lineto stroke\n\n\n%%EOF\n");
+    const QByteArray file = "%!PS-Adobe-3.0 EPSF-3.0\n%%BoundingBox: 57 85 340 368\n\n"
+                            "newpath 57 85 moveto 340 368 lineto stroke\n\n\n%%EOF\n";
+    const QString eps = WriteFile(dir.filePath("kurve.eps"), file);
     TSheet sheet;
     ASSERT_TRUE(sheet.QuerFormat);
     sheet.EPSList.Add(eps, EpsBox(eps, {4.0, 10.0}, {57 * u, 85 * u}, {283 * u, 283 * u}));
@@ -169,16 +189,19 @@ TEST(PsJob, WorkedExampleLineForLine)
     const std::vector<std::string> body = {
         "21.0 cm 0 translate 90 rotate",
         "",
-        "1.9894 cm 7.0018 cm QmBeginEPSF",
-        "/clippath {newpath 2.0106 cm 2.9982 cm moveto 11.9929 cm 2.9982 cm lineto 11.9929 cm 12.9806 cm lineto "
-        "2.0106 cm 12.9806 cm lineto closepath} def",
+        EpsCall("kurve.eps", "1.9894 cm 7.0018 cm translate",
+                "newpath 2.0106 cm 2.9982 cm moveto 11.9929 cm 2.9982 cm lineto 11.9929 cm 12.9806 cm lineto "
+                "2.0106 cm 12.9806 cm lineto closepath",
+                file.size()),
         "%%BeginDocument: kurve.eps",
         "%!PS-Adobe-3.0 EPSF-3.0",
         "%%BoundingBox: 57 85 340 368",
+        "",
         "newpath 57 85 moveto 340 368 lineto stroke",
+        "",
+        "",
         "%%EOF",
         "%%EndDocument",
-        "QmEndEPSF",
         "",
         "StEnc enc",
         "/Helvetica-Bold 18 selfont",
@@ -194,6 +217,8 @@ TEST(PsJob, WorkedExampleLineForLine)
     };
     want.insert(want.end(), body.begin(), body.end());
     EXPECT_EQ(JobLines(job.bytes), want);
+    // The file's own bytes, line ends and empty lines included.
+    EXPECT_TRUE(job.bytes.contains("%%BeginDocument: kurve.eps\r\n" + file + "%%EndDocument\r\n"));
 }
 
 TEST(PsJob, EmptySheets)
@@ -292,37 +317,35 @@ TEST(PsJob, EpsGeometryAndNames)
     {
         QString file;
         TFPoint orig, offs, size;
-        std::string translate, clip, name;
+        std::string matrix, clip, name;
     };
     const std::vector<Case> cases = {
-        {arb + "/sub/a.eps", {2, 3}, {2, 3}, {1, 1}, "0.0 cm 0.0 cm QmBeginEPSF",
-         "/clippath {newpath 2.0 cm 3.0 cm moveto 3.0 cm 3.0 cm lineto 3.0 cm 4.0 cm lineto 2.0 cm 4.0 cm lineto "
-         "closepath} def",
+        {arb + "/sub/a.eps", {2, 3}, {2, 3}, {1, 1}, "0.0 cm 0.0 cm translate",
+         "newpath 2.0 cm 3.0 cm moveto 3.0 cm 3.0 cm lineto 3.0 cm 4.0 cm lineto 2.0 cm 4.0 cm lineto closepath",
          "sub/a.eps"},
-        {dir.filePath("GrafikAlt/b.eps"), {0.5, 5}, {2.0, 3.0}, {103.36, 1}, "-1.5 cm 2.0 cm QmBeginEPSF",
-         "/clippath {newpath 2.0 cm 3.0 cm moveto 105.36 cm 3.0 cm lineto 105.36 cm 4.0 cm lineto 2.0 cm 4.0 cm lineto "
-         "closepath} def",
+        {dir.filePath("GrafikAlt/b.eps"), {0.5, 5}, {2.0, 3.0}, {103.36, 1}, "-1.5 cm 2.0 cm translate",
+         "newpath 2.0 cm 3.0 cm moveto 105.36 cm 3.0 cm lineto 105.36 cm 4.0 cm lineto 2.0 cm 4.0 cm lineto closepath",
          "../GrafikAlt/b.eps"},
-        {dir.filePath("other/c.eps"), {1.04, 1}, {1.0, 1.0}, {1, 1}, "0.04 cm 0.0 cm QmBeginEPSF",
-         "/clippath {newpath 1.0 cm 1.0 cm moveto 2.0 cm 1.0 cm lineto 2.0 cm 2.0 cm lineto 1.0 cm 2.0 cm lineto "
-         "closepath} def",
+        {dir.filePath("other/c.eps"), {1.04, 1}, {1.0, 1.0}, {1, 1}, "0.04 cm 0.0 cm translate",
+         "newpath 1.0 cm 1.0 cm moveto 2.0 cm 1.0 cm lineto 2.0 cm 2.0 cm lineto 1.0 cm 2.0 cm lineto closepath",
          dir.filePath("other/c.eps").toStdString()},
     };
     for (const Case &c : cases) {
-        WriteFile(c.file, "%!PS\r\n\r\n1 0 0 setrgbcolor\n\n");
+        const QByteArray file = "%!PS\r\n\r\n1 0 0 setrgbcolor\n\n";
+        WriteFile(c.file, file);
         TSheet sheet;
         sheet.QuerFormat = false;
         sheet.EPSList.Add(c.file, EpsBox(c.file, c.orig, c.offs, c.size));
         const Job job = RunJob(dir.filePath("g.ps"), sheet, arb);
         std::vector<std::string> lines = JobLines(job.bytes);
         std::vector<std::string> want = {"",
-                                         c.translate,
-                                         c.clip,
+                                         EpsCall(c.name, c.matrix, c.clip, file.size()),
                                          "%%BeginDocument: " + c.name,
                                          "%!PS",
+                                         "",
                                          "1 0 0 setrgbcolor",
-                                         "%%EndDocument",
-                                         "QmEndEPSF"};
+                                         "",
+                                         "%%EndDocument"};
         want.insert(want.end(), Trailer.begin(), Trailer.end());
         lines.erase(lines.begin(), lines.begin() + static_cast<long>(Header("", "").size()));
         EXPECT_EQ(lines, want) << c.file.toStdString();
@@ -339,21 +362,38 @@ TEST(PsJob, BadEpsFilesAreReported)
     const QByteArray longLine = "%!PS\n" + QByteArray(10 << 20, 'x');
     const QString huge = WriteFile(dir.filePath("long.eps"), longLine);
 
+    const QString loop = dir.filePath("schleife.eps");
+    QFile::link(loop, loop);
+    const QString empty = WriteFile(dir.filePath("leer.eps"), "");
+    const QString pdf = WriteFile(dir.filePath("pdf.eps"), "%PDF-1.4\n%\xE2\xE3\xCF\xD3\n1 0 obj\n");
+    const QString text = WriteFile(dir.filePath("text.eps"), "Einkaufsliste\nMilch\n");
+    const QString bom = WriteFile(dir.filePath("bom.eps"), "\xEF\xBB\xBF%!PS\r\nbom\r\n");
+
     struct Case
     {
         const char *name;
         QString file;
         bool complete;
         const char *message; // expected start of the one message, or nullptr
+        const char *reason;  // its end
         std::vector<std::string> copied;
     };
     std::vector<Case> cases = {
-        {"missing", dir.filePath("none.eps"), false, "EPS-Datei: \n", {}},
-        {"a folder", dir.path(), false, "EPS-Datei: \n", {}},
-        {"10 MB without line end", huge, true, nullptr, {"%!PS", std::string(10 << 20, 'x')}},
+        {"missing", dir.filePath("none.eps"), false, "EPS-Datei: \n", "nicht gefunden!", {}},
+        {"a folder", dir.path(), false, "Fehler beim Lesen von ", ": ist ein Ordner", {}},
+        {"a symlink loop", loop, false, "Fehler beim Lesen von ", ": zu viele symbolische Verknüpfungen (Schleife)", {}},
+        {"empty", empty, false, "Keine EPS-Datei: ", "leer.eps", {}},
+        {"a PDF", pdf, false, "Keine EPS-Datei: ", "pdf.eps", {}},
+        {"a text file", text, false, "Keine EPS-Datei: ", "text.eps", {}},
+        {"byte-order mark before %!", bom, true, nullptr, nullptr, {"%!PS", "bom"}},
+        {"10 MB without line end", huge, true, nullptr, nullptr, {"%!PS", std::string(10 << 20, 'x')}},
     };
     if (!asRoot)
-        cases.push_back({"unreadable", unreadable, false, "EPS-Datei: \n", {}});
+        cases.push_back({"unreadable", unreadable, false, "Fehler beim Lesen von ", ": keine Leseberechtigung", {}});
+    // Its read fails with an I/O error, as a dying disk's would.
+    if (QFile::exists("/proc/self/mem"))
+        cases.push_back({"a read error", "/proc/self/mem", false, "Fehler beim Lesen von /proc/self/mem: ",
+                         "Ein-/Ausgabefehler", {}});
     for (const Case &c : cases) {
         TSheet sheet;
         sheet.QuerFormat = false;
@@ -363,7 +403,8 @@ TEST(PsJob, BadEpsFilesAreReported)
         EXPECT_EQ(job.result.Complete(), c.complete) << c.name;
         if (c.message) {
             ASSERT_EQ(job.messages.size(), 1) << c.name;
-            EXPECT_TRUE(job.messages.at(0).startsWith(QString::fromUtf8(c.message))) << c.name;
+            EXPECT_TRUE(job.messages.at(0).startsWith(QString::fromUtf8(c.message))) << job.messages.at(0).toStdString();
+            EXPECT_TRUE(job.messages.at(0).endsWith(QString::fromUtf8(c.reason))) << job.messages.at(0).toStdString();
         } else {
             EXPECT_TRUE(job.messages.isEmpty()) << c.name;
         }
@@ -384,6 +425,7 @@ TEST(PsJob, BadEpsFilesAreReported)
         EXPECT_EQ(copied, c.copied) << c.name;
         EXPECT_EQ(documents, c.copied.empty() ? 1 : 2) << c.name; // the good box is always there
         EXPECT_EQ(lines.back(), "%%EOF") << c.name;
+        EXPECT_FALSE(job.bytes.contains("\xEF\xBB\xBF")) << c.name;
     }
 }
 

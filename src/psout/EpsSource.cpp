@@ -1,0 +1,87 @@
+#include "psout/EpsSource.h"
+#include "sheet/DosEpsHeader.h"
+#include "sheet/EpsProbe.h"
+#include "util/ErrorReason.h"
+#include "util/PathUtils.h"
+#include <QFile>
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+// Enough for the DOS EPS header and, for most files, all of it: a small file
+// costs one read.
+constexpr qint64 HeadSize = 65536;
+
+} // namespace
+
+QString EpsReadErrorMessage(const QString &FileName, int ErrorCode)
+{
+    return QStringLiteral("Fehler beim Lesen von ") + ShortenPath(FileName, 40) + QStringLiteral(": ")
+        + ErrorReason(ErrorCode);
+}
+
+TEpsSource::~TEpsSource()
+{
+    if (FHandle >= 0)
+        ::close(FHandle);
+}
+
+bool TEpsSource::Open(const QString &FileName, QString &Message)
+{
+    Message.clear();
+    // Non-blocking: a FIFO opens at once and is refused below instead of waiting for a writer.
+    FHandle = ::open(QFile::encodeName(FileName).constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    if (FHandle < 0) {
+        const int err = errno;
+        Message = err == ENOENT || err == ENOTDIR ? EpsNotFoundMessage(FileName) : EpsReadErrorMessage(FileName, err);
+        return false;
+    }
+    struct stat st;
+    if (::fstat(FHandle, &st) != 0) {
+        Message = EpsReadErrorMessage(FileName, errno);
+        return false;
+    }
+    if (S_ISDIR(st.st_mode)) {
+        Message = EpsReadErrorMessage(FileName, EISDIR);
+        return false;
+    }
+    // A FIFO, a device or a socket could block the job or never end.
+    if (!S_ISREG(st.st_mode)) {
+        Message = NoEpsFileMessage(FileName);
+        return false;
+    }
+    const qint64 size = static_cast<qint64>(st.st_size);
+    FHead.resize(static_cast<qsizetype>(std::min(std::max<qint64>(size, 64), HeadSize)));
+    ssize_t got;
+    do
+        got = ::pread(FHandle, FHead.data(), static_cast<size_t>(FHead.size()), 0);
+    while (got < 0 && errno == EINTR);
+    if (got < 0) {
+        Message = EpsReadErrorMessage(FileName, errno);
+        return false;
+    }
+    FHead.resize(static_cast<qsizetype>(got));
+    const auto *head = reinterpret_cast<const unsigned char *>(FHead.constData());
+
+    TDosEpsHeader dos;
+    if (!ParseDosEpsHeader(head, got, size, dos)) {
+        Message = DamagedDosEpsMessage(FileName);
+        return false;
+    }
+    if (dos.IsDos) {
+        FOffset = dos.PsOffset;
+        FLength = dos.PsLength;
+        return true;
+    }
+    // A UTF-8 byte-order mark, as some editors put before the text, is no PostScript.
+    FOffset = FHead.startsWith("\xEF\xBB\xBF") ? 3 : 0;
+    FLength = size - FOffset;
+    if (FLength < 2 || FHead.mid(FOffset, 2) != "%!") {
+        Message = NoEpsFileMessage(FileName);
+        return false;
+    }
+    return true;
+}

@@ -1,0 +1,38 @@
+#pragma once
+#include <QByteArray>
+#include <QString>
+#include <QtGlobal>
+
+// An EPS file opened for a job: one open, one status call and one read of its
+// first bytes tell whether it is PostScript and where that lies, and the same
+// descriptor is then copied from.
+class TEpsSource
+{
+public:
+    TEpsSource() = default;
+    TEpsSource(const TEpsSource &) = delete;
+    TEpsSource &operator=(const TEpsSource &) = delete;
+    ~TEpsSource();
+
+    // False, with the message for the user, when FileName cannot be opened or
+    // read, is no regular file, or holds no PostScript (neither "%!", after an
+    // optional UTF-8 byte-order mark, nor a sound DOS EPS header).
+    bool Open(const QString &FileName, QString &Message);
+
+    int Handle() const { return FHandle; }
+    // The PostScript: the whole file (after a byte-order mark) or the section
+    // of a DOS EPS file; Length from the size of the open file.
+    qint64 Offset() const { return FOffset; }
+    qint64 Length() const { return FLength; }
+    // The file's first bytes, from its start; the copy takes what it can from here.
+    const QByteArray &Head() const { return FHead; }
+
+private:
+    int FHandle = -1;
+    qint64 FOffset = 0;
+    qint64 FLength = 0;
+    QByteArray FHead;
+};
+
+// "Fehler beim Lesen von " + name + ": " + why.
+QString EpsReadErrorMessage(const QString &FileName, int ErrorCode);
