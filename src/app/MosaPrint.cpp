@@ -75,9 +75,13 @@ bool TMosaForm::PrintToFile(const QString &Target, bool Pdf)
 {
     TJobSettings settings;
     settings.ArbPfad = Cfg.ArbPfad;
-    const bool written = Pdf ? PrintSheetPdf(Target, Sheet, settings, ShowJobMessage).Written
-                             : PrintSheetJob(Target, Sheet, settings, ShowJobMessage).Whole();
-    JobPanel->setText(written ? FileWrittenText(Pdf, Target, QFileInfo(Target).size()) : QString());
+    const TPdfResult r = Pdf ? PrintSheetPdf(Target, Sheet, settings, ShowJobMessage)
+                             : TPdfResult{false, PrintSheetJob(Target, Sheet, settings, ShowJobMessage)};
+    const bool written = Pdf ? r.Written : r.Job.Whole();
+    const qint64 size = QFileInfo(Target).size();
+    JobPanel->setText(!written             ? QString()
+                          : r.Job.Complete() ? FileWrittenText(Pdf, Target, size)
+                                             : FileIncompleteText(Pdf, Target, size));
     return written;
 }
 

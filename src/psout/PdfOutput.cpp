@@ -1,4 +1,5 @@
 #include "psout/PdfOutput.h"
+#include "psout/EpsErrorNotes.h"
 #include "psout/PsFormat.h"
 #include "psout/PsJob.h"
 #include "sheet/Sheet.h"
@@ -29,9 +30,10 @@ QString FirstLine(const QByteArray &output)
     return {};
 }
 
-// What Ghostscript made of the job, or why it made nothing. Both names absolute,
-// so that Ghostscript reads neither as an option, a device or a pipe.
-QString RunPdfWrite(const QString &job, const QString &pdf, long long width, long long height)
+// What Ghostscript made of the job, or why it made nothing; notes receives
+// the EPS files that stopped with an error. Both names absolute, so that
+// Ghostscript reads neither as an option, a device or a pipe.
+QString RunPdfWrite(const QString &job, const QString &pdf, long long width, long long height, QStringList &notes)
 {
     QString outName = pdf;
     outName.replace(QLatin1Char('%'), QStringLiteral("%%")); // Ghostscript reads % as a page number
@@ -53,6 +55,7 @@ QString RunPdfWrite(const QString &job, const QString &pdf, long long width, lon
     const TConfinedResult gs = RunConfined(GhostscriptRequest(QStringLiteral("gs"), args, job, pdf, limits));
     if (!gs.Problem.isEmpty())
         return gs.Problem;
+    notes = EpsErrorNotes(gs.Out);
     const QString first = FirstLine(gs.Out + gs.Err);
     if (gs.ExitCode != 0)
         return first.isEmpty() ? QStringLiteral("Ghostscript endete mit Fehler %1").arg(gs.ExitCode) : first;
@@ -103,8 +106,13 @@ TPdfResult WritePdfJob(const QString &Target, long long PageWidth, long long Pag
     if (!result.Job.Whole())
         return result; // reported by the writer; half a sheet makes no PDF
 
+    QStringList notes;
     const QString problem = RunPdfWrite(QFileInfo(job.fileName()).absoluteFilePath(), QFileInfo(pdf).absoluteFilePath(),
-                                        PageWidth, PageHeight);
+                                        PageWidth, PageHeight, notes);
+    // A file that stopped lost the rest of its drawing: the PDF is incomplete.
+    for (const QString &note : notes)
+        say(note);
+    result.Job.EpsErrors = static_cast<int>(notes.size());
     if (!problem.isEmpty()) {
         say(QStringLiteral("Fehler beim Erzeugen von ") + Target + QStringLiteral(":\n") + problem);
         return result;

@@ -95,6 +95,22 @@ TEST_F(PrintOutputs, EnterWritesTheProposedNameAndNoOtherFile)
     }
 }
 
+TEST_F(PrintOutputs, AJobWithoutOneOfItsFilesSaysItIsIncomplete)
+{
+    AddBox(WriteEps(QStringLiteral("bild.eps"), 0, 0, 80, 60), btBoundingBox, {3, 3}, {80 / 28.35, 60 / 28.35});
+    AddBox(WriteFile(QStringLiteral("notiz.eps"), "Nur eine Notiz\n"), btBoundingBox, {8, 3}, {1, 1});
+    Form->Cfg.PrintMode = pmFile;
+    Form->PrtFile = QStringLiteral("blatt.ps");
+    TModalScript script;
+    script.On<TPsPrintDialog>([](TPsPrintDialog *d) { d->OKBtn->click(); }).Answer(QStringLiteral("OK"));
+    Run(&TMosaForm::PrintBtnClick, script);
+    EXPECT_EQ(script.Messages, QStringList{"Keine EPS-Datei: " + ShortenPath(Path(QStringLiteral("notiz.eps")), 40)});
+    const QString job = Path(QStringLiteral("blatt.ps"));
+    EXPECT_EQ(Form->JobPanel->text(), "PostScript-Datei unvollständig geschrieben: " + job + " ("
+                                          + QLocale(QLocale::German).toString(QFileInfo(job).size())
+                                          + " Bytes, nicht alle EPS-Dateien)");
+}
+
 TEST_F(PrintOutputs, PdfChosenInTheDialogAndKeptForTheNextStart)
 {
     AddBox(WriteEps(QStringLiteral("bild.eps"), 0, 0, 80, 60), btBoundingBox, {3, 3}, {80 / 28.35, 60 / 28.35});

@@ -297,6 +297,8 @@ TEST_F(MontavoPrint, StandardOutputAndUsage)
 TEST_F(MontavoPrint, BadInputIsReportedNotHidden)
 {
     WriteFile(eps + "/good.eps", FilledEps(0, 0, 10, 10));
+    WriteFile(eps + "/pdf.eps", "%PDF-1.4\n1 0 obj\n");
+    WriteFile(eps + "/leer.eps", "");
     const QByteArray good = eps.toUtf8() + "/good.eps";
     struct Case
     {
@@ -311,6 +313,10 @@ TEST_F(MontavoPrint, BadInputIsReportedNotHidden)
     const std::vector<Case> cases = {
         {"missing EPS", sheetWith(eps + "/fehlt.eps"), {"-o", home.filePath("x.ps")}, 1, "nicht gefunden!"},
         {"EPS is a folder", sheetWith(eps + "/sub"), {"-o", home.filePath("x.ps")}, 1, ": ist ein Ordner"},
+        {"EPS is a PDF", sheetWith(eps + "/pdf.eps"), {"-o", home.filePath("x.ps")}, 1, "Keine EPS-Datei: "},
+        {"EPS is empty", sheetWith(eps + "/leer.eps"), {"-o", home.filePath("x.ps")}, 1, "Keine EPS-Datei: "},
+        {"EPS cannot be read", sheetWith("/proc/self/mem"), {"-o", home.filePath("x.ps")}, 1,
+         "Fehler beim Lesen von /proc/self/mem: Ein-/Ausgabefehler"},
         {"target folder missing", sheetWith(good), {"-o", home.filePath("nein/x.ps")}, 1, "Fehler beim Öffnen von "},
         {"full device", sheetWith(good), {"-o", "/dev/full"}, 1, "Fehler beim Schreiben von /dev/full"},
         {"garbage sheet", QByteArray("\x00\x01\xff\xfe[\n\x80\x81=\x82\n", 12), {"-o", home.filePath("x.ps")}, 1,

@@ -24,28 +24,75 @@ std::unique_ptr<TEPSBox> EpsBoxAt(const QString &path, double x, double y, doubl
     return box;
 }
 
+// A file Ghostscript's eps2write made of a page with a green square in the
+// lower left: LF line ends, empty lines and byte-counted stream data.
+QByteArray Eps2WriteFile(const QString &dir)
+{
+    const QString page = dir + QStringLiteral("/seite.ps"), eps = dir + QStringLiteral("/gs.eps");
+    if (!WriteBytes(page, "<< /PageSize [56 56] >> setpagedevice 0 1 0 setrgbcolor 0 0 28 28 rectfill\n"
+                          "0 0 1 setrgbcolor 2 setlinewidth 30 30 moveto 56 56 lineto stroke showpage\n"))
+        return {};
+    RunGhostscript({QStringLiteral("-sDEVICE=eps2write"), QStringLiteral("-sOutputFile=") + eps, page});
+    QFile f(eps);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
 struct Misbehaviour
 {
     const char *name;
     const char *body; // PostScript of the file between its header and %%EOF
+    bool drawsGreen;  // it fills the lower left quarter of its box green before it misbehaves
+    QByteArray (*file)(const QString &dir) = nullptr; // the whole file instead of a body
+    bool leftOut = false; // no EPS file: reported and left out, the job incomplete
+    const char *path = nullptr;                     // a file of the system instead of one made here
+    const char *message = "Keine EPS-Datei: ";       // the start of its message when left out
 };
 void PrintTo(const Misbehaviour &m, std::ostream *os) { *os << m.name; }
 
+#define GREEN "0 1 0 setrgbcolor 0 0 28 28 rectfill "
+// What would cover the green if it ran after the misbehaviour.
+#define RED_AFTER "\n1 0 0 setrgbcolor 0 0 56 56 rectfill"
+
 const Misbehaviour Misbehaviours[] = {
-    {"LeavesOperands", "1 2 3 (Rest) [4 5] 0 1 0 setrgbcolor 0 0 56 56 rectfill"},
-    {"ClearsTheStack", "clear 0 1 0 setrgbcolor 0 0 56 56 rectfill"},
-    {"LeavesDictionariesOpen", "10 dict begin /rectfill {pop pop pop pop} def 5 dict begin"},
-    {"EndsTooManyDictionaries", "end end 0 1 0 setrgbcolor 0 0 56 56 rectfill"},
-    {"SetsThePageDevice", "<< /PageSize [100 100] >> setpagedevice 0 1 0 setrgbcolor 0 0 56 56 rectfill"},
-    {"ShowsThePage", "0 1 0 setrgbcolor 0 0 56 56 rectfill showpage"},
-    {"CopiesThePage", "copypage"},
-    {"ErasesThePage", "erasepage 0 1 0 setrgbcolor 0 0 56 56 rectfill"},
-    {"InitialisesGraphics", "initgraphics 0 0 0 setrgbcolor 0 0 56 56 rectfill"},
-    {"InitialisesTheClip", "initclip initmatrix 0 1 0 setrgbcolor 0 0 56 56 rectfill"},
+    {"LeavesOperands", "1 2 3 (Rest) [4 5] " GREEN, true},
+    {"ClearsTheStack", "clear " GREEN, true},
+    {"LeavesDictionariesOpen", "10 dict begin /rectfill {pop pop pop pop} def 5 dict begin", false},
+    {"EndsTooManyDictionaries", "end end " GREEN, true},
+    {"SetsThePageDevice", "<< /PageSize [100 100] >> setpagedevice " GREEN, true},
+    {"ShowsThePage", GREEN "showpage", true},
+    {"CopiesThePage", "copypage", false},
+    {"ErasesThePage", "erasepage " GREEN, true},
+    {"InitialisesGraphics", "initgraphics " GREEN, true},
+    {"InitialisesTheClip", "initclip initmatrix " GREEN, true},
     {"RedefinesOperators", "/rectfill {pop pop pop pop} def /setrgbcolor {pop pop pop} def /restore {pop} def "
                            "/end {} def /translate {pop pop} def /moveto {pop pop} def /show {pop} def "
-                           "userdict /showpage {} put /selfont {pop pop} def"},
-    {"ChangesTheGraphicsState", "0.5 0 0 setrgbcolor 20 setlinewidth 3 3 scale 45 rotate [5] 0 setdash"},
+                           "userdict /showpage {} put /selfont {pop pop} def",
+     false},
+    {"ChangesTheGraphicsState", "0.5 0 0 setrgbcolor 20 setlinewidth 3 3 scale 45 rotate [5] 0 setdash", false},
+    {"UsesAnUndefinedName", GREEN "kaputtesKommando" RED_AFTER, true},
+    {"ErrsWithDictionariesAndObjectsOfItsOwn", "10 dict begin (neu) 5 dict " GREEN "kaputt" RED_AFTER, true},
+    {"Stops", GREEN "stop" RED_AFTER, true},
+    {"Quits", GREEN "quit" RED_AFTER, true},
+    {"LeavesTheServerLoop", "serverdict begin 0 exitserver " GREEN, true},
+    {"StartsAJob", "true () startjob pop " GREEN, true},
+    {"ClosesItsOwnFile", GREEN "currentfile closefile" RED_AFTER, true},
+    {"ShowsThePageThroughSystemdict", "systemdict /showpage get exec " GREEN, true},
+    {"RestoresFiftyTimesTooOften", "50 {grestore} repeat " GREEN, true},
+    {"RestoresAllGraphicsStates", "grestoreall " GREEN, true},
+    {"RedefinesOperatorsInGlobalDict", "true setglobal globaldict /moveto {pop pop} put globaldict /show {pop} put "
+                                       "globaldict /rectfill {pop pop pop pop} put false setglobal",
+     false},
+    {"MadeByEps2Write", nullptr, true, Eps2WriteFile},
+    {"StartsWithAByteOrderMark", nullptr, true,
+     [](const QString &) -> QByteArray {
+         return "\xEF\xBB\xBF%!PS-Adobe-3.0 EPSF-3.0\r\n%%BoundingBox: 0 0 56 56\r\n" GREEN "\r\n%%EOF\r\n";
+     }},
+    {"IsAPdf", nullptr, false, [](const QString &) -> QByteArray { return "%PDF-1.4\n1 0 obj\n<<>>\nendobj\n"; },
+     true},
+    {"IsText", nullptr, false, [](const QString &) -> QByteArray { return "Nur Text\n" GREEN "\n"; }, true},
+    {"IsEmpty", nullptr, false, [](const QString &) -> QByteArray { return {}; }, true},
+    // Its read fails with an I/O error, as on a dying disk.
+    {"CannotBeRead", nullptr, false, nullptr, true, "/proc/self/mem", "Fehler beim Lesen von /proc/self/mem: "},
 };
 
 class Containment : public ::testing::TestWithParam<Misbehaviour> {};
@@ -54,25 +101,42 @@ TEST_P(Containment, OnePageWithEveryNeighbourInPlace)
 {
     REQUIRE_GHOSTSCRIPT();
     QTemporaryDir dir;
-    const QString before = dir.filePath("blau.eps"), after = dir.filePath("rot.eps"), bad = dir.filePath("boese.eps");
+    const Misbehaviour &m = GetParam();
+    const QString before = dir.filePath("blau.eps"), after = dir.filePath("rot.eps");
+    const QString bad = m.path ? QString::fromLatin1(m.path) : dir.filePath("boese.eps");
     ASSERT_TRUE(WriteBytes(before, SquareEps(0, 0, 56, 56, Qt::blue)));
     ASSERT_TRUE(WriteBytes(after, SquareEps(0, 0, 56, 56, Qt::red)));
-    ASSERT_TRUE(WriteBytes(bad, QByteArray("%!PS-Adobe-3.0 EPSF-3.0\n%%BoundingBox: 0 0 56 56\n") + GetParam().body
-                                    + "\n%%EOF\n"));
+    const QByteArray file = m.file ? m.file(dir.path())
+        : m.body                   ? QByteArray("%!PS-Adobe-3.0 EPSF-3.0\n%%BoundingBox: 0 0 56 56\n") + m.body + "\n%%EOF\n"
+                                   : QByteArray();
+    ASSERT_TRUE(m.leftOut || !file.isEmpty()) << "the test's file was not made";
+    if (m.path)
+        ASSERT_TRUE(QFile::exists(bad)) << m.path << " is needed for this case";
+    else
+        ASSERT_TRUE(WriteBytes(bad, file));
+    auto textAt = [](const char *text, double y) {
+        auto box = std::make_unique<TEPSBox>(TFPoint{10, 10});
+        box->BoxTyp = btText;
+        box->PSBoxName = QString::fromLatin1(text);
+        box->Orig = {2, y};
+        return box;
+    };
     TSheet sheet;
     sheet.QuerFormat = false;
     sheet.PrintFoot = false;
+    sheet.EPSList.Add(QString(), textAt("Vorher", 25));
     sheet.EPSList.Add(before, EpsBoxAt(before, 2, 20, 56));
     sheet.EPSList.Add(bad, EpsBoxAt(bad, 8, 20, 56));
     sheet.EPSList.Add(after, EpsBoxAt(after, 14, 20, 56));
-    auto text = std::make_unique<TEPSBox>(TFPoint{10, 10});
-    text->BoxTyp = btText;
-    text->PSBoxName = QStringLiteral("Nachbar");
-    text->Orig = {2, 5};
-    sheet.EPSList.Add(QString(), std::move(text));
+    sheet.EPSList.Add(QString(), textAt("Nachher", 5));
     const QString job = dir.filePath("job.ps");
     QStringList messages;
-    ASSERT_TRUE(PrintSheetJob(job, sheet, TJobSettings(), [&](const QString &m) { messages << m; }).Complete());
+    const TJobResult result = PrintSheetJob(job, sheet, TJobSettings(), [&](const QString &m) { messages << m; });
+    ASSERT_TRUE(result.Whole());
+    EXPECT_EQ(result.Complete(), !m.leftOut);
+    EXPECT_EQ(messages.size(), m.leftOut ? 1 : 0) << messages.join('\n').toStdString();
+    if (m.leftOut)
+        EXPECT_TRUE(messages.value(0).startsWith(QString::fromUtf8(m.message))) << messages.value(0).toStdString();
 
     QString errors;
     const QList<TGsPage> pages = RenderPages(job, Dpi, &errors);
@@ -81,12 +145,19 @@ TEST_P(Containment, OnePageWithEveryNeighbourInPlace)
     const TGsPage &page = pages.first();
     EXPECT_NEAR(page.Width, 595 * Dpi / 72, 1);
     EXPECT_NEAR(page.Height, 839 * Dpi / 72, 1);
-    auto centre = [&](double xCm) { return PixelAtPoints(page, Dpi, xCm * PtPerCm + 28, 20 * PtPerCm + 28); };
-    EXPECT_EQ(centre(2), 0x0000FFu);
-    EXPECT_EQ(centre(14), 0xFF0000u);
+    auto at = [&](double xCm, double dx, double dy) {
+        return PixelAtPoints(page, Dpi, xCm * PtPerCm + dx, 20 * PtPerCm + dy);
+    };
+    EXPECT_EQ(at(2, 28, 28), 0x0000FFu);
+    EXPECT_EQ(at(14, 28, 28), 0xFF0000u);
+    // Its own drawing up to where it went wrong, in its box.
+    if (m.drawsGreen)
+        EXPECT_EQ(at(8, 14, 14), 0x00FF00u);
     // Nothing lands at the page's corner, where a reset transformation would draw.
     EXPECT_EQ(PixelAtPoints(page, Dpi, 10, 10), 0xFFFFFFu);
-    EXPECT_TRUE(GhostscriptText(job).contains("Nachbar"));
+    const QString text = GhostscriptText(job);
+    EXPECT_TRUE(text.contains("Vorher")) << text.toStdString();
+    EXPECT_TRUE(text.contains("Nachher")) << text.toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, Containment, ::testing::ValuesIn(Misbehaviours),

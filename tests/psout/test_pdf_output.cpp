@@ -240,4 +240,38 @@ TEST(PdfOutput, GhostscriptFailureLeavesTheOldFileAndNoTraces)
     EXPECT_EQ(s.Messages, QStringList{"Fehler beim Öffnen von " + nowhere});
 }
 
+TEST(PdfOutput, AnEpsFileThatStopsIsReportedAndTheRestIsThere)
+{
+    TPdfSheet s;
+    // Placed over the left half of the picture, after it: its own grey square
+    // is drawn before the error, nothing after it.
+    const QString bad = s.Dir.filePath(QStringLiteral("kaputt.eps"));
+    {
+        QFile f(bad);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("%!PS-Adobe-3.0 EPSF-3.0\n%%BoundingBox: 0 0 50 50\n"
+                "1 setgray 0 0 50 50 rectfill kaputtesKommando 0 setgray 0 0 50 50 rectfill\n%%EOF\n");
+    }
+    auto box = std::make_unique<TEPSBox>(TFPoint{10, 10});
+    box->PSBoxName = bad;
+    box->BoxTyp = btBoundingBox;
+    box->Orig = {4.0, 8.0};
+    box->Size = {50 / 28.35, 50 / 28.35};
+    s.Sheet.EPSList.Add(bad, std::move(box));
+    const QString pdf = s.Dir.filePath(QStringLiteral("blatt.pdf"));
+    const TPdfResult r = s.Write(pdf, s.Writer());
+    EXPECT_TRUE(r.Written);
+    EXPECT_FALSE(r.Job.Complete());
+    EXPECT_EQ(s.Messages, QStringList{QStringLiteral("Fehler in EPS-Datei kaputt.eps: undefined")});
+    const TGreyPage page = Render(pdf);
+    ASSERT_GT(page.Width, 0);
+    auto grey = [&](double xPt, double yPt) {
+        return static_cast<unsigned char>(page.Pixels.at(qsizetype(page.Height - 1 - int(yPt)) * page.Width + int(xPt)));
+    };
+    const double x0 = 4.0 * 28.35, y0 = 8.0 * 28.35;
+    EXPECT_EQ(grey(x0 + 25, y0 + 25), 255) << "its own white square, and not the black one after the error";
+    EXPECT_LT(grey(x0 + 100, y0 + 60), 50) << "the circle of the picture before it";
+    EXPECT_NEAR(grey(x0 + 150, y0 + 10), 153, 10) << "the grey of the picture before it";
+}
+
 } // namespace
