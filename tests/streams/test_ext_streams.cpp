@@ -9,6 +9,9 @@
 #include <random>
 #include <string>
 #include <vector>
+#include <cerrno>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 
@@ -335,3 +338,69 @@ TEST(WriteFileStream, FullDeviceIsReported)
     EXPECT_TRUE(out.Failed());
     EXPECT_FALSE(out.Close());
 }
+
+namespace {
+
+TEST(WriteFileStream, FileSectionIsCopiedToItsLengthExactly)
+{
+    QTemporaryDir dir;
+    std::string bytes;
+    for (int i = 0; i < 300000; ++i)
+        bytes.push_back(static_cast<char>(i * 7 % 256));
+    const QString in = WriteFile(dir, bytes);
+    struct Case
+    {
+        const char *name;
+        int64_t offset, count;
+        uint32_t bufSize;
+        std::string want; // the section, with spaces for what the file does not hold
+        bool controls, high;
+    };
+    const std::vector<Case> cases = {
+        {"a section through several buffers", 5, 200000, 4096, bytes.substr(5, 200000), true, true},
+        {"the whole file at once", 0, 300000, 1 << 20, bytes, true, true},
+        {"longer than the file: padded", 299990, 20, 7, bytes.substr(299990) + std::string(10, ' '), true, true},
+        {"beyond its end: all padding", 400000, 5, 64, std::string(5, ' '), false, false},
+        {"text only", 10, 1, 64, bytes.substr(10, 1), false, false},
+    };
+    for (const Case &c : cases) {
+        const QString out = dir.filePath(QStringLiteral("out.bin"));
+        const int fd = ::open(QFile::encodeName(in).constData(), O_RDONLY);
+        ASSERT_GE(fd, 0);
+        TByteKinds kinds;
+        uint8_t last = 0;
+        {
+            TWriteFileStream w(out, fmShareCompat, c.bufSize);
+            w.WriteAnsiString("<");
+            EXPECT_EQ(w.CopyFileSection(fd, c.offset, c.count, &kinds, last), 0) << c.name;
+            w.WriteAnsiString(">");
+            EXPECT_TRUE(w.Close());
+        }
+        ::close(fd);
+        QFile f(out);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(f.readAll().toStdString(), "<" + c.want + ">") << c.name;
+        EXPECT_EQ(last, static_cast<uint8_t>(c.want.back())) << c.name;
+        EXPECT_EQ(kinds.Controls, c.controls) << c.name;
+        EXPECT_EQ(kinds.High, c.high) << c.name;
+    }
+}
+
+TEST(WriteFileStream, FileSectionReadErrorIsPaddedAndTold)
+{
+    const int fd = ::open("/proc/self/mem", O_RDONLY);
+    ASSERT_GE(fd, 0) << "/proc/self/mem is needed for this test";
+    QTemporaryDir dir;
+    const QString out = dir.filePath(QStringLiteral("out.bin"));
+    uint8_t last = 0;
+    {
+        TWriteFileStream w(out, fmShareCompat, 64);
+        EXPECT_EQ(w.CopyFileSection(fd, 0, 100, nullptr, last), EIO);
+    }
+    ::close(fd);
+    QFile f(out);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray(100, ' '));
+}
+
+} // namespace
