@@ -1,7 +1,7 @@
 #include "psout/EpsSource.h"
 #include "sheet/DosEpsHeader.h"
 #include "sheet/EpsProbe.h"
-#include "util/ErrorReason.h"
+#include "util/SystemErrorText.h"
 #include "util/PathUtils.h"
 #include <QFile>
 #include <cerrno>
@@ -20,7 +20,7 @@ constexpr qint64 HeadSize = 65536;
 QString EpsReadErrorMessage(const QString &FileName, int ErrorCode)
 {
     return QStringLiteral("Fehler beim Lesen von ") + ShortenPath(FileName, 40) + QStringLiteral(": ")
-        + ErrorReason(ErrorCode);
+        + SystemErrorText(ErrorCode);
 }
 
 TEpsSource::~TEpsSource()

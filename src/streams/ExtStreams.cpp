@@ -601,12 +601,31 @@ QString TReadFileStream::ReadWideString()
 
 // ---------------------------------------------------------------- TWriteFileStream
 
+namespace {
+
+bool AnyHighByte(const uint8_t *p, const uint8_t *end)
+{
+    uint64_t bits = 0;
+    for (; end - p >= 8; p += 8) {
+        uint64_t v;
+        std::memcpy(&v, p, 8);
+        bits |= v;
+    }
+    while (p < end)
+        bits |= *p++;
+    return (bits & 0x8080808080808080ULL) != 0;
+}
+
+} // namespace
+
 void AddByteKinds(const uint8_t *data, size_t count, TByteKinds &kinds)
 {
     const uint8_t *p = data;
     const uint8_t *const end = data + count;
     uint8_t seen = 0;
-    while (p < end) {
+    // Once a control byte is known only the high bit counts: binary data
+    // would stop the search at every few bytes.
+    while (p < end && !kinds.Controls) {
         p += FindControlByte(p, end, seen);
         if (p == end)
             break;
@@ -614,12 +633,20 @@ void AddByteKinds(const uint8_t *data, size_t count, TByteKinds &kinds)
         if (b != 10 && b != 12 && b != 13)
             kinds.Controls = true;
     }
-    kinds.High = kinds.High || (seen & 0x80) != 0;
+    kinds.High = kinds.High || (seen & 0x80) != 0 || AnyHighByte(p, end);
 }
 
 int TWriteFileStream::CopyFileSection(int handle, int64_t offset, int64_t count, TByteKinds *kinds,
                                       uint8_t &lastByte)
 {
+    // A large file goes in pieces as large as cat's and more: fewer calls.
+    constexpr uint32_t CopyBufSize = 256 * 1024;
+    if (count >= CopyBufSize && FBufSize < CopyBufSize) {
+        if (FBufPos >= 0)
+            WriteBuffer();
+        FBufSize = CopyBufSize;
+        FBuffer.resize(FBufSize);
+    }
     int error = 0;
     bool ended = false;
     while (count > 0 && !FFailed) {

@@ -312,7 +312,7 @@ TEST_F(MontavoPrint, BadInputIsReportedNotHidden)
     auto sheetWith = [&](const QString &file) { return SheetFile(false, 1, {{file, 1, 1, 0, 0, 10, 10}}, {}, false); };
     const std::vector<Case> cases = {
         {"missing EPS", sheetWith(eps + "/fehlt.eps"), {"-o", home.filePath("x.ps")}, 1, "nicht gefunden!"},
-        {"EPS is a folder", sheetWith(eps + "/sub"), {"-o", home.filePath("x.ps")}, 1, ": ist ein Ordner"},
+        {"EPS is a folder", sheetWith(eps + "/sub"), {"-o", home.filePath("x.ps")}, 1, ": Ist ein Ordner"},
         {"EPS is a PDF", sheetWith(eps + "/pdf.eps"), {"-o", home.filePath("x.ps")}, 1, "Keine EPS-Datei: "},
         {"EPS is empty", sheetWith(eps + "/leer.eps"), {"-o", home.filePath("x.ps")}, 1, "Keine EPS-Datei: "},
         {"EPS cannot be read", sheetWith("/proc/self/mem"), {"-o", home.filePath("x.ps")}, 1,

@@ -380,8 +380,8 @@ TEST(PsJob, BadEpsFilesAreReported)
     };
     std::vector<Case> cases = {
         {"missing", dir.filePath("none.eps"), false, "EPS-Datei: \n", "nicht gefunden!", {}},
-        {"a folder", dir.path(), false, "Fehler beim Lesen von ", ": ist ein Ordner", {}},
-        {"a symlink loop", loop, false, "Fehler beim Lesen von ", ": zu viele symbolische Verknüpfungen (Schleife)", {}},
+        {"a folder", dir.path(), false, "Fehler beim Lesen von ", ": Ist ein Ordner", {}},
+        {"a symlink loop", loop, false, "Fehler beim Lesen von ", ": Zu viele symbolische Verknüpfungen", {}},
         {"empty", empty, false, "Keine EPS-Datei: ", "leer.eps", {}},
         {"a PDF", pdf, false, "Keine EPS-Datei: ", "pdf.eps", {}},
         {"a text file", text, false, "Keine EPS-Datei: ", "text.eps", {}},
@@ -389,7 +389,7 @@ TEST(PsJob, BadEpsFilesAreReported)
         {"10 MB without line end", huge, true, nullptr, nullptr, {"%!PS", std::string(10 << 20, 'x')}},
     };
     if (!asRoot)
-        cases.push_back({"unreadable", unreadable, false, "Fehler beim Lesen von ", ": keine Leseberechtigung", {}});
+        cases.push_back({"unreadable", unreadable, false, "Fehler beim Lesen von ", ": Keine Berechtigung", {}});
     // Its read fails with an I/O error, as a dying disk's would.
     if (QFile::exists("/proc/self/mem"))
         cases.push_back({"a read error", "/proc/self/mem", false, "Fehler beim Lesen von /proc/self/mem: ",
