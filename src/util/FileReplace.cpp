@@ -35,12 +35,13 @@ bool IsLeftoverName(const char *entry, const QByteArray &Name)
     return length == size_t(Name.size()) + UniqueLength + 2 && std::memcmp(entry + 1, Name.constData(), Name.size()) == 0;
 }
 
+// From the system's source each time: a forked process does not repeat its parent's names.
 QByteArray UniqueSuffix()
 {
     static const char chars[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
     QByteArray s(UniqueLength, 'x');
     for (char &c : s)
-        c = chars[QRandomGenerator::global()->bounded(int(sizeof chars - 1))];
+        c = chars[QRandomGenerator::system()->bounded(int(sizeof chars - 1))];
     return s;
 }
 
@@ -175,7 +176,22 @@ bool TFileReplace::Commit()
         Fail(errno);
         return false;
     }
-    if (::rename(QFile::encodeName(FFileName).constData(), QFile::encodeName(FFinal).constData()) != 0) {
+    const QByteArray from = QFile::encodeName(FFileName), to = QFile::encodeName(FFinal);
+    bool placed = false;
+    if (FReplaces) {
+        // Swapped in one step rather than renamed over: ext4 writes a file
+        // renamed over another out at once, which costs a large job about as
+        // much again as writing it. The old version then goes by the new one's
+        // former name.
+        if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_EXCHANGE) == 0) {
+            ::unlink(from.constData());
+            placed = true;
+        } else if (errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP && errno != ENOENT) {
+            Fail(errno);
+            return false;
+        }
+    }
+    if (!placed && ::rename(from.constData(), to.constData()) != 0) {
         Fail(errno);
         return false;
     }

@@ -10,8 +10,9 @@ QString ReplacedFile(const QString &Target);
 // that one rename puts it in Target's place) under the hidden name
 // ".NAME.XXXXXX" and held under a lock (flock) while it is written.
 //
-// Commit renames it over the old file: the target name holds a whole file at
-// every moment, the old one or the new one. Nothing is synced to the device:
+// Commit puts it in the old file's place in one atomic rename (an exchange
+// where the file system has one, the old version removed after it): the
+// target name holds a whole file at every moment, the old one or the new one. Nothing is synced to the device:
 // the point is a full disk or a killed writer, not a power failure. Every
 // write and the close are checked first; after any failure, or without a
 // Commit, the new file goes and the old one stays byte for byte. What a killed
