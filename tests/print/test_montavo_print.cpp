@@ -6,6 +6,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <cmath>
+#include <csignal>
+#include <sys/resource.h>
 #include <vector>
 
 namespace {
@@ -405,4 +407,43 @@ TEST_F(MontavoPrint, ClosedPipeEndsWithTheWriteErrorMessage)
     EXPECT_EQ(p.exitStatus(), QProcess::NormalExit) << "ended by a signal";
     EXPECT_EQ(p.exitCode(), 1);
     EXPECT_TRUE(QString::fromUtf8(p.readAllStandardError()).contains("Fehler beim Schreiben von Standardausgabe"));
+}
+
+// A disk that fills up while the job is written: the old job stays byte for
+// byte, no part of the new one is left, and the run says so and fails.
+TEST_F(MontavoPrint, FullDiskLeavesTheOldJobAndExitsWithOne)
+{
+    QByteArray big = FilledEps(0, 0, 100, 100);
+    big.insert(big.indexOf("showpage"), QByteArray(1 << 20, '%').replace(QByteArray(80, '%'), QByteArray(79, '%') + '\n'));
+    const QString file = home.filePath("eps/gross.eps");
+    WriteFile(file, big);
+    const QString sheet = home.filePath("gross.mzb");
+    WriteFile(sheet, SheetFile(false, 1, {{file, 2, 2, 0, 0, 100, 100}}, {}, false));
+    const QString target = home.filePath("auftrag.ps");
+    const QByteArray old = FilledEps(0, 0, 10, 10);
+    WriteFile(target, old);
+
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("HOME", home.path());
+    env.insert("XDG_CONFIG_HOME", home.filePath("config"));
+    env.insert("LC_ALL", "C.UTF-8");
+    p.setProcessEnvironment(env);
+    // The file size limit stands for the full disk; without SIGXFSZ the
+    // write fails as on a full disk instead of ending the program.
+    p.setChildProcessModifier([] {
+        std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit{};
+        ::getrlimit(RLIMIT_FSIZE, &limit);
+        limit.rlim_cur = 256 * 1024;
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+    });
+    p.start(PrintProgram(), {"-o", target, sheet});
+    ASSERT_TRUE(p.waitForFinished(60000));
+    EXPECT_EQ(p.exitStatus(), QProcess::NormalExit) << "ended by a signal";
+    EXPECT_EQ(p.exitCode(), 1);
+    const QString err = QString::fromUtf8(p.readAllStandardError());
+    EXPECT_TRUE(err.contains("Fehler beim Schreiben von " + target + ": Datei zu groß")) << err.toStdString();
+    EXPECT_EQ(ReadFile(target), old);
+    EXPECT_EQ(QDir(home.path()).entryList(QDir::Files | QDir::Hidden), (QStringList{"auftrag.ps", "gross.mzb"}));
 }
