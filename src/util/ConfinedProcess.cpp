@@ -1,5 +1,6 @@
 #include "util/ConfinedProcess.h"
 
+#include <QDateTime>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
@@ -11,6 +12,9 @@
 
 #include <algorithm>
 #include <csignal>
+#include <fcntl.h>
+#include <mutex>
+#include <sys/file.h>
 #include <sys/prctl.h>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -61,7 +65,40 @@ void Unlock(const QString &Folder, int depth = 0)
 
 QString Seconds(int ms) { return QString::number(ms / 1000.0); }
 
+// A run's folder is locked (flock) by its launcher while the run lasts; a folder whose
+// lock is free was left by a launcher that was killed before it could remove it.
+// The descriptor, or -1 when the folder is locked by another or cannot be opened.
+int LockFolder(const QString &folder)
+{
+    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd >= 0 && ::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+const QString RunFolderPrefix = QStringLiteral("kartavo-run-");
+
 } // namespace
+
+void RemoveConfinedLeftovers(const QString &Base)
+{
+    // A folder younger than a minute may be one whose launcher has not locked it yet.
+    const QDateTime before = QDateTime::currentDateTimeUtc().addSecs(-60);
+    const QFileInfoList entries = QDir(Base).entryInfoList({RunFolderPrefix + QLatin1Char('*')},
+                                                           QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden);
+    for (const QFileInfo &entry : entries) {
+        if (entry.isSymLink() || entry.ownerId() != ::getuid() || entry.lastModified().toUTC() > before)
+            continue;
+        const int fd = LockFolder(entry.filePath());
+        if (fd < 0)
+            continue;
+        Unlock(entry.filePath());
+        QDir(entry.filePath()).removeRecursively();
+        ::close(fd);
+    }
+}
 
 int ConfinedCpuSeconds(const TConfinedLimits &Limits)
 {
@@ -100,12 +137,24 @@ TConfinedResult RunConfined(const TConfinedRequest &Request, const std::atomic_b
         return r;
     }
 
-    QTemporaryDir temp(TempBase() + QStringLiteral("/kartavo-run-XXXXXX"));
+    const QString base = TempBase();
+    static std::once_flag swept;
+    std::call_once(swept, [&base] { RemoveConfinedLeftovers(base); });
+    QTemporaryDir temp(base + QLatin1Char('/') + RunFolderPrefix + QStringLiteral("XXXXXX"));
     if (!temp.isValid()) {
         r.End = TConfinedEnd::ceNotStarted;
         r.Problem = QStringLiteral("Kein temporärer Ordner für %1: %2").arg(name, temp.errorString());
         return r;
     }
+    struct TLock
+    {
+        int Fd;
+        ~TLock()
+        {
+            if (Fd >= 0)
+                ::close(Fd);
+        }
+    } lock{LockFolder(temp.path())};
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     for (const char *var : {"TMPDIR", "TEMP", "TMP"})
         env.insert(QString::fromLatin1(var), temp.path());

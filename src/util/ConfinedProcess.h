@@ -3,8 +3,9 @@
 //
 // The program is started with an argument list, never through a shell, and gets:
 // - a private, empty temporary folder of its own as TMPDIR, TEMP and TMP and as its
-//   working folder, removed afterwards: whatever the file makes it write or delete
-//   "in the temporary folder" stays there, and a relative name it opens means nothing;
+//   working folder, removed afterwards (or, when the program was killed first, by the
+//   next program run): whatever the file makes it write or delete "in the temporary
+//   folder" stays there, and a relative name it opens means nothing;
 // - the parent-death signal (SIGKILL), so that it ends with the program however the
 //   program ends, even by SIGKILL;
 // - a CPU time limit (SIGXCPU, then SIGKILL) and an address-space limit of its own,
@@ -74,6 +75,11 @@ QString UnsafePathProblem(const QString &Path);
 // Runs the request to its end. Cancel (may be null) kills the process when it
 // becomes true. The private temporary folder is gone when this returns.
 TConfinedResult RunConfined(const TConfinedRequest &Request, const std::atomic_bool *Cancel = nullptr);
+
+// Removes the private folders (in Base) of runs whose launcher was killed before it
+// could remove them: a run holds a lock on its folder while it lasts. RunConfined
+// does this once a program run, in the folder it makes its own folders in.
+void RemoveConfinedLeftovers(const QString &Base);
 
 // The effective CPU limit of a request in seconds (what RLIMIT_CPU is set to).
 int ConfinedCpuSeconds(const TConfinedLimits &Limits);

@@ -11,6 +11,10 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <ctime>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "ProcessEnd.h"
@@ -186,6 +190,37 @@ TEST(ConfinedProcess, InputAsStandardInputKeepsItsNameFromTheProgram)
     const TConfinedResult r = RunConfined(request);
     ASSERT_TRUE(r.Ok()) << r.Problem.toStdString();
     EXPECT_EQ(r.Out, "Inhalt");
+}
+
+// Folders of runs whose launcher was killed are cleared; a running one's (locked) and
+// one too young to tell are kept, and so is anything else.
+TEST(ConfinedProcess, LeftoversOfKilledRunsAreRemoved)
+{
+    QTemporaryDir base;
+    auto make = [&](const char *name, bool old) {
+        const QString folder = base.filePath(QString::fromLatin1(name));
+        QDir().mkpath(folder + QStringLiteral("/unter"));
+        QFile(folder + QStringLiteral("/unter/datei")).open(QIODevice::WriteOnly);
+        if (old) {
+            const timespec times[2] = {{::time(nullptr) - 120, 0}, {::time(nullptr) - 120, 0}};
+            ::utimensat(AT_FDCWD, QFile::encodeName(folder).constData(), times, 0);
+        }
+        return folder;
+    };
+    const QString killed = make("kartavo-run-tot", true);
+    const QString young = make("kartavo-run-frisch", false);
+    const QString running = make("kartavo-run-laeuft", true);
+    const QString other = make("anderes", true);
+    const int lock = ::open(QFile::encodeName(running).constData(), O_RDONLY | O_DIRECTORY);
+    ASSERT_GE(lock, 0);
+    ASSERT_EQ(::flock(lock, LOCK_EX), 0);
+
+    RemoveConfinedLeftovers(base.path());
+    ::close(lock);
+    EXPECT_FALSE(QFileInfo::exists(killed));
+    EXPECT_TRUE(QFileInfo::exists(young + QStringLiteral("/unter/datei")));
+    EXPECT_TRUE(QFileInfo::exists(running + QStringLiteral("/unter/datei")));
+    EXPECT_TRUE(QFileInfo::exists(other + QStringLiteral("/unter/datei")));
 }
 
 // The helper half of the test below: started as a child process of the test, it
