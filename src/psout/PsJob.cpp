@@ -1,6 +1,7 @@
 #include "psout/PsJob.h"
 #include "psout/DscText.h"
 #include "psout/EpsWrapper.h"
+#include "psout/PictureBoxes.h"
 #include "psout/PsFormat.h"
 #include "psout/TextBoxWriter.h"
 #include "sheet/PaperFormat.h"
@@ -140,10 +141,15 @@ TJobResult WriteSheetJob(TWriteFileStream &out, const TSheet &sheet, const TJobS
     // EPS file may hold binary data.
     bool high = HasHighBytes(settings.Title);
     bool anyEps = false;
+    // Pictures of other kinds are embedded as their converted EPS files; one
+    // that cannot be converted is left out.
+    std::vector<std::unique_ptr<TEPSBox>> printed(static_cast<size_t>(sheet.EPSList.Count()));
     for (int i = 0; i < sheet.EPSList.Count(); ++i) {
         const TEPSBox &box = *sheet.EPSList.Boxes(i);
         high = high || HasHighBytes(box.PSBoxName);
-        anyEps = anyEps || IsEpsBox(box);
+        if (IsEpsBox(box))
+            printed[static_cast<size_t>(i)] = PrintedPictureBox(box, settings.ConversionFolder, report);
+        anyEps = anyEps || printed[static_cast<size_t>(i)] != nullptr;
     }
     if (sheet.PrintFoot)
         high = high || HasHighBytes(sheet.FootBox.PSBoxName);
@@ -164,8 +170,12 @@ TJobResult WriteSheetJob(TWriteFileStream &out, const TSheet &sheet, const TJobS
             WriteTextBox(out, box);
             continue;
         }
-        const TEpsBoxResult r = WriteEpsBox(out, box, settings.ArbPfad, report, rewritable ? &kinds : nullptr,
-                                            rewritable);
+        if (!printed[static_cast<size_t>(i)]) {
+            ++result.MissingEps;
+            continue;
+        }
+        const TEpsBoxResult r = WriteEpsBox(out, *printed[static_cast<size_t>(i)], settings.ArbPfad, report,
+                                            rewritable ? &kinds : nullptr, rewritable);
         if (r == ebMissing)
             ++result.MissingEps;
         if (r == ebReadFailed)

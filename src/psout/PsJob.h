@@ -26,6 +26,7 @@ struct TJobSettings
     QString ArbPfad;    // the EPS folder: %%BeginDocument names are relative to it
     QString Title;      // %%Title: the target's name without folder, or the port
     QDateTime Created;  // %%CreationDate
+    QString ConversionFolder; // converted pictures of other kinds; empty: the user's cache folder
 };
 
 // The whole document for sheet: header, prolog, page setup, landscape turn,

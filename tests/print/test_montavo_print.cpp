@@ -2,6 +2,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include "PictureFixtures.h"
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -335,7 +336,18 @@ TEST_F(MontavoPrint, BadInputIsReportedNotHidden)
          {"-o", home.filePath("x.ps")}, 0, nullptr},
         // A file whose size reads as 0 but whose read fails (a dying disk or share).
         {"read error", QByteArray(), {"-o", home.filePath("x.ps")}, 1, "Fehler beim Lesen von ", true},
+        {"damaged PDF", sheetWith(eps + "/kaputt.pdf"), {"-o", home.filePath("x.ps")}, 1,
+         "Bild nicht verwendbar: " },
+        {"PDF page past the last", sheetWith(eps + "/figur.pdf") + "Page=3\n", {"-o", home.filePath("x.ps")}, 1,
+         "keine Seite 3"},
+        {"PDF page", sheetWith(eps + "/figur.pdf"), {"-o", home.filePath("x.ps")}, 0, nullptr},
+        {"SVG reading another file", sheetWith(eps + "/fremd.svg"), {"-o", home.filePath("x.ps")}, 1,
+         "verweist auf andere Dateien"},
     };
+    WriteFile(eps + "/kaputt.pdf", "%PDF-1.4\nnothing of a PDF\n");
+    WriteFile(eps + "/figur.pdf", MakePdf());
+    WriteFile(eps + "/fremd.svg", "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"10\" height=\"10\">"
+                                  "<image href=\"/etc/hostname\" width=\"5\" height=\"5\"/></svg>");
     for (const Case &c : cases) {
         const QString sheet = home.filePath("bad.mzb");
         QFile::remove(sheet);

@@ -8,7 +8,7 @@
 #include "sheet/Sheet.h"
 #include "sheet/SheetFile.h"
 #include "sheet/SvgSize.h"
-#include "PictureFixtures.h"
+#include "ImageFixtures.h"
 
 #include <QBuffer>
 #include <QProcess>
@@ -254,7 +254,7 @@ TEST(PictureProbe, NaturalSizeOfEachKind)
     for (const auto &c : cases) {
         SCOPED_TRACE(c.Name);
         const QString path = dir.filePath(QString::fromLatin1(c.Name));
-        ASSERT_TRUE(WriteBytes(path, c.Data));
+        ASSERT_TRUE(WritePictureFile(path, c.Data));
         TBoxTyp typ = btDefault;
         TFPoint offs{1, 2}, size{3, 4};
         QString message;
@@ -298,7 +298,7 @@ TEST(PictureProbe, BadFilesAreRefusedByNameAndReason)
     const QString encrypted = dir.filePath("encrypted.pdf");
     {
         // Ghostscript encrypts with a user password: no reader opens it without.
-        ASSERT_TRUE(WriteBytes(dir.filePath("plain.pdf"), MakePdf()));
+        ASSERT_TRUE(WritePictureFile(dir.filePath("plain.pdf"), MakePdf()));
         QProcess gs;
         gs.start(QStringLiteral("gs"), {"-q", "-dSAFER", "-dBATCH", "-dNOPAUSE", "-sDEVICE=pdfwrite",
                                         "-sOwnerPassword=owner", "-sUserPassword=user",
@@ -329,7 +329,7 @@ TEST(PictureProbe, BadFilesAreRefusedByNameAndReason)
         SCOPED_TRACE(c.Name);
         const QString path = dir.filePath(QString::fromLatin1(c.Name));
         if (!c.Data.isEmpty()) {
-            ASSERT_TRUE(WriteBytes(path, c.Data));
+            ASSERT_TRUE(WritePictureFile(path, c.Data));
         }
         TBoxTyp typ = btDefault;
         TFPoint offs{1, 2}, size{3, 4};

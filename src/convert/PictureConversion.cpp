@@ -1,0 +1,170 @@
+#include "convert/PictureConversion.h"
+#include "convert/PictureHelper.h"
+#include "sheet/PdfPageInfo.h"
+#include "util/ConfinedProcess.h"
+#include "util/FileReplace.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+#include <sys/stat.h>
+
+namespace {
+
+// Part of every key: a change of the converters' output makes old entries unused.
+const QByteArray CacheVersion = "1";
+
+// The helper's own message line, else the converter's first line.
+QString MessageOf(const QByteArray &err)
+{
+    const QByteArray mark = "montavo-picture: ";
+    QString first;
+    for (const QByteArray &line : err.split('\n')) {
+        const QString t = QString::fromUtf8(line).trimmed();
+        if (line.startsWith(mark))
+            return QString::fromUtf8(line.mid(mark.size())).trimmed().left(300);
+        if (first.isEmpty())
+            first = t.left(300);
+    }
+    return first;
+}
+
+// The file as it is on disk: a different file, or the same one changed, has another text.
+QByteArray Identity(const QString &FileName, int Page)
+{
+    struct stat st;
+    if (::stat(QFile::encodeName(FileName).constData(), &st) != 0)
+        return QByteArray();
+    return CacheVersion + ' ' + QByteArray::number(qulonglong(st.st_dev)) + ' ' + QByteArray::number(qulonglong(st.st_ino))
+        + ' ' + QByteArray::number(qlonglong(st.st_size)) + ' ' + QByteArray::number(qlonglong(st.st_mtim.tv_sec)) + '.'
+        + QByteArray::number(qlonglong(st.st_mtim.tv_nsec)) + " p" + QByteArray::number(Page);
+}
+
+QByteArray ContentHash(const QString &FileName)
+{
+    QFile f(FileName);
+    if (!f.open(QIODevice::ReadOnly))
+        return QByteArray();
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    if (!hash.addData(&f))
+        return QByteArray();
+    return hash.result().toHex();
+}
+
+QByteArray ReadSmall(const QString &FileName)
+{
+    QFile f(FileName);
+    return f.open(QIODevice::ReadOnly) ? f.read(256).trimmed() : QByteArray();
+}
+
+// Written beside and renamed over: a reader never sees half a file.
+bool WriteSmall(const QString &FileName, const QByteArray &Data)
+{
+    TFileReplace out(FileName);
+    return out.IsOpen() && out.Write(Data) && out.Commit();
+}
+
+QString RunConverter(const QString &FileName, TPictureKind Kind, int Page, const QString &Out,
+                     const std::atomic_bool *Cancel)
+{
+    TConfinedRequest r;
+    r.InputFile = FileName;
+    r.OutputFile = Out;
+    r.Limits.TimeMs = ConversionTimeMs;
+    if (Kind == pkPdf) {
+        // pdftops's own words for these are English and technical.
+        TPdfPageInfo info;
+        const QString problem = ReadPdfPageInfo(FileName, Page, info);
+        if (!problem.isEmpty())
+            return problem;
+        r.Program = QStandardPaths::findExecutable(QStringLiteral("pdftops"));
+        if (r.Program.isEmpty())
+            return QStringLiteral("pdftops (poppler-utils) nicht gefunden");
+        const QString page = QString::number(Page);
+        r.Arguments = {QStringLiteral("-eps"), QStringLiteral("-f"), page, QStringLiteral("-l"), page, FileName, Out};
+    } else {
+        r.Program = PictureHelperProgram();
+        if (r.Program.isEmpty())
+            return QStringLiteral("montavo-picture nicht gefunden");
+        r.Arguments = {QStringLiteral("eps"), FileName, Out};
+        // An image of the largest size held decoded, composited and written.
+        r.Limits.MemoryBytes = qint64(4) << 30;
+    }
+    const TConfinedResult result = RunConfined(r, Cancel);
+    if (result.Ok() && QFileInfo(Out).size() > 0)
+        return QString();
+    if (result.End == TConfinedEnd::ceFinished) {
+        const QString why = MessageOf(result.Err);
+        return why.isEmpty() ? QStringLiteral("Umwandlung fehlgeschlagen") : why;
+    }
+    return result.Problem.isEmpty() ? QStringLiteral("Umwandlung fehlgeschlagen") : result.Problem;
+}
+
+} // namespace
+
+QString DefaultConversionFolder()
+{
+    const QString base = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
+    return base.isEmpty() ? QString() : base + QStringLiteral("/montavo/conversions");
+}
+
+TPictureConversion ConvertedPicture(const QString &FileName, TPictureKind Kind, int Page, const QString &CacheFolder,
+                                    const std::atomic_bool *Cancel)
+{
+    TPictureConversion c;
+    const QString path = QFileInfo(FileName).absoluteFilePath();
+    const QString folder = CacheFolder.isEmpty() ? DefaultConversionFolder() : CacheFolder;
+    if (Kind != pkPdf)
+        Page = 1;
+    if (folder.isEmpty() || !QDir().mkpath(folder)) {
+        c.Problem = QStringLiteral("Kein Zwischenspeicher für umgewandelte Bilder");
+        return c;
+    }
+    const QByteArray identity = Identity(path, Page);
+    if (identity.isEmpty()) {
+        c.Problem = QStringLiteral("Datei nicht gefunden");
+        return c;
+    }
+    const QString idFile = folder + QStringLiteral("/id-")
+        + QString::fromLatin1(QCryptographicHash::hash(identity, QCryptographicHash::Sha1).toHex());
+    auto epsOf = [&](const QByteArray &content) {
+        return folder + QLatin1Char('/') + QString::fromLatin1(content) + QStringLiteral("-p") + QString::number(Page)
+            + QStringLiteral(".eps");
+    };
+    // The same file as last time: neither converted nor hashed.
+    const QByteArray known = ReadSmall(idFile);
+    if (!known.isEmpty() && QFileInfo(epsOf(known)).isFile()) {
+        c.EpsFile = epsOf(known);
+        return c;
+    }
+    const QByteArray content = ContentHash(path);
+    c.Hashed = true;
+    if (content.isEmpty()) {
+        c.Problem = QStringLiteral("Datei nicht lesbar");
+        return c;
+    }
+    const QString eps = epsOf(content + "-" + CacheVersion);
+    if (!QFileInfo(eps).isFile()) {
+        // The converter writes the new file by name; it takes its place when whole.
+        TFileReplace out(eps);
+        if (!out.IsOpen()) {
+            c.Problem = out.ErrorMessage();
+            return c;
+        }
+        c.Problem = RunConverter(path, Kind, Page, out.FileName(), Cancel);
+        c.Converted = true;
+        if (!c.Problem.isEmpty())
+            return c;
+        if (!out.Commit()) {
+            c.Problem = out.ErrorMessage();
+            return c;
+        }
+    }
+    // A file changed while it was converted keeps no identity entry.
+    if (Identity(path, Page) == identity)
+        WriteSmall(idFile, content + "-" + CacheVersion);
+    c.EpsFile = eps;
+    return c;
+}
