@@ -118,7 +118,7 @@ TPictureConversion ConvertedPicture(const QString &FileName, TPictureKind Kind, 
     const QString folder = CacheFolder.isEmpty() ? DefaultConversionFolder() : CacheFolder;
     if (Kind != pkPdf)
         Page = 1;
-    if (folder.isEmpty() || !QDir().mkpath(folder)) {
+    if (folder.isEmpty()) {
         c.Problem = QStringLiteral("Kein Zwischenspeicher für umgewandelte Bilder");
         return c;
     }
@@ -148,6 +148,7 @@ TPictureConversion ConvertedPicture(const QString &FileName, TPictureKind Kind, 
     const QString eps = epsOf(content + "-" + CacheVersion);
     if (!QFileInfo(eps).isFile()) {
         // The converter writes the new file by name; it takes its place when whole.
+        QDir().mkpath(folder);
         TFileReplace out(eps);
         if (!out.IsOpen()) {
             c.Problem = out.ErrorMessage();

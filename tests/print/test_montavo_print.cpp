@@ -316,7 +316,7 @@ TEST_F(MontavoPrint, BadInputIsReportedNotHidden)
     const std::vector<Case> cases = {
         {"missing EPS", sheetWith(eps + "/fehlt.eps"), {"-o", home.filePath("x.ps")}, 1, "nicht gefunden!"},
         {"EPS is a folder", sheetWith(eps + "/sub"), {"-o", home.filePath("x.ps")}, 1, ": Ist ein Ordner"},
-        {"EPS is a PDF", sheetWith(eps + "/pdf.eps"), {"-o", home.filePath("x.ps")}, 1, "Keine EPS-Datei: "},
+        {"EPS is a PDF", sheetWith(eps + "/pdf.eps"), {"-o", home.filePath("x.ps")}, 1, "Beschädigte PDF-Datei"},
         {"EPS is empty", sheetWith(eps + "/leer.eps"), {"-o", home.filePath("x.ps")}, 1, "Keine EPS-Datei: "},
         {"EPS cannot be read", sheetWith("/proc/self/mem"), {"-o", home.filePath("x.ps")}, 1,
          "Fehler beim Lesen von /proc/self/mem: Ein-/Ausgabefehler"},

@@ -88,7 +88,7 @@ const Misbehaviour Misbehaviours[] = {
          return "\xEF\xBB\xBF%!PS-Adobe-3.0 EPSF-3.0\r\n%%BoundingBox: 0 0 56 56\r\n" GREEN "\r\n%%EOF\r\n";
      }},
     {"IsAPdf", nullptr, false, [](const QString &) -> QByteArray { return "%PDF-1.4\n1 0 obj\n<<>>\nendobj\n"; },
-     true},
+     true, nullptr, "Bild nicht verwendbar: "},
     {"IsText", nullptr, false, [](const QString &) -> QByteArray { return "Nur Text\n" GREEN "\n"; }, true},
     {"IsEmpty", nullptr, false, [](const QString &) -> QByteArray { return {}; }, true},
     // Its read fails with an I/O error, as on a dying disk.

@@ -383,7 +383,8 @@ TEST(PsJob, BadEpsFilesAreReported)
         {"a folder", dir.path(), false, "Fehler beim Lesen von ", ": Ist ein Ordner", {}},
         {"a symlink loop", loop, false, "Fehler beim Lesen von ", ": Zu viele symbolische Verknüpfungen", {}},
         {"empty", empty, false, "Keine EPS-Datei: ", "leer.eps", {}},
-        {"a PDF", pdf, false, "Keine EPS-Datei: ", "pdf.eps", {}},
+        // Taken for the PDF its content says it is, whatever its name, and refused as one.
+        {"a damaged PDF", pdf, false, "Bild nicht verwendbar: ", "Beschädigte PDF-Datei", {}},
         {"a text file", text, false, "Keine EPS-Datei: ", "text.eps", {}},
         {"byte-order mark before %!", bom, true, nullptr, nullptr, {"%!PS", "bom"}},
         {"10 MB without line end", huge, true, nullptr, nullptr, {"%!PS", std::string(10 << 20, 'x')}},
