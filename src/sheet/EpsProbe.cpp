@@ -2,6 +2,7 @@
 #include "sheet/DosEpsHeader.h"
 #include "util/PathUtils.h"
 #include "streams/ExtStreams.h"
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -14,6 +15,9 @@ constexpr qsizetype MaxCommentLine = 1 << 20;
 constexpr qint64 TrailerTail = 65536;
 
 const QByteArray BoxTag("%%BoundingBox:");
+const QByteArray HiResTag("%%HiResBoundingBox:");
+// The precise box is taken where it agrees with the whole-point one to this many points.
+constexpr double HiResAgreement = 1.0;
 
 // Centimetres as whole points, halves to even (the default rounding mode).
 int PointsOf(double cm)
@@ -48,9 +52,9 @@ bool IsAtEnd(QByteArray values)
     return values.trimmed().startsWith("(atend)");
 }
 
-// The last bounding box comment with values in the tail of the data, where
-// the trailer of an "(atend)" file gives them; empty when there is none.
-QByteArray TrailerBoundingBox(const QString &FileName, qint64 start, qint64 length)
+// The last comment with tag and values in the tail of the data, where the
+// trailer of an "(atend)" file gives them; empty when there is none.
+QByteArray TrailerComment(const QString &FileName, qint64 start, qint64 length, const QByteArray &tag)
 {
     TReadFileStream in(FileName, fmShareDenyNone, 65536);
     const qint64 tail = std::min(length, TrailerTail);
@@ -59,13 +63,63 @@ QByteArray TrailerBoundingBox(const QString &FileName, qint64 start, qint64 leng
     while (!in.Eof()) {
         bool whole = true;
         const QByteArray line = ReadLineHead(in, whole);
-        if (whole && line.startsWith(BoxTag) && !IsAtEnd(line.mid(BoxTag.size())))
+        if (whole && line.startsWith(tag) && !IsAtEnd(line.mid(tag.size())))
             found = line;
     }
     return found;
 }
 
+// The four values of a bounding box comment (without its tag), as
+// TakeBoxValue reads them, lower left before upper right whatever order the
+// file gave; false when one of them is missing or no number.
+bool BoxValues(QByteArray values, double (&v)[4])
+{
+    bool all = true;
+    for (double &x : v)
+        all = TakeBoxValue(values, x) && all;
+    if (v[0] > v[2])
+        std::swap(v[0], v[2]);
+    if (v[1] > v[3])
+        std::swap(v[1], v[3]);
+    return all;
+}
+
 } // namespace
+
+bool TakeBoxValue(QByteArray &Line, double &Value)
+{
+    qsizetype start = 0;
+    while (start < Line.size() && Line.at(start) == ' ')
+        ++start;
+    Line.remove(0, start);
+    if (Line.isEmpty())
+        return false;
+    qsizetype p = Line.indexOf(' ');
+    if (p < 0)
+        p = Line.size();
+    const QByteArray token = Line.left(p);
+    Line.remove(0, p < Line.size() ? p + 1 : p);
+    // A sign, digits with an optional fraction; nothing else (no exponent, no
+    // hexadecimal, no "inf"), and no more than a sheet could ever hold.
+    qsizetype i = token.startsWith('+') || token.startsWith('-') ? 1 : 0;
+    qsizetype digits = 0;
+    bool point = false;
+    for (; i < token.size(); ++i) {
+        const char c = token.at(i);
+        if (c >= '0' && c <= '9')
+            ++digits;
+        else if (c == '.' && !point)
+            point = true;
+        else
+            return false;
+    }
+    bool ok = false;
+    const double v = token.toDouble(&ok);
+    if (digits == 0 || !ok || !(std::fabs(v) < 1e9))
+        return false;
+    Value = v;
+    return true;
+}
 
 QString DamagedEpsMessage(const QString &FileName)
 {
@@ -131,40 +185,60 @@ bool ProbeEpsFile(const QString &FileName, TBoxTyp &BoxTyp, TFPoint &Offs, TFPoi
             in.SetDataWindow(start, length);
         bool whole = true;
         QByteArray line = ReadLineHead(in, whole);
+        // A UTF-8 byte-order mark, as some editors write, before the "%!".
+        if (line.startsWith("\xEF\xBB\xBF"))
+            line.remove(0, 3);
         if (!line.startsWith("%!")) {
             Message = QStringLiteral("Kein Postscript in \n") + ShortName(FileName);
             return false;
         }
-        const QByteArray &tag = BoxTag;
+        QByteArray box, hiRes;
         bool found = false;
-        // Past the end the reader yields empty lines, which never match.
-        for (int n = 2; n <= MaxHeaderLines && !found && !in.Eof(); ++n) {
+        // Past the end the reader yields empty lines, which never match. The
+        // precise box may come before or after the other, within the header.
+        for (int n = 2; n <= MaxHeaderLines && !in.Eof(); ++n) {
             line = ReadLineHead(in, whole);
             if (!whole) {
                 Message = DamagedEpsMessage(FileName);
                 return false;
             }
-            found = line.startsWith(tag);
-        }
-        if (found && IsAtEnd(line.mid(tag.size()))) {
-            const QByteArray trailer = TrailerBoundingBox(FileName, start, length);
-            if (!trailer.isEmpty())
-                line = trailer;
+            if (!found && line.startsWith(BoxTag)) {
+                box = line;
+                found = true;
+            } else if (hiRes.isEmpty() && line.startsWith(HiResTag)) {
+                hiRes = line;
+            }
+            if (found && (!hiRes.isEmpty() || line.startsWith("%%EndComments")))
+                break;
         }
         if (!found) {
             Message = QStringLiteral("Keine Bounding Box in \n") + ShortName(FileName)
                 + QStringLiteral("\nVerwende Standardgröße");
             return true;
         }
+        if (IsAtEnd(box.mid(BoxTag.size()))) {
+            const QByteArray trailer = TrailerComment(FileName, start, length, BoxTag);
+            if (!trailer.isEmpty())
+                box = trailer;
+        }
+        if (!hiRes.isEmpty() && IsAtEnd(hiRes.mid(HiResTag.size())))
+            hiRes = TrailerComment(FileName, start, length, HiResTag);
         BoxTyp = btBoundingBox;
-        line.remove(0, tag.size());
-        const int llx = NextBoxNumber(line, 0);
-        const int lly = NextBoxNumber(line, 0);
-        const int urx = NextBoxNumber(line, PointsOf(Size.X));
-        const int ury = NextBoxNumber(line, PointsOf(Size.Y));
-        Offs = TFPoint{llx / PointsPerCm, lly / PointsPerCm};
-        Size = TFPoint{static_cast<double>(static_cast<long long>(urx) - llx) / PointsPerCm,
-                       static_cast<double>(static_cast<long long>(ury) - lly) / PointsPerCm};
+        box.remove(0, BoxTag.size());
+        double v[4] = {0, 0, static_cast<double>(PointsOf(Size.X)), static_cast<double>(PointsOf(Size.Y))};
+        const bool whole4 = BoxValues(box, v);
+        // The precise box of a file that rounds its whole-point one (one
+        // pixel off in a picture made by matplotlib otherwise).
+        double h[4] = {0, 0, 0, 0};
+        if (whole4 && !hiRes.isEmpty() && BoxValues(hiRes.mid(HiResTag.size()), h)) {
+            bool agree = true;
+            for (int i = 0; i < 4; ++i)
+                agree = agree && std::fabs(h[i] - v[i]) <= HiResAgreement;
+            if (agree)
+                std::copy(std::begin(h), std::end(h), std::begin(v));
+        }
+        Offs = TFPoint{v[0] / PointsPerCm, v[1] / PointsPerCm};
+        Size = TFPoint{(v[2] - v[0]) / PointsPerCm, (v[3] - v[1]) / PointsPerCm};
         return true;
     } catch (const EStreamError &) {
         Message = EpsNotFoundMessage(FileName);

@@ -3,6 +3,7 @@
 #include "EpsFixtures.h"
 #include "GhostscriptRun.h"
 #include "psout/PsJob.h"
+#include "sheet/EpsProbe.h"
 #include "sheet/Sheet.h"
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -212,6 +213,45 @@ TEST(Placement, BoundingBoxLandsExactlyWherePlaced)
     EXPECT_NEAR(marks.top(), 10.0 * PtPerCm, 0.05);
     EXPECT_NEAR(marks.width(), 283, 0.05);
     EXPECT_NEAR(marks.height(), 283, 0.05);
+}
+
+// Boxes as the probe reads them from files that give their corners reversed,
+// in real numbers or with a precise box: the drawing lands where it was placed.
+TEST(Placement, ProbedBoxesLandWherePlaced)
+{
+    REQUIRE_GHOSTSCRIPT();
+    struct Case
+    {
+        const char *name, *comments;
+        double llx, lly, urx, ury; // what the drawing fills
+    } cases[] = {
+        {"reversed corners", "%%BoundingBox: 340 368 57 85", 57, 85, 340, 368},
+        {"real numbers", "%%BoundingBox: 57.5 85.25 340.5 368.75", 57.5, 85.25, 340.5, 368.75},
+        {"precise box", "%%BoundingBox: 57 85 341 369\n%%HiResBoundingBox: 57.4 85.6 340.8 368.3", 57.4, 85.6, 340.8,
+         368.3},
+    };
+    for (const Case &c : cases) {
+        QTemporaryDir dir;
+        const QString eps = dir.filePath("kurve.eps");
+        ASSERT_TRUE(WriteBytes(eps, QByteArray("%!PS-Adobe-3.0 EPSF-3.0\n") + c.comments + "\n%%EndComments\n"
+                                        + QByteArray::number(c.llx) + ' ' + QByteArray::number(c.lly) + ' '
+                                        + QByteArray::number(c.urx - c.llx) + ' ' + QByteArray::number(c.ury - c.lly)
+                                        + " rectfill\n%%EOF\n"));
+        auto box = EpsBoxAt(eps, 4.0, 10.0, 0);
+        QString message;
+        ASSERT_TRUE(ProbeEpsFile(eps, box->BoxTyp, box->Offs, box->Size, message)) << c.name;
+        TSheet sheet;
+        sheet.QuerFormat = false;
+        sheet.PrintFoot = false;
+        sheet.EPSList.Add(eps, std::move(box));
+        const QString job = dir.filePath("job.ps");
+        ASSERT_TRUE(PrintSheetJob(job, sheet, TJobSettings(), TJobReporter()).Complete()) << c.name;
+        const QRectF marks = GhostscriptBoundingBox(job);
+        EXPECT_NEAR(marks.left(), 4.0 * PtPerCm, 0.05) << c.name;
+        EXPECT_NEAR(marks.top(), 10.0 * PtPerCm, 0.05) << c.name;
+        EXPECT_NEAR(marks.width(), c.urx - c.llx, 0.05) << c.name;
+        EXPECT_NEAR(marks.height(), c.ury - c.lly, 0.05) << c.name;
+    }
 }
 
 } // namespace
