@@ -5,6 +5,7 @@
 #include "psout/TextBoxWriter.h"
 #include "sheet/EPSBox.h"
 #include "streams/ExtStreams.h"
+#include <QStringBuilder>
 #include <QStringList>
 #include <algorithm>
 
@@ -30,15 +31,16 @@ QString EpsBoxMatrix(const TEPSBox &box)
 {
     // The file's bounding box exactly where the box was placed, as the view shows it.
     const TFPoint &o = box.Orig, &f = box.Offs;
-    return FPlace(o.X - f.X) + QStringLiteral(" cm ") + FPlace(o.Y - f.Y) + QStringLiteral(" cm translate");
+    return FPlace(o.X - f.X) % u" cm " % FPlace(o.Y - f.Y) % u" cm translate";
 }
 
 QString EpsBoxClippath(const TEPSBox &box)
 {
     // All four corners: a file that fills its clipping path fills its box.
     const TFPoint &f = box.Offs, &s = box.Size;
-    return QStringLiteral("newpath %1 cm %2 cm moveto %3 cm %2 cm lineto %3 cm %4 cm lineto %1 cm %4 cm lineto closepath")
-        .arg(FPlace(f.X), FPlace(f.Y), FPlace(f.X + s.X), FPlace(f.Y + s.Y));
+    const QString x0 = FPlace(f.X), y0 = FPlace(f.Y), x1 = FPlace(f.X + s.X), y1 = FPlace(f.Y + s.Y);
+    return u"newpath " % x0 % u" cm " % y0 % u" cm moveto " % x1 % u" cm " % y0 % u" cm lineto " % x1 % u" cm " % y1
+        % u" cm lineto " % x0 % u" cm " % y1 % u" cm lineto closepath";
 }
 
 TEpsBoxResult WriteEpsBox(TWriteFileStream &out, const TEPSBox &box, const QString &ArbPfad,
@@ -57,9 +59,8 @@ TEpsBoxResult WriteEpsBox(TWriteFileStream &out, const TEPSBox &box, const QStri
     // ends in the one blank that ends the wrapper's name.
     const QByteArray begin = "\r\n%%BeginDocument: " + TWriteFileStream::ToAnsi(name) + "\r\n";
     const qint64 length = source.Length();
-    out.WriteAnsiString(QStringLiteral("(") + EscapePsString(name) + QStringLiteral(") {") + EpsBoxMatrix(box)
-                        + QStringLiteral("} {") + EpsBoxClippath(box) + QStringLiteral("} currentfile ")
-                        + QString::number(begin.size() + length) + QStringLiteral(" QmEPSF "));
+    out.WriteAnsiString(u'(' % EscapePsString(name) % u") {" % EpsBoxMatrix(box) % u"} {" % EpsBoxClippath(box)
+                        % u"} currentfile " % QString::number(begin.size() + length) % u" QmEPSF ");
     out.WriteAnsiString(begin);
 
     // What the first read brought, then the rest straight from the file.

@@ -603,44 +603,103 @@ QString TReadFileStream::ReadWideString()
 
 namespace {
 
-bool AnyHighByte(const uint8_t *p, const uint8_t *end)
+// Control bytes other than TAB, LF, FF and CR, and bytes of 128 and above, in
+// one pass without stopping: a text file has a line end every few dozen bytes.
+void ScanKindsScalar(const uint8_t *p, const uint8_t *end, bool &controls, bool &high)
 {
-    uint64_t bits = 0;
-    for (; end - p >= 8; p += 8) {
-        uint64_t v;
-        std::memcpy(&v, p, 8);
-        bits |= v;
+    uint8_t bits = 0;
+    bool bad = false;
+    for (; p < end; ++p) {
+        bits |= *p;
+        bad = bad || (*p < 32 && *p != 9 && *p != 10 && *p != 12 && *p != 13);
     }
-    while (p < end)
-        bits |= *p++;
-    return (bits & 0x8080808080808080ULL) != 0;
+    controls = controls || bad;
+    high = high || (bits & 0x80) != 0;
+}
+
+#ifdef __SSE2__
+void ScanKindsSse2(const uint8_t *p, const uint8_t *end, bool &controls, bool &high)
+{
+    const __m128i limit = _mm_set1_epi8(31);
+    const __m128i tab = _mm_set1_epi8(9), lf = _mm_set1_epi8(10), ff = _mm_set1_epi8(12), cr = _mm_set1_epi8(13);
+    __m128i bits = _mm_setzero_si128(), bad = _mm_setzero_si128();
+    for (; end - p >= 16; p += 16) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p));
+        bits = _mm_or_si128(bits, v);
+        const __m128i low = _mm_cmpeq_epi8(_mm_min_epu8(v, limit), v); // v <= 31
+        const __m128i ends = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, tab), _mm_cmpeq_epi8(v, lf)),
+                                          _mm_or_si128(_mm_cmpeq_epi8(v, ff), _mm_cmpeq_epi8(v, cr)));
+        bad = _mm_or_si128(bad, _mm_andnot_si128(ends, low));
+    }
+    controls = controls || _mm_movemask_epi8(bad) != 0;
+    high = high || _mm_movemask_epi8(bits) != 0;
+    ScanKindsScalar(p, end, controls, high);
+}
+#endif
+
+#if defined(__x86_64__) && defined(__GNUC__)
+__attribute__((target("avx2"))) void ScanKindsAvx2(const uint8_t *p, const uint8_t *end, bool &controls, bool &high)
+{
+    const __m256i limit = _mm256_set1_epi8(31);
+    const __m256i tab = _mm256_set1_epi8(9), lf = _mm256_set1_epi8(10), ff = _mm256_set1_epi8(12),
+                  cr = _mm256_set1_epi8(13);
+    __m256i bits = _mm256_setzero_si256(), bad = _mm256_setzero_si256();
+    for (; end - p >= 32; p += 32) {
+        const __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(p));
+        bits = _mm256_or_si256(bits, v);
+        const __m256i low = _mm256_cmpeq_epi8(_mm256_min_epu8(v, limit), v);
+        const __m256i ends = _mm256_or_si256(_mm256_or_si256(_mm256_cmpeq_epi8(v, tab), _mm256_cmpeq_epi8(v, lf)),
+                                             _mm256_or_si256(_mm256_cmpeq_epi8(v, ff), _mm256_cmpeq_epi8(v, cr)));
+        bad = _mm256_or_si256(bad, _mm256_andnot_si256(ends, low));
+    }
+    controls = controls || _mm256_movemask_epi8(bad) != 0;
+    high = high || _mm256_movemask_epi8(bits) != 0;
+    ScanKindsScalar(p, end, controls, high);
+}
+#endif
+
+using TKindsScanner = void (*)(const uint8_t *, const uint8_t *, bool &, bool &);
+
+// As the line copy picks its copier (KARTAVO_NARROW_COPY for the narrower one).
+TKindsScanner PickKindsScanner()
+{
+#if defined(__x86_64__) && defined(__GNUC__)
+    if (__builtin_cpu_supports("avx2") && !std::getenv("KARTAVO_NARROW_COPY"))
+        return ScanKindsAvx2;
+#endif
+#ifdef __SSE2__
+    return ScanKindsSse2;
+#else
+    return ScanKindsScalar;
+#endif
+}
+
+const TKindsScanner ScanKinds = PickKindsScanner();
+
+} // namespace
+
+namespace {
+
+bool IsPipe(int handle)
+{
+    struct stat st;
+    return ::fstat(handle, &st) == 0 && S_ISFIFO(st.st_mode);
 }
 
 } // namespace
 
 void AddByteKinds(const uint8_t *data, size_t count, TByteKinds &kinds)
 {
-    const uint8_t *p = data;
-    const uint8_t *const end = data + count;
-    uint8_t seen = 0;
-    // Once a control byte is known only the high bit counts: binary data
-    // would stop the search at every few bytes.
-    while (p < end && !kinds.Controls) {
-        p += FindControlByte(p, end, seen);
-        if (p == end)
-            break;
-        const uint8_t b = *p++;
-        if (b != 10 && b != 12 && b != 13)
-            kinds.Controls = true;
-    }
-    kinds.High = kinds.High || (seen & 0x80) != 0 || AnyHighByte(p, end);
+    if (kinds.Controls && kinds.High)
+        return; // nothing more to learn
+    ScanKinds(data, data + count, kinds.Controls, kinds.High);
 }
 
 int TWriteFileStream::CopyFileSection(int handle, int64_t offset, int64_t count, TByteKinds *kinds,
                                       uint8_t &lastByte)
 {
-    // A large file goes in pieces as large as cat's and more: fewer calls.
-    constexpr uint32_t CopyBufSize = 256 * 1024;
+    // A large file goes in pieces as large as cat's: fewer calls.
+    constexpr uint32_t CopyBufSize = 128 * 1024;
     if (count >= CopyBufSize && FBufSize < CopyBufSize) {
         if (FBufPos >= 0)
             WriteBuffer();
@@ -649,6 +708,37 @@ int TWriteFileStream::CopyFileSection(int handle, int64_t offset, int64_t count,
     }
     int error = 0;
     bool ended = false;
+    // Into a pipe the kernel moves the pages itself, when nothing is to be
+    // learnt of the bytes on the way.
+    if (!kinds && count > 0 && FHandle >= 0 && !FSink && IsPipe(FHandle)) {
+        if (FBufPos >= 0)
+            WriteBuffer();
+        bool moved = false;
+        while (count > 0 && !FFailed) {
+            loff_t from = static_cast<loff_t>(offset);
+            const ssize_t n = ::splice(handle, &from, FHandle, nullptr, static_cast<size_t>(count), SPLICE_F_MORE);
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n < 0 && !moved && (errno == EINVAL || errno == ENOSYS))
+                break; // not here: the buffered copy takes over
+            if (n < 0 && (errno == EPIPE || errno == EAGAIN || errno == EBADF)) {
+                FFailed = true; // the reader has gone
+                break;
+            }
+            if (n < 0)
+                error = errno;
+            if (n <= 0) {
+                ended = true; // the file ended early or failed: padded below
+                break;
+            }
+            moved = true;
+            FWritten += n;
+            offset += n;
+            count -= n;
+        }
+        if (moved && count == 0 && ::pread(handle, &lastByte, 1, static_cast<off_t>(offset - 1)) != 1)
+            lastByte = ' ';
+    }
     while (count > 0 && !FFailed) {
         if (FBufPos == static_cast<int32_t>(FBufSize) - 1)
             WriteBuffer();

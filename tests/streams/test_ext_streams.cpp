@@ -404,3 +404,38 @@ TEST(WriteFileStream, FileSectionReadErrorIsPaddedAndTold)
 }
 
 } // namespace
+
+namespace {
+
+// Into a pipe the kernel moves the bytes; what arrives is the same, padded alike.
+TEST(WriteFileStream, FileSectionIntoAPipe)
+{
+    QTemporaryDir dir;
+    std::string bytes;
+    for (int i = 0; i < 20000; ++i)
+        bytes.push_back(static_cast<char>(i * 13 % 256));
+    const QString in = WriteFile(dir, bytes);
+    int ends[2];
+    ASSERT_EQ(::pipe(ends), 0);
+    const int fd = ::open(QFile::encodeName(in).constData(), O_RDONLY);
+    ASSERT_GE(fd, 0);
+    uint8_t last = 0;
+    {
+        auto w = TWriteFileStream::FromHandle(ends[1], QStringLiteral("Rohr"), 4096);
+        ::close(ends[1]);
+        w->WriteAnsiString("<");
+        EXPECT_EQ(w->CopyFileSection(fd, 15000, 10000, nullptr, last), 0);
+        w->WriteAnsiString(">");
+        EXPECT_TRUE(w->Close());
+    }
+    ::close(fd);
+    std::string got;
+    char buf[4096];
+    for (ssize_t n; (n = ::read(ends[0], buf, sizeof buf)) > 0;)
+        got.append(buf, static_cast<size_t>(n));
+    ::close(ends[0]);
+    EXPECT_EQ(got, "<" + bytes.substr(15000) + std::string(5000, ' ') + ">");
+    EXPECT_EQ(last, ' ');
+}
+
+} // namespace
