@@ -67,12 +67,12 @@ bool WriteSmall(const QString &FileName, const QByteArray &Data)
 }
 
 QString RunConverter(const QString &FileName, TPictureKind Kind, int Page, const QString &Out,
-                     const std::atomic_bool *Cancel)
+                     const std::atomic_bool *Cancel, int TimeMs)
 {
     TConfinedRequest r;
     r.InputFile = FileName;
     r.OutputFile = Out;
-    r.Limits.TimeMs = ConversionTimeMs;
+    r.Limits.TimeMs = TimeMs;
     if (Kind == pkPdf) {
         // pdftops's own words for these are English and technical.
         TPdfPageInfo info;
@@ -111,7 +111,7 @@ QString DefaultConversionFolder()
 }
 
 TPictureConversion ConvertedPicture(const QString &FileName, TPictureKind Kind, int Page, const QString &CacheFolder,
-                                    const std::atomic_bool *Cancel)
+                                    const std::atomic_bool *Cancel, int TimeMs)
 {
     TPictureConversion c;
     const QString path = QFileInfo(FileName).absoluteFilePath();
@@ -154,7 +154,7 @@ TPictureConversion ConvertedPicture(const QString &FileName, TPictureKind Kind, 
             c.Problem = out.ErrorMessage();
             return c;
         }
-        c.Problem = RunConverter(path, Kind, Page, out.FileName(), Cancel);
+        c.Problem = RunConverter(path, Kind, Page, out.FileName(), Cancel, TimeMs);
         c.Converted = true;
         if (!c.Problem.isEmpty())
             return c;

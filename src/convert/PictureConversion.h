@@ -28,7 +28,8 @@ QString DefaultConversionFolder();
 constexpr int ConversionTimeMs = 120000;
 
 // The EPS of page Page (PDF only) of FileName, of Kind (no EPS kind), from
-// CacheFolder (empty: the default) or converted now. Cancel (may be null)
-// stops a running converter.
+// CacheFolder (empty: the default) or converted now, within TimeMs. Cancel
+// (may be null) stops a running converter.
 TPictureConversion ConvertedPicture(const QString &FileName, TPictureKind Kind, int Page,
-                                    const QString &CacheFolder = QString(), const std::atomic_bool *Cancel = nullptr);
+                                    const QString &CacheFolder = QString(), const std::atomic_bool *Cancel = nullptr,
+                                    int TimeMs = ConversionTimeMs);

@@ -9,6 +9,8 @@
 
 #include "preview/DiskCachePrune.h"
 #include "preview/DosEpsSections.h"
+#include "convert/PictureConversion.h"
+#include "sheet/PictureKind.h"
 #include "preview/EpsRender.h"
 #include "util/FileReplace.h"
 
@@ -18,6 +20,7 @@ struct TPreviewService::TJob
     QString Key;
     TEpsBBox BBox;
     QSize Pixels;
+    int Page = 1;
     QString DiskPath; // empty: no disk cache
     bool LoadFirst = false;
     bool MayRender = false;
@@ -107,13 +110,14 @@ TPreviewService::TFileEntry &TPreviewService::Entry(const QString &FileName)
 {
     auto it = FIdentities.find(FileName);
     if (it == FIdentities.end())
-        it = FIdentities.insert(FileName, TFileEntry{ReadFileIdentity(FileName), TEpsBBox{}, QString()});
+        it = FIdentities.insert(FileName, TFileEntry{ReadFileIdentity(FileName), TEpsBBox{}, 1, QString()});
     return it.value();
 }
 
 void TPreviewService::BeginPass() { ++FPass; }
 
-TPreviewService::TPicture TPreviewService::Picture(const QString &FileName, const TEpsBBox &BBox, QSize Device)
+TPreviewService::TPicture TPreviewService::Picture(const QString &FileName, const TEpsBBox &BBox, QSize Device,
+                                                   int Page)
 {
     TPicture result;
     if (!FEnabled)
@@ -126,9 +130,11 @@ TPreviewService::TPicture TPreviewService::Picture(const QString &FileName, cons
     }
     if (BBox.IsEmpty())
         return result;
-    if (entry.Key.isEmpty() || !(entry.BBox == BBox)) {
-        entry.Key = PictureKey(entry.Id, BBox);
+    if (entry.Key.isEmpty() || !(entry.BBox == BBox) || entry.Page != Page) {
+        // Pages of one PDF are pictures of their own.
+        entry.Key = PictureKey(entry.Id, BBox) + (Page > 1 ? QStringLiteral("p%1").arg(Page) : QString());
         entry.BBox = BBox;
+        entry.Page = Page;
     }
     const QString key = entry.Key;
     const QSize wanted = PictureSize(Device);
@@ -146,7 +152,7 @@ TPreviewService::TPicture TPreviewService::Picture(const QString &FileName, cons
         if (PictureFits(result.Image.size(), wanted))
             return result;
     }
-    Queue(FileName, key, BBox, wanted);
+    Queue(FileName, key, BBox, wanted, Page);
     if (result.Image.isNull()) {
         result.State = FJobs.contains(JobKey(key, wanted)) ? psPending : psOff;
         if (result.State == psPending)
@@ -161,7 +167,7 @@ void TPreviewService::EndPass()
         it = !it.value()->Running && it.value()->Pass < FPass ? FJobs.erase(it) : std::next(it);
 }
 
-void TPreviewService::Queue(const QString &FileName, const QString &Key, const TEpsBBox &BBox, QSize Pixels)
+void TPreviewService::Queue(const QString &FileName, const QString &Key, const TEpsBBox &BBox, QSize Pixels, int Page)
 {
     const QString jobKey = JobKey(Key, Pixels);
     auto found = FJobs.find(jobKey);
@@ -181,6 +187,7 @@ void TPreviewService::Queue(const QString &FileName, const QString &Key, const T
     job->Key = Key;
     job->BBox = BBox;
     job->Pixels = Pixels;
+    job->Page = Page;
     if (!FCacheFolder.isEmpty()) {
         job->DiskPath = FCacheFolder + QLatin1Char('/') + DiskCacheName(Key, Pixels);
         job->LoadFirst = !FSkipDisk.contains(FileName) && QFile::exists(job->DiskPath);
@@ -252,7 +259,8 @@ void TPreviewService::Run(std::shared_ptr<TJob> Job)
     request.TimeLimitMs = FTimeLimitMs;
     request.StartCount = &FStarted;
     const qint64 diskLimit = FDiskLimit;
-    FPool.start([this, Job, request, diskLimit] {
+    const QString conversions = FConversionFolder;
+    FPool.start([this, Job, request, diskLimit, conversions]() mutable {
         TWorkResult result;
         if (Job->LoadFirst) {
             QImage img(Job->DiskPath, "PNG");
@@ -272,7 +280,20 @@ void TPreviewService::Run(std::shared_ptr<TJob> Job)
                     QMetaObject::invokeMethod(
                         this, [this, Job, preview] { PreviewArrived(Job, preview); }, Qt::QueuedConnection);
             }
-            TRenderResult r = RenderEps(request, Job->Cancel.get());
+            // A picture of another kind: its EPS as the job embeds it, converted
+            // confined (a file that crashes or hangs the converter fails here).
+            const TPictureKind kind = ReadPictureKind(Job->FileName);
+            TPictureConversion conversion;
+            if (kind != pkNone && !IsEpsKind(kind)) {
+                conversion = ConvertedPicture(Job->FileName, kind, Job->Page, conversions, Job->Cancel.get(),
+                                              request.TimeLimitMs);
+                request.FileName = conversion.EpsFile;
+            }
+            TRenderResult r;
+            if (!conversion.Problem.isEmpty())
+                r.Message = conversion.Problem;
+            else
+                r = RenderEps(request, Job->Cancel.get());
             result.Ok = r.Ok;
             result.Image = r.Image;
             result.Message = r.Message;

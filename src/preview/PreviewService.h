@@ -1,5 +1,6 @@
 #pragma once
-// EPS pictures for the sheet view, rendered by Ghostscript in the background.
+// Pictures for the sheet view, rendered by Ghostscript in the background: EPS files
+// themselves, pictures of other kinds through their converted EPS.
 //
 // The view asks during each paint for the picture of every box it shows
 // (BeginPass, Picture for each box, EndPass). What is not at hand is queued; as many
@@ -61,13 +62,18 @@ public:
     // first new picture is written.
     void SetDiskLimit(qint64 Bytes) { FDiskLimit = Bytes; }
     QString CacheFolder() const { return FCacheFolder; }
+    // Where pictures of other kinds (PDF, SVG, raster) are kept as EPS files;
+    // empty: the default conversion folder, shared with the job.
+    void SetConversionFolder(const QString &Folder) { FConversionFolder = Folder; }
 
     static int DefaultMaxProcesses();
     static QString DefaultCacheFolder();
 
     void BeginPass();
-    // The picture for the file's bounding box drawn on Device pixels.
-    TPicture Picture(const QString &FileName, const TEpsBBox &BBox, QSize Device);
+    // The picture for the file's bounding box drawn on Device pixels. A picture
+    // of another kind is converted to EPS first (Page: of a PDF), confined, as
+    // the job does it.
+    TPicture Picture(const QString &FileName, const TEpsBBox &BBox, QSize Device, int Page = 1);
     void EndPass();
 
     // The file has changed: its pictures are made anew, not taken from a cache.
@@ -94,10 +100,11 @@ private:
     {
         TFileIdentity Id;
         TEpsBBox BBox;
+        int Page = 1;
         QString Key;
     };
     TFileEntry &Entry(const QString &FileName);
-    void Queue(const QString &FileName, const QString &Key, const TEpsBBox &BBox, QSize Pixels);
+    void Queue(const QString &FileName, const QString &Key, const TEpsBBox &BBox, QSize Pixels, int Page);
     static bool Sooner(const TJob &a, const TJob &b);
     void Dispatch();
     void Run(std::shared_ptr<TJob> Job);
@@ -113,6 +120,7 @@ private:
     int FTimeLimitMs = 20000;
     int FMaxProcesses = 1;
     QString FCacheFolder;
+    QString FConversionFolder;
 
     TPictureCache FCache;
     QHash<QString, TFileEntry> FIdentities;

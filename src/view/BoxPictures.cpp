@@ -29,7 +29,7 @@ TPreviewService::TState TBoxPictures::Draw(TPlotCanvas &Canvas, const TEPSBox &B
     if (device.isEmpty() || !device.intersects(FVisible))
         return TPreviewService::psOff;
 
-    const TPreviewService::TPicture picture = FService.Picture(Box.PSBoxName, BoxBBox(Box), device.size());
+    const TPreviewService::TPicture picture = FService.Picture(Box.PSBoxName, BoxBBox(Box), device.size(), Box.Page);
     if (!picture.Image.isNull())
         Canvas.StretchDraw(Corner1, Corner2, picture.Image, picture.Image.size() != device.size());
     if (picture.State == TPreviewService::psFailed) {
