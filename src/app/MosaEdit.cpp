@@ -1,3 +1,4 @@
+#include "app/BoxCommands.h"
 #include "app/MosaMain.h"
 #include "app/RunDialogs.h"
 #include "app/SheetCommands.h"
@@ -63,21 +64,6 @@ void TMosaForm::RepaintSheet()
     View->Invalidate();
 }
 
-void TMosaForm::MeasureText(TEPSBox &Box) const
-{
-    TPlot plot; // without a canvas: the same size at every zoom
-    Box.Size = PlotTextMeasure(plot)(Box.PSBoxName, Box.BFont);
-}
-
-bool TMosaForm::ProbeBox(TEPSBox &Box)
-{
-    QString message;
-    const bool ok = ProbeEpsFile(Box.PSBoxName, Box.BoxTyp, Box.Offs, Box.Size, message);
-    if (!message.isEmpty())
-        ErrorDialog(message);
-    return ok;
-}
-
 TFPoint TMosaForm::MoveStartPoint() const
 {
     // A quarter of the plot field (paper and margins) from its lower-left
@@ -135,7 +121,7 @@ void TMosaForm::InsertBtnClick()
 
     auto box = std::make_unique<TEPSBox>(Sheet.BoxSize);
     box->PSBoxName = FName;
-    if (ProbeBox(*box))
+    if (Boxes->Probe(*box))
         StartBoxMove(std::move(box), FName, QStringLiteral("EPS einfügen"));
     ShowOutputTarget();
 }
@@ -143,19 +129,9 @@ void TMosaForm::InsertBtnClick()
 void TMosaForm::UpdateBtnClick()
 {
     CancelPendingMove();
-    const TSheetSnapshot before = TakeSnapshot(Sheet);
-    for (int i = Sheet.EPSList.Count() - 1; i >= 0; --i) {
-        TEPSBox &box = *Sheet.EPSList.Boxes(i);
-        if (box.BoxTyp != btBoundingBox)
-            continue;
-        View->Previews.Refresh(box.PSBoxName);
-        if (!ProbeBox(box))
-            Sheet.EPSList.Delete(i);
-    }
+    Boxes->UpdateAll();
     View->pn = -1;
     RepaintSheet();
-    // The files changed, not the sheet: no reason to save.
-    Record(QStringLiteral("Aktualisieren"), before, cmNone);
 }
 
 void TMosaForm::InsertTextItemClick()
@@ -174,7 +150,7 @@ void TMosaForm::InsertTextItemClick()
     box->BFont.PSAngle = 0;
     box->PSBoxName = Textline;
     box->BoxTyp = btText;
-    MeasureText(*box);
+    TBoxCommands::Measure(*box);
     StartBoxMove(std::move(box), FName, QStringLiteral("Text einfügen"));
 }
 
@@ -186,102 +162,73 @@ void TMosaForm::PSFontItemClick()
 
 // ---------------------------------------------------------------- context menus
 
-namespace {
-// The box a context menu was opened on, or null when there is none.
-TEPSBox *ContextTarget(TSheet &sheet, int index)
-{
-    return index >= 0 && index < sheet.EPSList.Count() ? sheet.EPSList.Boxes(index) : nullptr;
-}
-} // namespace
+// The box commands of the context menus: a question or dialog where there is one,
+// then the edit on the box the menu was opened on, which is no longer picked.
 
 void TMosaForm::EpsDelItemClick()
 {
-    int &p = View->pn;
-    const TSheetSnapshot before = TakeSnapshot(Sheet);
-    if (ContextTarget(Sheet, p) && ConfirmDialog(View->WPos, QStringLiteral("Box löschen?"), mbYes))
-        Sheet.EPSList.Delete(p);
-    p = -1;
+    const int p = View->pn;
+    if (Boxes->Box(p) && ConfirmDialog(View->WPos, QStringLiteral("Box löschen?"), mbYes))
+        Boxes->Delete(p);
+    View->pn = -1;
     RepaintSheet();
-    Record(QStringLiteral("Löschen"), before);
 }
 
 void TMosaForm::EpsUpdateItemClick()
 {
-    int &p = View->pn;
-    const TSheetSnapshot before = TakeSnapshot(Sheet);
-    if (TEPSBox *box = ContextTarget(Sheet, p)) {
-        View->Previews.Refresh(box->PSBoxName);
-        if (!ProbeBox(*box))
-            Sheet.EPSList.Delete(p);
-    }
-    p = -1;
+    Boxes->Update(View->pn);
+    View->pn = -1;
     RepaintSheet();
-    Record(QStringLiteral("Aktualisieren"), before, cmNone);
 }
 
 void TMosaForm::EpsReplItemClick()
 {
-    int &p = View->pn;
-    const TSheetSnapshot before = TakeSnapshot(Sheet);
-    if (TEPSBox *box = ContextTarget(Sheet, p)) {
+    const int p = View->pn;
+    if (TEPSBox *box = Boxes->Box(p)) {
         const QFileInfo old(box->PSBoxName);
         const QString path = AskFileName(false, QStringLiteral("EPS-Datei auswählen"), old.absolutePath(),
                                          DelExt(old.fileName()) + QStringLiteral(".*"), QtFileFilter(Cfg.EpsFilter),
                                          QStringLiteral("eps"));
-        if (!path.isEmpty()) {
-            // A file that is not PostScript would end up inside the job: the box
-            // keeps its old file then.
-            TEPSBox probe = *box;
-            probe.PSBoxName = path;
-            if (ProbeBox(probe))
-                *box = probe;
-        }
+        if (!path.isEmpty())
+            Boxes->Replace(p, path);
     }
-    p = -1;
+    View->pn = -1;
     RepaintSheet();
-    Record(QStringLiteral("Ersetzen"), before);
 }
 
 void TMosaForm::DelTextItemClick()
 {
-    int &p = View->pn;
-    const TSheetSnapshot before = TakeSnapshot(Sheet);
-    if (ContextTarget(Sheet, p) && ConfirmDialog(View->WPos, QStringLiteral("Text löschen?"), mbYes))
-        Sheet.EPSList.Delete(p);
-    p = -1;
+    const int p = View->pn;
+    if (Boxes->Box(p) && ConfirmDialog(View->WPos, QStringLiteral("Text löschen?"), mbYes))
+        Boxes->Delete(p);
+    View->pn = -1;
     RepaintSheet();
-    Record(QStringLiteral("Löschen"), before);
 }
 
 void TMosaForm::EditTextItemClick()
 {
-    int &p = View->pn;
-    const TSheetSnapshot before = TakeSnapshot(Sheet);
-    if (TEPSBox *box = ContextTarget(Sheet, p)) {
+    const int p = View->pn;
+    if (TEPSBox *box = Boxes->Box(p)) {
         QString text = box->PSBoxName;
         if (InputPlotText(CursorPos(QPoint(-20, -50)), QStringLiteral("Text ändern"), QStringLiteral("Text:"), false,
                           text, ScreenFontName(box->BFont), true)
-            && !text.isEmpty()) {
-            box->PSBoxName = text;
-            MeasureText(*box);
-        }
+            && !text.isEmpty())
+            Boxes->SetText(p, text);
     }
-    p = -1;
+    View->pn = -1;
     RepaintSheet();
-    Record(QStringLiteral("Text ändern"), before);
 }
 
 void TMosaForm::TextFontItemClick()
 {
-    int &p = View->pn;
-    const TSheetSnapshot before = TakeSnapshot(Sheet);
-    if (TEPSBox *box = ContextTarget(Sheet, p)) {
-        if (RunDialogs.PSFontDialog && RunDialogs.PSFontDialog->Execute(CursorPos(), box->BFont))
-            MeasureText(*box);
+    const int p = View->pn;
+    if (TEPSBox *box = Boxes->Box(p)) {
+        TPSFont font = box->BFont;
+        if (RunDialogs.PSFontDialog && RunDialogs.PSFontDialog->Execute(CursorPos(), font))
+            Boxes->SetFont(p, font);
     }
-    p = -1;
+    View->pn = -1;
     RepaintSheet();
-    Record(QStringLiteral("Font ändern"), before);
 }
 
 void TMosaForm::CopyTextItemClick()
@@ -289,7 +236,7 @@ void TMosaForm::CopyTextItemClick()
     int &p = View->pn;
     const int source = p;
     p = -1;
-    TEPSBox *box = ContextTarget(Sheet, source);
+    TEPSBox *box = Boxes->Box(source);
     if (!box)
         return;
     BeginMoveRecord(QStringLiteral("Text kopieren"));

@@ -1,3 +1,4 @@
+#include "app/BoxCommands.h"
 #include "app/FileCommands.h"
 #include "app/MosaMain.h"
 #include "app/FormatPanel.h"

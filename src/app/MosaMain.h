@@ -14,6 +14,7 @@ class QLabel;
 class QMenu;
 class QScrollBar;
 class QToolButton;
+class TBoxCommands;
 class TFileCommands;
 class TFormatPanel;
 class THistoryList;
@@ -195,6 +196,7 @@ private:
     QToolButton *AddToolButton(int tag, int glyph, const QString &hint, void (TMosaForm::*handler)());
 
     std::unique_ptr<TFileCommands> Files;
+    std::unique_ptr<TBoxCommands> Boxes;
     QBoxLayout *MainLayout = nullptr;
     bool FActivated = false;
     bool FDestroyed = false;
@@ -214,8 +216,6 @@ public:
 
 private:
     void RepaintSheet();
-    void MeasureText(TEPSBox &Box) const;
-    bool ProbeBox(TEPSBox &Box);
     TFPoint MoveStartPoint() const;
     void StartBoxMove(std::unique_ptr<TEPSBox> Box, const QString &Key, const QString &UndoText);
     QString AskFileName(bool Save, const QString &Title, const QString &Dir, const QString &Name,
@@ -233,7 +233,7 @@ private:
     // that are PostScript; the last good one becomes the file the EPS dialog offers.
     std::vector<std::unique_ptr<TEPSBox>> ProbeEpsFiles(const QStringList &Files);
     // Puts the boxes on the sheet at the given places, as one undo step.
-    void PlaceNewBoxes(std::vector<std::unique_ptr<TEPSBox>> Boxes, const std::vector<TFPoint> &Places);
+    void PlaceNewBoxes(std::vector<std::unique_ptr<TEPSBox>> NewBoxes, const std::vector<TFPoint> &Places);
     // The job to the printer that the port PrtNr stands for; false when it did not get there.
     bool PrintToPort(const QString &PortName);
     // The file job as PostScript or PDF; false when the file is not whole.

@@ -1,3 +1,4 @@
+#include "app/BoxCommands.h"
 #include "app/CommandLine.h"
 #include "app/MosaMain.h"
 #include "app/SheetCommands.h"
@@ -17,7 +18,7 @@ std::vector<std::unique_ptr<TEPSBox>> TMosaForm::ProbeEpsFiles(const QStringList
     for (const QString &file : Files) {
         auto box = std::make_unique<TEPSBox>(Sheet.BoxSize);
         box->PSBoxName = file;
-        if (!ProbeBox(*box))
+        if (!Boxes->Probe(*box))
             continue;
         FName = file;
         boxes.push_back(std::move(box));
@@ -28,18 +29,12 @@ std::vector<std::unique_ptr<TEPSBox>> TMosaForm::ProbeEpsFiles(const QStringList
     return boxes;
 }
 
-void TMosaForm::PlaceNewBoxes(std::vector<std::unique_ptr<TEPSBox>> Boxes, const std::vector<TFPoint> &Places)
+void TMosaForm::PlaceNewBoxes(std::vector<std::unique_ptr<TEPSBox>> NewBoxes, const std::vector<TFPoint> &Places)
 {
-    if (Boxes.empty())
+    if (NewBoxes.empty())
         return;
-    const TSheetSnapshot before = TakeSnapshot(Sheet);
-    for (size_t i = 0; i < Boxes.size() && i < Places.size(); ++i) {
-        Boxes[i]->Orig = Places[i];
-        const QString key = Boxes[i]->PSBoxName;
-        Sheet.EPSList.Add(key, std::move(Boxes[i]));
-    }
+    Boxes->Place(std::move(NewBoxes), Places);
     RepaintSheet();
-    Record(QStringLiteral("EPS einfügen"), before);
 }
 
 void TMosaForm::OpenFiles(const QStringList &Sheets, const QStringList &EpsFiles)

@@ -1,0 +1,112 @@
+#include "app/BoxCommands.h"
+#include "app/SheetCommands.h"
+#include "measure/SheetTextMeasure.h"
+#include "plot/Viviroz.h"
+#include "sheet/EpsProbe.h"
+#include "sheet/SheetSnapshot.h"
+
+TBoxCommands::TBoxCommands(TSheet &Sheet, TSheetUndo &Undo) : FSheet(Sheet), FUndo(Undo) {}
+
+TEPSBox *TBoxCommands::Box(int Index) const
+{
+    return Index >= 0 && Index < FSheet.EPSList.Count() ? FSheet.EPSList.Boxes(Index) : nullptr;
+}
+
+bool TBoxCommands::Probe(TEPSBox &Box) const
+{
+    QString message;
+    const bool ok = ProbeEpsFile(Box.PSBoxName, Box.BoxTyp, Box.Offs, Box.Size, message);
+    if (!message.isEmpty() && Report)
+        Report(message);
+    return ok;
+}
+
+void TBoxCommands::Measure(TEPSBox &Box)
+{
+    TPlot plot; // without a canvas: the same size at every zoom
+    Box.Size = PlotTextMeasure(plot)(Box.PSBoxName, Box.BFont);
+}
+
+bool TBoxCommands::Reread(int Index)
+{
+    TEPSBox &box = *FSheet.EPSList.Boxes(Index);
+    if (FileReread)
+        FileReread(box.PSBoxName);
+    if (Probe(box))
+        return true;
+    FSheet.EPSList.Delete(Index);
+    return false;
+}
+
+void TBoxCommands::UpdateAll()
+{
+    const TSheetSnapshot before = TakeSnapshot(FSheet);
+    for (int i = FSheet.EPSList.Count() - 1; i >= 0; --i)
+        if (FSheet.EPSList.Boxes(i)->BoxTyp == btBoundingBox)
+            Reread(i);
+    // The files changed, not the sheet: no reason to save.
+    FUndo.Record(QStringLiteral("Aktualisieren"), before, cmNone);
+}
+
+void TBoxCommands::Update(int Index)
+{
+    const TSheetSnapshot before = TakeSnapshot(FSheet);
+    if (Box(Index))
+        Reread(Index);
+    FUndo.Record(QStringLiteral("Aktualisieren"), before, cmNone);
+}
+
+void TBoxCommands::Delete(int Index)
+{
+    const TSheetSnapshot before = TakeSnapshot(FSheet);
+    if (Box(Index))
+        FSheet.EPSList.Delete(Index);
+    FUndo.Record(QStringLiteral("Löschen"), before);
+}
+
+void TBoxCommands::Replace(int Index, const QString &File)
+{
+    const TSheetSnapshot before = TakeSnapshot(FSheet);
+    if (TEPSBox *box = Box(Index)) {
+        // A file that is not PostScript would end up inside the job: the box
+        // keeps its old file then.
+        TEPSBox probe = *box;
+        probe.PSBoxName = File;
+        if (Probe(probe))
+            *box = probe;
+    }
+    FUndo.Record(QStringLiteral("Ersetzen"), before);
+}
+
+void TBoxCommands::SetText(int Index, const QString &Text)
+{
+    const TSheetSnapshot before = TakeSnapshot(FSheet);
+    if (TEPSBox *box = Box(Index)) {
+        box->PSBoxName = Text;
+        Measure(*box);
+    }
+    FUndo.Record(QStringLiteral("Text ändern"), before);
+}
+
+void TBoxCommands::SetFont(int Index, const TPSFont &Font)
+{
+    const TSheetSnapshot before = TakeSnapshot(FSheet);
+    if (TEPSBox *box = Box(Index)) {
+        box->BFont = Font;
+        Measure(*box);
+    }
+    FUndo.Record(QStringLiteral("Font ändern"), before);
+}
+
+void TBoxCommands::Place(std::vector<std::unique_ptr<TEPSBox>> Boxes, const std::vector<TFPoint> &Places)
+{
+    if (Boxes.empty())
+        return;
+    const TSheetSnapshot before = TakeSnapshot(FSheet);
+    for (size_t i = 0; i < Boxes.size() && i < Places.size(); ++i) {
+        Boxes[i]->Orig = Places[i];
+        const QString key = Boxes[i]->PSBoxName;
+        FSheet.EPSList.Add(key, std::move(Boxes[i]));
+    }
+    FUndo.Record(QStringLiteral("EPS einfügen"), before);
+}

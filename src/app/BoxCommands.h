@@ -1,0 +1,47 @@
+#pragma once
+// The box commands without a window: probing, updating, replacing and deleting
+// EPS boxes, changing texts and their fonts, placing new boxes. Each edit is one
+// undo step; the questions and dialogs before it are the window's.
+#include "sheet/Sheet.h"
+#include <QString>
+#include <functional>
+#include <memory>
+#include <vector>
+
+class TSheetUndo;
+
+class TBoxCommands
+{
+public:
+    TBoxCommands(TSheet &Sheet, TSheetUndo &Undo);
+
+    // Where a file that is not PostScript is told (the window shows a message box).
+    std::function<void(const QString &Message)> Report;
+    // A box's file is read anew, so its picture must be as well.
+    std::function<void(const QString &FileName)> FileReread;
+
+    // The box at Index, or null when there is none.
+    TEPSBox *Box(int Index) const;
+    // Reads the box's file for its kind, offset and size; false (told) when it is no EPS file.
+    bool Probe(TEPSBox &Box) const;
+    // The size of a text box in the screen font, the same at every zoom.
+    static void Measure(TEPSBox &Box);
+
+    // Every EPS box read anew from its file; those that are no longer EPS files leave.
+    void UpdateAll();
+    void Update(int Index);
+    void Delete(int Index);
+    // The box shows File instead, unless File is no EPS file.
+    void Replace(int Index, const QString &File);
+    void SetText(int Index, const QString &Text);
+    void SetFont(int Index, const TPSFont &Font);
+    // New boxes at the given places, as one step.
+    void Place(std::vector<std::unique_ptr<TEPSBox>> Boxes, const std::vector<TFPoint> &Places);
+
+private:
+    // Reads a box anew; false when it has left the sheet.
+    bool Reread(int Index);
+
+    TSheet &FSheet;
+    TSheetUndo &FUndo;
+};

@@ -1,0 +1,130 @@
+// The box commands without a window: what each edit does to the sheet and to its
+// undo history, and what a file that is no EPS file leaves behind.
+#include "app/BoxCommands.h"
+#include "app/SheetCommands.h"
+#include "sheet/Sheet.h"
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+QString WriteFile(const QTemporaryDir &dir, const QString &name, const QByteArray &data)
+{
+    QFile f(dir.filePath(name));
+    EXPECT_TRUE(f.open(QIODevice::WriteOnly)) << name.toStdString();
+    EXPECT_EQ(f.write(data), data.size());
+    return f.fileName();
+}
+
+QByteArray Eps(int size)
+{
+    return "%!PS-Adobe-3.0 EPSF-3.0\n%%BoundingBox: 0 0 " + QByteArray::number(size) + ' ' + QByteArray::number(size)
+        + "\n0 0 moveto\n%%EOF\n";
+}
+
+struct TBoxes
+{
+    TSheet Sheet;
+    TSheetUndo Undo{Sheet, [] {}};
+    TBoxCommands Boxes{Sheet, Undo};
+    QStringList Told, Reread;
+
+    TBoxes()
+    {
+        Boxes.Report = [this](const QString &m) { Told << m; };
+        Boxes.FileReread = [this](const QString &f) { Reread << f; };
+    }
+    int AddEps(const QString &file)
+    {
+        auto box = std::make_unique<TEPSBox>(TFPoint{1, 1});
+        box->PSBoxName = file;
+        EXPECT_TRUE(Boxes.Probe(*box)) << file.toStdString();
+        return Sheet.EPSList.Add(file, std::move(box));
+    }
+    int AddText(const QString &text)
+    {
+        auto box = std::make_unique<TEPSBox>(TFPoint{1, 1});
+        box->BoxTyp = btText;
+        box->PSBoxName = text;
+        TBoxCommands::Measure(*box);
+        return Sheet.EPSList.Add(QString(), std::move(box));
+    }
+};
+
+TEST(BoxCommands, AReplacementThatIsNoEpsFileIsToldAndTheBoxKeepsItsFile)
+{
+    QTemporaryDir dir;
+    const QString old = WriteFile(dir, QStringLiteral("alt.eps"), Eps(72));
+    const QString good = WriteFile(dir, QStringLiteral("neu.eps"), Eps(144));
+    const QString bad = WriteFile(dir, QStringLiteral("bild.eps"), QByteArray("GIF89a") + QByteArray(40, '\0'));
+    TBoxes b;
+    const int i = b.AddEps(old);
+
+    b.Boxes.Replace(i, bad);
+    EXPECT_EQ(b.Told.size(), 1);
+    EXPECT_EQ(b.Sheet.EPSList.Boxes(i)->PSBoxName, old);
+    EXPECT_FALSE(b.Undo.Stack.canUndo()) << "nothing changed, nothing to take back";
+
+    b.Boxes.Replace(i, good);
+    EXPECT_EQ(b.Sheet.EPSList.Boxes(i)->PSBoxName, good);
+    EXPECT_NEAR(b.Sheet.EPSList.Boxes(i)->Size.X, 2 * 2.54, 0.01);
+    ASSERT_EQ(b.Undo.Stack.count(), 1);
+    EXPECT_EQ(b.Undo.Stack.undoText(), QStringLiteral("Ersetzen"));
+    b.Undo.Stack.undo();
+    EXPECT_EQ(b.Sheet.EPSList.Boxes(i)->PSBoxName, old);
+}
+
+TEST(BoxCommands, UpdatingRereadsEveryPictureAndDropsWhatIsNoLongerEpsWithoutAskingToSave)
+{
+    QTemporaryDir dir;
+    const QString stays = WriteFile(dir, QStringLiteral("bleibt.eps"), Eps(72));
+    const QString goes = WriteFile(dir, QStringLiteral("geht.eps"), Eps(72));
+    TBoxes b;
+    b.AddEps(stays);
+    b.AddEps(goes);
+    b.AddText(QStringLiteral("Legende"));
+    ASSERT_TRUE(QFile::remove(goes));
+
+    b.Boxes.UpdateAll();
+    EXPECT_EQ(b.Reread.size(), 2);
+    EXPECT_TRUE(b.Reread.contains(stays) && b.Reread.contains(goes));
+    ASSERT_EQ(b.Sheet.EPSList.Count(), 2);
+    EXPECT_EQ(b.Sheet.EPSList.Boxes(0)->PSBoxName, stays);
+    EXPECT_EQ(b.Sheet.EPSList.Boxes(1)->BoxTyp, btText);
+    EXPECT_EQ(b.Told.size(), 1);
+    EXPECT_FALSE(b.Sheet.chg);
+    EXPECT_EQ(b.Undo.Stack.undoText(), QStringLiteral("Aktualisieren"));
+}
+
+TEST(BoxCommands, ANewTextIsMeasuredAnewAndOneUndoBringsTheOldOneBack)
+{
+    TBoxes b;
+    const int i = b.AddText(QStringLiteral("kurz"));
+    const double narrow = b.Sheet.EPSList.Boxes(i)->Size.X;
+    b.Boxes.SetText(i, QStringLiteral("ein viel längerer Text"));
+    EXPECT_GT(b.Sheet.EPSList.Boxes(i)->Size.X, narrow * 2);
+    EXPECT_TRUE(b.Sheet.chg);
+    EXPECT_EQ(b.Undo.Stack.undoText(), QStringLiteral("Text ändern"));
+    b.Undo.Stack.undo();
+    EXPECT_EQ(b.Sheet.EPSList.Boxes(i)->PSBoxName, QStringLiteral("kurz"));
+    EXPECT_DOUBLE_EQ(b.Sheet.EPSList.Boxes(i)->Size.X, narrow);
+}
+
+TEST(BoxCommands, AnEditOfABoxThatIsNotThereChangesNothing)
+{
+    TBoxes b;
+    b.AddText(QStringLiteral("einzig"));
+    b.Boxes.Delete(5);
+    b.Boxes.Delete(-1);
+    b.Boxes.SetText(3, QStringLiteral("x"));
+    b.Boxes.Update(2);
+    EXPECT_EQ(b.Sheet.EPSList.Count(), 1);
+    EXPECT_EQ(b.Undo.Stack.count(), 0);
+    b.Boxes.Delete(0);
+    EXPECT_EQ(b.Sheet.EPSList.Count(), 0);
+    EXPECT_EQ(b.Undo.Stack.undoText(), QStringLiteral("Löschen"));
+}
+
+} // namespace
