@@ -1,6 +1,7 @@
 #include "app/BoxCommands.h"
 #include "app/FileCommands.h"
 #include "app/MosaMain.h"
+#include "app/PrintCommands.h"
 #include "app/FormatPanel.h"
 #include "app/RunDialogs.h"
 #include "app/SheetCommands.h"
@@ -53,6 +54,7 @@ TMosaForm::TMosaForm(QWidget *parent) : QMainWindow(parent)
     CreateViewPanels();
     CreateShortcuts();
     CreateUndo();
+    CreateCommands();
     FormCreate();
 }
 
@@ -62,6 +64,20 @@ TMosaForm::~TMosaForm()
 }
 
 // ---------------------------------------------------------------- building
+
+// The commands by subject, on the window's sheet and undo history; their failures
+// and messages are shown in message boxes.
+void TMosaForm::CreateCommands()
+{
+    const auto show = [](const QString &message) { ErrorDialog(message); };
+    Files = std::make_unique<TFileCommands>(Sheet, Cfg, PrtPfad, PrtFile, *Undo);
+    Files->Report = show;
+    Boxes = std::make_unique<TBoxCommands>(Sheet, *Undo);
+    Boxes->Report = show;
+    Printing = std::make_unique<TPrintCommands>(Sheet, Cfg, PrtPfad, PrtFile, Ininame);
+    Printing->Report = show;
+    Boxes->FileReread = [this](const QString &file) { View->Previews.Refresh(file); };
+}
 
 QToolButton *TMosaForm::AddToolButton(int tag, int glyph, const QString &hint, void (TMosaForm::*handler)())
 {

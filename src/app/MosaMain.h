@@ -16,6 +16,7 @@ class QScrollBar;
 class QToolButton;
 class TBoxCommands;
 class TFileCommands;
+class TPrintCommands;
 class TFormatPanel;
 class THistoryList;
 class TSheetView;
@@ -181,6 +182,7 @@ private:
     void CreateGraphicArea();
     void CreateShortcuts();
     void CreateUndo();
+    void CreateCommands();
     void CreateViewPanels();
     // After a change of paper: marks the boxes that lie outside it and says how many.
     void ShowBoxesOutside();
@@ -197,6 +199,7 @@ private:
 
     std::unique_ptr<TFileCommands> Files;
     std::unique_ptr<TBoxCommands> Boxes;
+    std::unique_ptr<TPrintCommands> Printing;
     QBoxLayout *MainLayout = nullptr;
     bool FActivated = false;
     bool FDestroyed = false;
@@ -240,6 +243,4 @@ private:
     bool PrintToFile(const QString &Target, bool Pdf);
     // Opens Target in the desktop's viewer, or says that no program shows it.
     void ShowInViewer(const QString &Target);
-    // The target of a file job under the current settings.
-    QString CurrentFileTarget() const;
 };

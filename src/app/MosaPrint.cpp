@@ -1,4 +1,5 @@
 #include "app/MosaMain.h"
+#include "app/PrintCommands.h"
 #include "app/RunDialogs.h"
 #include "controls/DialogUtils.h"
 #include "util/IniFile.h"
@@ -8,13 +9,8 @@
 #include "dialogs/PsPrintDlg.h"
 #include "dialogs/ShellDirDlg.h"
 #include "psout/CupsDestinations.h"
-#include "psout/JobMessages.h"
 #include "psout/OutputNames.h"
-#include "psout/PdfOutput.h"
-#include "psout/PortJob.h"
 #include "psout/PsFormat.h"
-#include "psout/PsJob.h"
-#include "streams/ExtStreams.h"
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
@@ -27,23 +23,9 @@
 
 namespace {
 
-void ShowJobMessage(const QString &message)
-{
-    ErrorDialog(message);
-}
-
-} // namespace
-
-namespace {
-
 TPrintMode ValidMode(int mode) { return mode >= pmPrinter && mode <= pmView ? TPrintMode(mode) : pmPrinter; }
 
 } // namespace
-
-QString TMosaForm::CurrentFileTarget() const
-{
-    return FileJobTarget(Cfg.ArbPfad, PrtPfad, PrtFile, Cfg.PdfOutput);
-}
 
 void TMosaForm::PrintBtnClick()
 {
@@ -62,7 +44,7 @@ void TMosaForm::PrintBtnClick()
         PrintToPort(port);
         return;
     }
-    const QString target = CurrentFileTarget();
+    const QString target = Printing->FileTarget();
     // A job cut short is not shown as if it were the sheet, now or later; a
     // left-out EPS file has been reported and the rest of the job is whole.
     const bool whole = PrintToFile(target, pdf);
@@ -73,31 +55,18 @@ void TMosaForm::PrintBtnClick()
 
 bool TMosaForm::PrintToFile(const QString &Target, bool Pdf)
 {
-    TJobSettings settings;
-    settings.ArbPfad = Cfg.ArbPfad;
-    const TPdfResult r = Pdf ? PrintSheetPdf(Target, Sheet, settings, ShowJobMessage)
-                             : TPdfResult{false, PrintSheetJob(Target, Sheet, settings, ShowJobMessage)};
-    const bool written = Pdf ? r.Written : r.Job.Whole();
-    const qint64 size = QFileInfo(Target).size();
-    JobPanel->setText(!written             ? QString()
-                          : r.Job.Complete() ? FileWrittenText(Pdf, Target, size)
-                                             : FileIncompleteText(Pdf, Target, size));
+    QString where;
+    const bool written = Printing->ToFile(Target, Pdf, where);
+    JobPanel->setText(where);
     return written;
 }
 
 bool TMosaForm::PrintToPort(const QString &PortName)
 {
-    TJobSettings settings;
-    settings.ArbPfad = Cfg.ArbPfad;
-    settings.Title = PortName;
-    settings.Created = QDateTime::currentDateTime();
-    const TPortJobResult r = SendToPort(
-        ReadPortTarget(TIniFile(Ininame), Cfg.PrtNr), PortName,
-        [&](TWriteFileStream &out) { return PrintSheetJob(out, Sheet, settings, ShowJobMessage); }, ShowJobMessage);
-    JobPanel->setText(r.Where);
-    if (!r.NoPrinter.isEmpty())
-        ErrorDialog(r.NoPrinter);
-    return r.Sent;
+    QString where;
+    const bool sent = Printing->ToPort(PortName, where);
+    JobPanel->setText(where);
+    return sent;
 }
 
 void TMosaForm::PortMapItemClick()
@@ -119,7 +88,7 @@ void TMosaForm::PortMapItemClick()
         ErrorDialog(ini.LastError());
 }
 
-void TMosaForm::PreviewBtnClick() { ShowInViewer(CurrentFileTarget()); }
+void TMosaForm::PreviewBtnClick() { ShowInViewer(Printing->FileTarget()); }
 
 void TMosaForm::ShowInViewer(const QString &Target)
 {
@@ -158,11 +127,7 @@ void TMosaForm::SuffixItemClick()
     if (!InputText(CursorPos(), QStringLiteral("Suffix für Postscript-Datei"), QStringLiteral("Dateinamen-Suffix:"),
                    suffix, false))
         return;
-    Cfg.Suffix = suffix;
-    // A sheet without a file takes its name from the last EPS file, as inserting
-    // does, so the output name never shrinks to the bare suffix.
-    const QString source = !Sheet.BName.isEmpty() ? Sheet.BName : !FName.isEmpty() ? FName : DefaultPrtFile();
-    PrtFile = DerivedPrtFile(source, Cfg.Suffix);
+    Printing->SetSuffix(suffix, FName);
     ShowOutputTarget();
 }
 

@@ -1,7 +1,4 @@
-#include "app/BoxCommands.h"
-#include "app/FileCommands.h"
 #include "app/MosaMain.h"
-#include "controls/DialogUtils.h"
 #include "app/SheetCommands.h"
 #include "view/SheetView.h"
 #include <QToolButton>
@@ -19,11 +16,6 @@ QString Caption(const QString &Item, const QString &Command)
 void TMosaForm::CreateUndo()
 {
     Undo = new TSheetUndo(Sheet, [this] { SheetRestored(); }, this);
-    Files = std::make_unique<TFileCommands>(Sheet, Cfg, PrtPfad, PrtFile, *Undo);
-    Files->Report = [](const QString &message) { ErrorDialog(message); };
-    Boxes = std::make_unique<TBoxCommands>(Sheet, *Undo);
-    Boxes->Report = [](const QString &message) { ErrorDialog(message); };
-    Boxes->FileReread = [this](const QString &file) { View->Previews.Refresh(file); };
     UndoItem->setShortcut(QKeySequence::Undo);
     RedoItem->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
     UndoItem->setEnabled(false);

@@ -5,7 +5,7 @@
 #include "util/IniFile.h"
 #include "util/PathUtils.h"
 #include "streams/ExtStreams.h"
-#include "psout/CupsJob.h"
+#include "psout/PortJob.h"
 #include "psout/JobMessages.h"
 #include "psout/OutputNames.h"
 #include "psout/PdfOutput.h"
@@ -220,17 +220,22 @@ int main(int argc, char **argv)
     const TJobWriter writer = [&](TWriteFileStream &out) { return PrintSheetJob(out, *sheet, job, Say); };
     if (opt.ToPrinter) {
         job.Title = opt.Printer.isEmpty() ? prtFile : opt.Printer;
-        const TCupsJobResult sent = SubmitCupsJob(opt.Printer, QFileInfo(sheetPath).fileName(), writer, Say);
-        if (sent.NoDestination) {
-            Say(opt.Printer.isEmpty() ? QStringLiteral("Kein Drucker eingerichtet: CUPS kennt keinen Standarddrucker "
-                                                       "(-P DRUCKER wählt einen).")
-                                      : QStringLiteral("Kein Drucker ") + opt.Printer
-                                            + QStringLiteral(" eingerichtet (lpstat -p zeigt die Drucker)."));
+        // The window's way to a printer, with the queue of -P or the default destination.
+        TPortTarget port;
+        if (!opt.Printer.isEmpty()) {
+            port.Kind = TPortTarget::ptQueue;
+            port.Queue = opt.Printer;
+        }
+        const TPortJobResult sent
+            = SendToPort(port, QFileInfo(sheetPath).fileName(), writer, Say,
+                         QStringLiteral("-P DRUCKER wählt einen, lpstat -p zeigt die Drucker."));
+        if (!sent.NoPrinter.isEmpty()) {
+            Say(sent.NoPrinter);
             return ExitIncomplete;
         }
-        if (!sent.Accepted)
+        if (!sent.Sent)
             return ExitIncomplete;
-        const QByteArray taken = (PrinterTakenText(sent.Destination, sent.JobId) + QLatin1Char('\n')).toLocal8Bit();
+        const QByteArray taken = (sent.Where + QLatin1Char('\n')).toLocal8Bit();
         std::fwrite(taken.constData(), 1, static_cast<size_t>(taken.size()), stdout);
         return sent.Job.Complete() ? ExitComplete : ExitIncomplete;
     }

@@ -4,22 +4,22 @@
 #include "streams/ExtStreams.h"
 
 TPortJobResult SendToPort(const TPortTarget &Port, const QString &PortName, const TJobWriter &write,
-                          const TJobReporter &report)
+                          const TJobReporter &report, const QString &HowToChoose)
 {
     TPortJobResult result;
     if (Port.Kind == TPortTarget::ptNone) {
-        result.NoPrinter = NoPrinterMessage(PortName, QStringLiteral("der Anschluss ist nicht belegt"));
+        result.NoPrinter = NoPrinterMessage(PortName, QStringLiteral("der Anschluss ist nicht belegt"), HowToChoose);
         return result;
     }
     if (Port.Kind == TPortTarget::ptDevice) {
         QString why;
         std::unique_ptr<TWriteFileStream> out = OpenDevice(Port.Device, why);
         if (!out) {
-            result.NoPrinter = NoPrinterMessage(PortName, why);
+            result.NoPrinter = NoPrinterMessage(PortName, why, HowToChoose);
             return result;
         }
-        const TJobResult job = write(*out);
-        result.Sent = job.Whole();
+        result.Job = write(*out);
+        result.Sent = result.Job.Whole();
         if (result.Sent)
             result.Where = PrinterTakenText(Port.Device, 0);
         return result;
@@ -29,9 +29,11 @@ TPortJobResult SendToPort(const TPortTarget &Port, const QString &PortName, cons
     if (sent.NoDestination) {
         result.NoPrinter = NoPrinterMessage(PortName, queue.isEmpty() ? QStringLiteral("es gibt keinen Standarddrucker")
                                                                       : QStringLiteral("den Drucker ") + queue
-                                                                          + QStringLiteral(" gibt es nicht"));
+                                                                          + QStringLiteral(" gibt es nicht"),
+                                            HowToChoose);
         return result;
     }
+    result.Job = sent.Job;
     result.Sent = sent.Accepted;
     if (result.Sent)
         result.Where = PrinterTakenText(sent.Destination, sent.JobId);

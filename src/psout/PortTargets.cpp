@@ -87,9 +87,10 @@ std::unique_ptr<TWriteFileStream> OpenDevice(const QString &Device, QString &Why
     return out;
 }
 
-QString NoPrinterMessage(const QString &PortName, const QString &Why)
+QString NoPrinterMessage(const QString &PortName, const QString &Why, const QString &HowToChoose)
 {
     return QStringLiteral("Kein Drucker für ") + PortName + QStringLiteral(" eingerichtet")
         + (Why.isEmpty() ? QString() : QStringLiteral(": ") + Why) + QStringLiteral(".\n")
-        + QStringLiteral("Einen Drucker wählen Sie unter Einstellungen → Drucker → Zuordnung ..");
+        + (HowToChoose.isEmpty() ? QStringLiteral("Einen Drucker wählen Sie unter Einstellungen → Drucker → Zuordnung ..")
+                                 : HowToChoose);
 }

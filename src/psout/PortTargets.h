@@ -27,5 +27,6 @@ void WritePortTarget(TIniFile &ini, int PrtNr, const TPortTarget &target);
 // Why, when it cannot take the job.
 std::unique_ptr<TWriteFileStream> OpenDevice(const QString &Device, QString &Why);
 
-// "Kein Drucker für LPTn eingerichtet", why, and where to choose one.
-QString NoPrinterMessage(const QString &PortName, const QString &Why);
+// "Kein Drucker für LPTn eingerichtet", why, and how to choose one: HowToChoose,
+// or where the window's menu does it when that is empty.
+QString NoPrinterMessage(const QString &PortName, const QString &Why, const QString &HowToChoose = QString());

@@ -94,7 +94,7 @@ TEST_F(PrintTargets, QueueNamedOrDefaultTakesTheJob)
 
     const TRun unknown = Run({QStringLiteral("-P"), QStringLiteral("Keiner"), Sheet});
     EXPECT_EQ(unknown.ExitCode, 1);
-    EXPECT_TRUE(unknown.Err.contains(QStringLiteral("Kein Drucker Keiner eingerichtet"))) << unknown.Err.toStdString();
+    EXPECT_TRUE(unknown.Err.contains(QStringLiteral("den Drucker Keiner gibt es nicht"))) << unknown.Err.toStdString();
     EXPECT_TRUE(unknown.Out.isEmpty());
 }
 
@@ -102,7 +102,7 @@ TEST_F(PrintTargets, WithoutServerNothingIsPrinted)
 {
     const TRun r = Run({QStringLiteral("-P"), Sheet}, Home.filePath(QStringLiteral("kein.sock")));
     EXPECT_EQ(r.ExitCode, 1);
-    EXPECT_TRUE(r.Err.contains(QStringLiteral("Kein Drucker eingerichtet"))) << r.Err.toStdString();
+    EXPECT_TRUE(r.Err.contains(QStringLiteral("es gibt keinen Standarddrucker"))) << r.Err.toStdString();
     const TRun both = Run({QStringLiteral("-P"), QStringLiteral("-o"), Home.filePath(QStringLiteral("x.ps")), Sheet});
     EXPECT_EQ(both.ExitCode, 2);
     EXPECT_FALSE(QFile::exists(Home.filePath(QStringLiteral("x.ps"))));
