@@ -81,7 +81,7 @@ QSize FormSize(const QWidget *Form)
     return Form->sizeHint().expandedTo(Form->minimumSize());
 }
 
-QScreen *ScreenFor(MonitorChoice Monitor)
+QScreen *ScreenFor(TMonitorChoice Monitor)
 {
     QWidget *W = nullptr;
     if (Monitor == mcActiveForm) {
@@ -98,7 +98,7 @@ QScreen *ScreenFor(MonitorChoice Monitor)
     return QGuiApplication::primaryScreen();
 }
 
-QRect CentreArea(MonitorChoice Monitor)
+QRect CentreArea(TMonitorChoice Monitor)
 {
     QScreen *S = ScreenFor(Monitor);
     if (!S)
@@ -106,7 +106,7 @@ QRect CentreArea(MonitorChoice Monitor)
     return Monitor == mcDesktop ? S->availableVirtualGeometry() : S->availableGeometry();
 }
 
-void MoveToCentre(QWidget *Form, MonitorChoice Monitor)
+void MoveToCentre(QWidget *Form, TMonitorChoice Monitor)
 {
     const QRect Area = CentreArea(Monitor);
     if (Area.isEmpty())
@@ -198,7 +198,7 @@ int TextLineCount(const QString &Text)
 
 // ---- Message dialogs ----
 
-QString MessageKindTitle(MessageKind Kind)
+QString MessageKindTitle(TMessageKind Kind)
 {
     switch (Kind) {
     case mkWarning:
@@ -215,7 +215,7 @@ QString MessageKindTitle(MessageKind Kind)
     return QGuiApplication::applicationDisplayName();
 }
 
-MessageButton DefaultButtonFor(MessageButtons Buttons)
+TMessageButton DefaultButtonFor(MessageButtons Buttons)
 {
     if (Buttons & mbOK)
         return mbOK;
@@ -227,7 +227,7 @@ MessageButton DefaultButtonFor(MessageButtons Buttons)
 namespace {
 
 struct TButtonDef {
-    MessageButton Button;
+    TMessageButton Button;
     const char *Text;
     QMessageBox::ButtonRole Role;
     int Result;
@@ -248,7 +248,7 @@ const TButtonDef ButtonDefs[] = {
     {mbClose, "&Schließen", QMessageBox::RejectRole, mrClose},
 };
 
-QMessageBox::Icon IconOf(MessageKind Kind)
+QMessageBox::Icon IconOf(TMessageKind Kind)
 {
     switch (Kind) {
     case mkWarning:
@@ -267,8 +267,8 @@ QMessageBox::Icon IconOf(MessageKind Kind)
 
 } // namespace
 
-int ShowMessageDialog(const QString &Title, const QString &Msg, MessageKind Kind, MessageButtons Buttons,
-                      MessageButton DefaultButton, const QPoint &Pos, int TimeOut, MonitorChoice Monitor)
+int ShowMessageDialog(const QString &Title, const QString &Msg, TMessageKind Kind, MessageButtons Buttons,
+                      TMessageButton DefaultButton, const QPoint &Pos, int TimeOut, TMonitorChoice Monitor)
 {
     QMessageBox Box(QApplication::activeWindow());
     Box.setIcon(IconOf(Kind));
@@ -319,48 +319,48 @@ int ShowMessageDialog(const QString &Title, const QString &Msg, MessageKind Kind
     return (Clicked && Results.contains(Clicked)) ? Results.value(Clicked) : int(mrCancel);
 }
 
-int ShowMessageDialog(const QString &Title, const QString &Msg, MessageKind Kind, MessageButtons Buttons,
-                      const QPoint &Pos, int TimeOut, MonitorChoice Monitor)
+int ShowMessageDialog(const QString &Title, const QString &Msg, TMessageKind Kind, MessageButtons Buttons,
+                      const QPoint &Pos, int TimeOut, TMonitorChoice Monitor)
 {
     return ShowMessageDialog(Title, Msg, Kind, Buttons, DefaultButtonFor(Buttons), Pos, TimeOut, Monitor);
 }
 
-bool ConfirmDialog(const QPoint &Pos, const QString &Title, const QString &Msg, MonitorChoice Monitor)
+bool ConfirmDialog(const QPoint &Pos, const QString &Title, const QString &Msg, TMonitorChoice Monitor)
 {
     return ShowMessageDialog(Title, Msg, mkConfirmation, mbYes | mbNo, Pos, 0, Monitor) == mrYes;
 }
 
-bool ConfirmDialog(const QPoint &Pos, const QString &Msg, MessageButton DefaultButton, MonitorChoice Monitor)
+bool ConfirmDialog(const QPoint &Pos, const QString &Msg, TMessageButton DefaultButton, TMonitorChoice Monitor)
 {
     return ShowMessageDialog(QString(), Msg, mkConfirmation, mbYes | mbNo, DefaultButton, Pos, 0, Monitor) == mrYes;
 }
 
-bool ConfirmDialog(const QString &Title, const QString &Msg, MonitorChoice Monitor)
+bool ConfirmDialog(const QString &Title, const QString &Msg, TMonitorChoice Monitor)
 {
     return ConfirmDialog(DefaultPos, Title, Msg, Monitor);
 }
 
-int InfoDialog(const QPoint &Pos, const QString &Title, const QString &Msg, MonitorChoice Monitor)
+int InfoDialog(const QPoint &Pos, const QString &Title, const QString &Msg, TMonitorChoice Monitor)
 {
     return ShowMessageDialog(Title, Msg, mkInformation, mbOK, Pos, 0, Monitor);
 }
 
-int InfoDialog(const QString &Msg, MonitorChoice Monitor)
+int InfoDialog(const QString &Msg, TMonitorChoice Monitor)
 {
     return InfoDialog(DefaultPos, QString(), Msg, Monitor);
 }
 
-int ErrorDialog(const QPoint &Pos, const QString &Title, const QString &Msg, MonitorChoice Monitor)
+int ErrorDialog(const QPoint &Pos, const QString &Title, const QString &Msg, TMonitorChoice Monitor)
 {
     return ShowMessageDialog(Title, Msg, mkError, mbOK, Pos, 0, Monitor);
 }
 
-int ErrorDialog(const QPoint &Pos, const QString &Msg, MonitorChoice Monitor)
+int ErrorDialog(const QPoint &Pos, const QString &Msg, TMonitorChoice Monitor)
 {
     return ErrorDialog(Pos, QString(), Msg, Monitor);
 }
 
-int ErrorDialog(const QString &Msg, MonitorChoice Monitor)
+int ErrorDialog(const QString &Msg, TMonitorChoice Monitor)
 {
     return ErrorDialog(DefaultPos, QString(), Msg, Monitor);
 }

@@ -21,9 +21,9 @@ class TIniFile;
 // No position given: the dialog is centred.
 extern const QPoint DefaultPos;
 
-enum MessageKind { mkWarning, mkError, mkInformation, mkConfirmation, mkCustom };
+enum TMessageKind { mkWarning, mkError, mkInformation, mkConfirmation, mkCustom };
 
-enum MessageButton {
+enum TMessageButton {
     mbYes = 0x0001,
     mbNo = 0x0002,
     mbOK = 0x0004,
@@ -37,11 +37,11 @@ enum MessageButton {
     mbHelp = 0x0400,
     mbClose = 0x0800,
 };
-Q_DECLARE_FLAGS(MessageButtons, MessageButton)
+Q_DECLARE_FLAGS(MessageButtons, TMessageButton)
 Q_DECLARE_OPERATORS_FOR_FLAGS(MessageButtons)
 
 // Result of a message dialog: the button that closed it.
-enum ModalResult {
+enum TModalResult {
     mrNone = 0,
     mrOK,
     mrCancel,
@@ -58,7 +58,7 @@ enum ModalResult {
 };
 
 // Monitor of a centred dialog.
-enum MonitorChoice { mcDesktop, mcPrimary, mcMainForm, mcActiveForm };
+enum TMonitorChoice { mcDesktop, mcPrimary, mcMainForm, mcActiveForm };
 
 // ---- Placement ----
 // The numeric rule: keep a Width x Height window with top-left (X, Y) inside WorkArea,
@@ -81,27 +81,27 @@ int MaxLineWidth(const QString &Text, const QFont &Font);
 int TextLineCount(const QString &Text);
 
 // ---- Message dialogs ----
-QString MessageKindTitle(MessageKind Kind);   // "Warnung", "Fehler", "Informationen", "Bestätigen"
+QString MessageKindTitle(TMessageKind Kind);   // "Warnung", "Fehler", "Informationen", "Bestätigen"
 // OK if among Buttons, else Yes if among them, else Retry.
-MessageButton DefaultButtonFor(MessageButtons Buttons);
+TMessageButton DefaultButtonFor(MessageButtons Buttons);
 // Title empty = the kind's standard title. TimeOut > 0: the dialog closes itself after
 // that many seconds with mrOK. Position with both coordinates negative = centred.
-int ShowMessageDialog(const QString &Title, const QString &Msg, MessageKind Kind, MessageButtons Buttons,
-                      MessageButton DefaultButton, const QPoint &Pos, int TimeOut = 0,
-                      MonitorChoice Monitor = mcActiveForm);
-int ShowMessageDialog(const QString &Title, const QString &Msg, MessageKind Kind, MessageButtons Buttons,
-                      const QPoint &Pos, int TimeOut = 0, MonitorChoice Monitor = mcActiveForm);
+int ShowMessageDialog(const QString &Title, const QString &Msg, TMessageKind Kind, MessageButtons Buttons,
+                      TMessageButton DefaultButton, const QPoint &Pos, int TimeOut = 0,
+                      TMonitorChoice Monitor = mcActiveForm);
+int ShowMessageDialog(const QString &Title, const QString &Msg, TMessageKind Kind, MessageButtons Buttons,
+                      const QPoint &Pos, int TimeOut = 0, TMonitorChoice Monitor = mcActiveForm);
 
 bool ConfirmDialog(const QPoint &Pos, const QString &Title, const QString &Msg,
-                   MonitorChoice Monitor = mcActiveForm);
-bool ConfirmDialog(const QPoint &Pos, const QString &Msg, MessageButton DefaultButton,
-                   MonitorChoice Monitor = mcActiveForm);
-bool ConfirmDialog(const QString &Title, const QString &Msg, MonitorChoice Monitor = mcActiveForm);
-int InfoDialog(const QPoint &Pos, const QString &Title, const QString &Msg, MonitorChoice Monitor = mcActiveForm);
-int InfoDialog(const QString &Msg, MonitorChoice Monitor = mcActiveForm);
-int ErrorDialog(const QPoint &Pos, const QString &Title, const QString &Msg, MonitorChoice Monitor = mcActiveForm);
-int ErrorDialog(const QPoint &Pos, const QString &Msg, MonitorChoice Monitor = mcActiveForm);
-int ErrorDialog(const QString &Msg, MonitorChoice Monitor = mcActiveForm);
+                   TMonitorChoice Monitor = mcActiveForm);
+bool ConfirmDialog(const QPoint &Pos, const QString &Msg, TMessageButton DefaultButton,
+                   TMonitorChoice Monitor = mcActiveForm);
+bool ConfirmDialog(const QString &Title, const QString &Msg, TMonitorChoice Monitor = mcActiveForm);
+int InfoDialog(const QPoint &Pos, const QString &Title, const QString &Msg, TMonitorChoice Monitor = mcActiveForm);
+int InfoDialog(const QString &Msg, TMonitorChoice Monitor = mcActiveForm);
+int ErrorDialog(const QPoint &Pos, const QString &Title, const QString &Msg, TMonitorChoice Monitor = mcActiveForm);
+int ErrorDialog(const QPoint &Pos, const QString &Msg, TMonitorChoice Monitor = mcActiveForm);
+int ErrorDialog(const QString &Msg, TMonitorChoice Monitor = mcActiveForm);
 
 // ---- Recently used lists: keys Prefix + 0, 1, 2 ... ("History" when Prefix is empty) ----
 // Decode: '#' in a stored value reads as '"'; Encode: '"' is stored as '#'.

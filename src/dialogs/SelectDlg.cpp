@@ -7,12 +7,12 @@
 
 namespace {
 
-QStyle::StandardPixmap IconOf(MessageKind kind)
+QStyle::StandardPixmap IconOf(TMessageKind kind)
 {
     switch (kind) {
-    case MessageKind::mkWarning: return QStyle::SP_MessageBoxWarning;
-    case MessageKind::mkError: return QStyle::SP_MessageBoxCritical;
-    case MessageKind::mkInformation: return QStyle::SP_MessageBoxInformation;
+    case TMessageKind::mkWarning: return QStyle::SP_MessageBoxWarning;
+    case TMessageKind::mkError: return QStyle::SP_MessageBoxCritical;
+    case TMessageKind::mkInformation: return QStyle::SP_MessageBoxInformation;
     default: return QStyle::SP_MessageBoxQuestion;
     }
 }
@@ -47,7 +47,7 @@ void TSelectDialog::ClearButtons()
 }
 
 void TSelectDialog::Prepare(QPoint APos, const QString &ATitle, const QString &ACaption,
-                            MessageKind DlgType, TFontStyles ACaptionFormat,
+                            TMessageKind DlgType, TFontStyles ACaptionFormat,
                             const QStringList &AButtons, const QString &AOption, int ButtonWidth,
                             int PreSelection, const QString &DefaultButton)
 {
@@ -115,7 +115,7 @@ void TSelectDialog::Prepare(QPoint APos, const QString &ATitle, const QString &A
         Y += cbH;
     }
 
-    if (DlgType == MessageKind::mkCustom) {
+    if (DlgType == TMessageKind::mkCustom) {
         imgIcon->hide();
     } else {
         imgIcon->setPixmap(style()->standardIcon(IconOf(DlgType), nullptr, this).pixmap(32, 32));
@@ -168,7 +168,7 @@ void TSelectDialog::Prepare(QPoint APos, const QString &ATitle, const QString &A
 }
 
 int TSelectDialog::Execute(QPoint APos, const QString &ATitle, const QString &ACaption,
-                           MessageKind DlgType, TFontStyles ACaptionFormat,
+                           TMessageKind DlgType, TFontStyles ACaptionFormat,
                            const QStringList &AButtons, const QString &AOption, int ButtonWidth,
                            int PreSelection, const QString &DefaultButton)
 {
@@ -182,7 +182,7 @@ int TSelectDialog::Execute(QPoint APos, const QString &ATitle, const QString &AC
     return result;
 }
 
-int ShowSelectDialog(const QString &ATitle, const QString &ACaption, MessageKind DlgType,
+int ShowSelectDialog(const QString &ATitle, const QString &ACaption, TMessageKind DlgType,
                      const QString &DefaultButton, int PreSelection, int ButtonWidth,
                      const QString &AOption, const QStringList &AButtons, TFontStyles ACaptionFormat)
 {

@@ -26,12 +26,12 @@ public:
 
     // Index of the clicked button (plus 256 when the check box is checked), or -1
     // for the closing button, Esc or closing the window.
-    int Execute(QPoint APos, const QString &ATitle, const QString &ACaption, MessageKind DlgType,
+    int Execute(QPoint APos, const QString &ATitle, const QString &ACaption, TMessageKind DlgType,
                 TFontStyles ACaptionFormat, const QStringList &AButtons, const QString &AOption,
                 int ButtonWidth, int PreSelection, const QString &DefaultButton);
 
     // Lays the dialog out as Execute shows it; Execute calls it first.
-    void Prepare(QPoint APos, const QString &ATitle, const QString &ACaption, MessageKind DlgType,
+    void Prepare(QPoint APos, const QString &ATitle, const QString &ACaption, TMessageKind DlgType,
                  TFontStyles ACaptionFormat, const QStringList &AButtons, const QString &AOption,
                  int ButtonWidth, int PreSelection, const QString &DefaultButton);
 
@@ -48,6 +48,6 @@ private:
     void ClearButtons();
 };
 
-int ShowSelectDialog(const QString &ATitle, const QString &ACaption, MessageKind DlgType,
+int ShowSelectDialog(const QString &ATitle, const QString &ACaption, TMessageKind DlgType,
                      const QString &DefaultButton, int PreSelection, int ButtonWidth,
                      const QString &AOption, const QStringList &AButtons, TFontStyles ACaptionFormat);
