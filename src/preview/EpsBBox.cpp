@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "sheet/EPSBox.h"
+#include "sheet/SheetTypes.h"
 
 bool operator==(const TEpsBBox &a, const TEpsBBox &b)
 {
@@ -14,7 +15,7 @@ namespace {
 
 int Points(double cm)
 {
-    const long double v = std::nearbyint(static_cast<long double>(cm) * 28.35L);
+    const long double v = WholePoints(cm);
     return std::fabs(static_cast<double>(v)) < 2e9 ? static_cast<int>(v) : 0;
 }
 

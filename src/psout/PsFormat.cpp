@@ -1,4 +1,5 @@
 #include "psout/PsFormat.h"
+#include "sheet/SheetTypes.h"
 #include "util/NumberUtils.h"
 #include <cmath>
 
@@ -20,6 +21,5 @@ QString FPlace(double value)
 
 long long BoundingBoxValue(double cm)
 {
-    // In extended precision, so that 30 cm (850.5 points) is a true half.
-    return std::llrint(static_cast<long double>(cm) * 28.35L);
+    return std::llrint(WholePoints(cm));
 }

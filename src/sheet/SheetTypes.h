@@ -3,9 +3,18 @@
 // corner of the sheet, y upwards.
 
 #include "util/FloatPoint.h"
+#include <cmath>
 
 // Points per centimetre wherever a size in points meets one in centimetres.
 constexpr double PointsPerCm = 28.35;
+
+// A length in centimetres in whole points, halves to even: the job's bounding boxes,
+// which the view's pictures share. In extended precision, so that 30 cm (850.5
+// points) is a true half.
+inline long double WholePoints(double cm)
+{
+    return std::nearbyint(static_cast<long double>(cm) * 28.35L);
+}
 
 // Positions and sizes beyond this many centimetres (or not finite) are damaged
 // values of a file: no sheet is that large, and the job could not print them.
