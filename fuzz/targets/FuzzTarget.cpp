@@ -1,3 +1,5 @@
+// The libFuzzer target of one check, built once per check with KARTAVO_FUZZ_CHECK
+// naming it: a finding aborts, so that libFuzzer keeps the input.
 #include "FuzzEntries.h"
 
 #include <cstdio>
@@ -5,7 +7,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    const std::string finding = FuzzRasterHeader(data, size);
+    const std::string finding = KARTAVO_FUZZ_CHECK(data, size);
     if (!finding.empty()) {
         std::fprintf(stderr, "finding: %s\n", finding.c_str());
         std::abort();
