@@ -92,15 +92,6 @@ public:
     // Limits the data to length bytes from start (a section of the file); the
     // reader then behaves as if the file held just these bytes.
     void SetDataWindow(int64_t start, int64_t length);
-    // The rest of the data to out unchanged, byte for byte; stops early when
-    // out has failed.
-    void CopyBytes(TWriteFileStream &out);
-    // The last byte CopyBytes copied (0 before any).
-    uint8_t LastCopiedByte() const { return FLastByte; }
-    // Reads the rest of the data and tells whether it holds control bytes
-    // other than TAB, CR, LF and FF (binary data the line rules would change),
-    // and bytes of 128 and above.
-    void ScanBytes(bool &controls, bool &high);
     // Set when CopyLines copied a byte of 128 or above.
     bool HighBytes() const { return FHighBytes; }
 
@@ -118,7 +109,6 @@ public:
     uint64_t NulBytes() const { return FNulBytes; }
 
 private:
-    bool CopyInKernel(TWriteFileStream &out);
     void Refill();
     bool Available() const { return FBufPos >= 0 && static_cast<uint32_t>(FBufPos) < FBufRead; }
     void Advance(uint32_t count); // consume count buffered bytes
@@ -127,7 +117,6 @@ private:
     uint32_t FBufRead;
     int64_t FRemaining = -1; // bytes of the data window not yet read, -1 without one
     uint16_t FDelim = 0;
-    uint8_t FLastByte = 0;
     bool FReadError = false;
     bool FHighBytes = false;
     uint64_t FControlBytes = 0;
