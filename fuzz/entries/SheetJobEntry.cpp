@@ -81,13 +81,20 @@ std::string FuzzSheetJob(const uint8_t *data, size_t size)
     if (result.Complete() && !job.contains("showpage"))
         return "a complete job without its page end";
 
-    // Each EPS file is in the job, line for line as the rules give it, or byte
-    // for byte. A DOS EPS file prints its PostScript section alone.
+    // Each EPS file is in the job byte for byte (after a byte-order mark),
+    // announced with its length. A DOS EPS file prints its PostScript section alone.
     const bool dosEps = eps.startsWith("\xC5\xD0\xD3\xC6");
     if (result.Complete() && epsBoxes > 0 && !dosEps) {
-        const QByteArray lines = ModelCopy(eps);
-        if (!job.contains(lines) && !job.contains(eps))
-            return "an EPS file is not in the job as it was or by the line rules";
+        const QByteArray ps = eps.startsWith("\xEF\xBB\xBF") ? eps.mid(3) : eps;
+        const QByteArray begin = "%%BeginDocument: ";
+        const qsizetype at = job.indexOf(begin);
+        const qsizetype data = at < 0 ? -1 : job.indexOf("\r\n", at) + 2;
+        if (data < 2 || job.mid(data, ps.size()) != ps)
+            return "an EPS file is not in the job as it was";
+        const qsizetype call = job.lastIndexOf(" QmEPSF ", at);
+        const qsizetype count = call < 0 ? -1 : job.lastIndexOf(' ', call - 1);
+        if (call < 0 || job.mid(count + 1, call - count - 1).toLongLong() != data - (call + 8) + ps.size())
+            return "the length the job announces is not the file's";
     }
     static const QRegularExpression bad(QStringLiteral("(?<![A-Za-z])(nan|inf)(?![A-Za-z])"),
                                         QRegularExpression::CaseInsensitiveOption);
