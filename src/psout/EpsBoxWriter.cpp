@@ -4,6 +4,7 @@
 #include "psout/PsFormat.h"
 #include "psout/TextBoxWriter.h"
 #include "sheet/EPSBox.h"
+#include "sheet/SheetLength.h"
 #include "streams/ExtStreams.h"
 #include <QStringBuilder>
 #include <QStringList>
@@ -30,14 +31,14 @@ QString EpsDocumentName(const QString &fileName, const QString &ArbPfad)
 QString EpsBoxMatrix(const TEPSBox &box)
 {
     // The file's bounding box exactly where the box was placed, as the view shows it.
-    const TFPoint &o = box.Orig, &f = box.Offs;
+    const TFPoint o = StoredPoint(box.Orig), f = StoredPoint(box.Offs);
     return FPlace(o.X - f.X) % u" cm " % FPlace(o.Y - f.Y) % u" cm translate";
 }
 
 QString EpsBoxClippath(const TEPSBox &box)
 {
     // All four corners: a file that fills its clipping path fills its box.
-    const TFPoint &f = box.Offs, &s = box.Size;
+    const TFPoint f = StoredPoint(box.Offs), s = StoredPoint(box.Size);
     const QString x0 = FPlace(f.X), y0 = FPlace(f.Y), x1 = FPlace(f.X + s.X), y1 = FPlace(f.Y + s.Y);
     return u"newpath " % x0 % u" cm " % y0 % u" cm moveto " % x1 % u" cm " % y0 % u" cm lineto " % x1 % u" cm " % y1
         % u" cm lineto " % x0 % u" cm " % y1 % u" cm lineto closepath";

@@ -3,6 +3,7 @@
 #include "psout/PsFormat.h"
 #include "psout/PsJob.h"
 #include "sheet/Sheet.h"
+#include "sheet/SheetLength.h"
 #include "streams/ExtStreams.h"
 #include "util/ConfinedGhostscript.h"
 #include "util/FileReplace.h"
@@ -139,6 +140,6 @@ TPdfResult PrintSheetPdf(const QString &Target, const TSheet &sheet, TJobSetting
     if (!settings.Created.isValid())
         settings.Created = QDateTime::currentDateTime();
     return WritePdfJob(
-        Target, BoundingBoxValue(sheet.PapSize.X), BoundingBoxValue(sheet.PapSize.Y),
+        Target, BoundingBoxValue(StoredLength(sheet.PapSize.X)), BoundingBoxValue(StoredLength(sheet.PapSize.Y)),
         [&](TWriteFileStream &out) { return PrintSheetJob(out, sheet, settings, report); }, report);
 }

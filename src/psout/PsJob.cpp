@@ -6,6 +6,7 @@
 #include "psout/TextBoxWriter.h"
 #include "sheet/PaperFormat.h"
 #include "sheet/Sheet.h"
+#include "sheet/SheetLength.h"
 #include "streams/ExtStreams.h"
 #include "util/FileReplace.h"
 #include "util/SystemErrorText.h"
@@ -43,8 +44,8 @@ QString MediaName(const TSheet &sheet)
 // Returns the offset of the %%DocumentData value, for a later correction.
 int64_t WriteHeader(TWriteFileStream &out, const TSheet &sheet, const TJobSettings &settings, const char *data)
 {
-    const long long width = BoundingBoxValue(sheet.PapSize.X);
-    const long long height = BoundingBoxValue(sheet.PapSize.Y);
+    const long long width = BoundingBoxValue(StoredLength(sheet.PapSize.X));
+    const long long height = BoundingBoxValue(StoredLength(sheet.PapSize.Y));
     out.WriteAnsiStringLine("%!PS-Adobe-3.0 EPSF-3.0");
     out.WriteAnsiStringLine(QStringLiteral("%%Title: ") + DscText(settings.Title));
     out.WriteAnsiStringLine(QStringLiteral("%%CreationDate: ")
@@ -95,8 +96,8 @@ void WriteSetup(TWriteFileStream &out, const TSheet &sheet)
 {
     out.WriteAnsiStringLine("%%BeginSetup");
     out.WriteAnsiStringLine(QStringLiteral("/setpagedevice where {pop << /PageSize [%1 %2]\r\n  ")
-                                .arg(BoundingBoxValue(sheet.PapSize.X))
-                                .arg(BoundingBoxValue(sheet.PapSize.Y))
+                                .arg(BoundingBoxValue(StoredLength(sheet.PapSize.X)))
+                                .arg(BoundingBoxValue(StoredLength(sheet.PapSize.Y)))
                             + QString::fromLatin1(EpsPageProcedures()) + QStringLiteral(" >> setpagedevice} if"));
     out.WriteAnsiStringLine("%%EndSetup");
 }
@@ -161,7 +162,7 @@ TJobResult WriteSheetJob(TWriteFileStream &out, const TSheet &sheet, const TJobS
     WriteSetup(out, sheet);
     out.WriteAnsiStringLine("%%Page: 0 1");
     if (sheet.QuerFormat)
-        out.WriteAnsiStringLine(F4(sheet.PapSize.X) + QStringLiteral(" cm 0 translate 90 rotate"));
+        out.WriteAnsiStringLine(F4(StoredLength(sheet.PapSize.X)) + QStringLiteral(" cm 0 translate 90 rotate"));
 
     for (int i = 0; i < sheet.EPSList.Count(); ++i) {
         const TEPSBox &box = *sheet.EPSList.Boxes(i);

@@ -3,6 +3,7 @@
 #include "streams/ExtStreams.h"
 #include "psout/PsFormat.h"
 #include "sheet/EPSBox.h"
+#include "sheet/SheetLength.h"
 #include "sheet/TextSize.h"
 #include "util/TextMarkup.h"
 
@@ -79,7 +80,8 @@ void WriteTextBox(TWriteFileStream &out, const TEPSBox &box)
         out.WriteAnsiStringLine("StEnc enc");
         out.WriteAnsiStringLine(name + QLatin1Char(' ') + points + QStringLiteral(" selfont"));
     }
-    out.WriteAnsiStringLine(F4(box.Orig.X) + QStringLiteral(" cm ") + F4(box.Orig.Y) + QStringLiteral(" cm moveto"));
+    out.WriteAnsiStringLine(F4(StoredLength(box.Orig.X)) + QStringLiteral(" cm ") + F4(StoredLength(box.Orig.Y))
+                            + QStringLiteral(" cm moveto"));
     // Only text boxes are drawn with markup on the screen; the footnote is a file name.
     if (box.BoxTyp == btText && HasMarkers(box.PSBoxName))
         WriteMarkupPieces(out, box.PSBoxName, size);

@@ -4,6 +4,7 @@
 #include "sheet/PaperFormat.h"
 #include "sheet/PictureName.h"
 #include "sheet/Sheet.h"
+#include "sheet/SheetLength.h"
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
@@ -14,7 +15,6 @@ namespace {
 
 const QString Global = QStringLiteral("Global");
 
-QString FloatText(double value) { return FormatFixed(6, 1, QChar(), value); }
 
 // A value written under another locale's separator still reads.
 double FieldValue(QString &text, double Default)
@@ -204,12 +204,12 @@ bool SaveSheet(const QString &FileName, TSheet &sheet, const TSheetFileContext &
     ini.WriteInteger(Global, QStringLiteral("Count"), sheet.EPSList.Count());
     ini.WriteBool(Global, QStringLiteral("Landscape"), sheet.QuerFormat);
     ini.WriteInteger(Global, QStringLiteral("PaperSize"), sheet.PaperFormat);
-    ini.WriteString(Global, QStringLiteral("PaperHeight"), FloatText(sheet.UserSize.Y));
-    ini.WriteString(Global, QStringLiteral("PaperWidth"), FloatText(sheet.UserSize.X));
+    ini.WriteString(Global, QStringLiteral("PaperHeight"), StoredLengthText(sheet.UserSize.Y));
+    ini.WriteString(Global, QStringLiteral("PaperWidth"), StoredLengthText(sheet.UserSize.X));
     ini.WriteBool(Global, QStringLiteral("FootLine"), sheet.PrintFoot);
     ini.WriteString(Global, QStringLiteral("FootPosition"),
-                    FormatFixed(5, 2, QChar(), sheet.FootBox.Orig.X) + QLatin1Char('|')
-                        + FormatFixed(5, 2, QChar(), sheet.FootBox.Orig.Y));
+                    StoredLengthText(sheet.FootBox.Orig.X) + QLatin1Char('|')
+                        + StoredLengthText(sheet.FootBox.Orig.Y));
     ini.WriteInteger(Global, QStringLiteral("GridWidth"), sheet.Raster);
     ini.WriteString(Global, QStringLiteral("PrintDir"), context.PrtPfad);
 
@@ -219,12 +219,12 @@ bool SaveSheet(const QString &FileName, TSheet &sheet, const TSheetFileContext &
         ini.EraseSection(section);
         ini.WriteString(section, QStringLiteral("Name"), box.PSBoxName);
         ini.WriteInteger(section, QStringLiteral("BBox"), box.BoxTyp);
-        ini.WriteString(section, QStringLiteral("XOrigin"), FloatText(box.Orig.X));
-        ini.WriteString(section, QStringLiteral("YOrigin"), FloatText(box.Orig.Y));
-        ini.WriteString(section, QStringLiteral("XOffset"), FloatText(box.Offs.X));
-        ini.WriteString(section, QStringLiteral("YOffset"), FloatText(box.Offs.Y));
-        ini.WriteString(section, QStringLiteral("XSize"), FloatText(box.Size.X));
-        ini.WriteString(section, QStringLiteral("YSize"), FloatText(box.Size.Y));
+        ini.WriteString(section, QStringLiteral("XOrigin"), StoredLengthText(box.Orig.X));
+        ini.WriteString(section, QStringLiteral("YOrigin"), StoredLengthText(box.Orig.Y));
+        ini.WriteString(section, QStringLiteral("XOffset"), StoredLengthText(box.Offs.X));
+        ini.WriteString(section, QStringLiteral("YOffset"), StoredLengthText(box.Offs.Y));
+        ini.WriteString(section, QStringLiteral("XSize"), StoredLengthText(box.Size.X));
+        ini.WriteString(section, QStringLiteral("YSize"), StoredLengthText(box.Size.Y));
         // Only where it is not the first: files of single pages stay as they were.
         if (box.Page > 1)
             ini.WriteInteger(section, QStringLiteral("Page"), box.Page);

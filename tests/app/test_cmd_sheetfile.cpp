@@ -43,7 +43,7 @@ TEST_F(SheetCommands, SaveAsThenSaveKeepName)
     Form->Sheet.chg = true;
     Form->SaveItemClick();
     EXPECT_FALSE(Form->Sheet.chg);
-    EXPECT_EQ(TIniFile(sheet).ReadString("Frame01", "XOrigin", ""), "7.0");
+    EXPECT_EQ(TIniFile(sheet).ReadString("Frame01", "XOrigin", ""), "7.0000");
 }
 
 TEST_F(SheetCommands, AFailedSaveIsReportedAndTheSheetStaysChanged)

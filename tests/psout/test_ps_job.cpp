@@ -189,8 +189,9 @@ TEST(PsJob, WorkedExampleLineForLine)
     const std::vector<std::string> body = {
         "21.0 cm 0 translate 90 rotate",
         "",
+        // Placed from the lengths as the sheet file keeps them: 2.0106 + 9.9824.
         EpsCall("kurve.eps", "1.9894 cm 7.0018 cm translate",
-                "newpath 2.0106 cm 2.9982 cm moveto 11.9929 cm 2.9982 cm lineto 11.9929 cm 12.9806 cm lineto "
+                "newpath 2.0106 cm 2.9982 cm moveto 11.993 cm 2.9982 cm lineto 11.993 cm 12.9806 cm lineto "
                 "2.0106 cm 12.9806 cm lineto closepath",
                 file.size()),
         "%%BeginDocument: kurve.eps",

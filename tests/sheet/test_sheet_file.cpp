@@ -100,7 +100,7 @@ TEST(SheetFile, RoundTripKeepsBoxesAndTexts)
         EXPECT_FALSE(sheet.chg);
         EXPECT_EQ(sheet.BName, path);
         const QByteArray text = ReadFile(path);
-        EXPECT_TRUE(text.contains(writeLocale == QLocale::c() ? "XOrigin=3.0" : "XOrigin=3,0")) << text.toStdString();
+        EXPECT_TRUE(text.contains(writeLocale == QLocale::c() ? "XOrigin=3.0400" : "XOrigin=3,0400")) << text.toStdString();
 
         const auto l = Load(path); // read under the C locale
         const TSheet &s = l->sheet;
@@ -115,10 +115,11 @@ TEST(SheetFile, RoundTripKeepsBoxesAndTexts)
         const TEPSBox &eps = *s.EPSList.Boxes(0);
         EXPECT_EQ(eps.PSBoxName, QStringLiteral("/x/kurve.eps"));
         EXPECT_EQ(eps.BoxTyp, btBoundingBox);
-        EXPECT_DOUBLE_EQ(eps.Orig.X, 3.0);
-        EXPECT_DOUBLE_EQ(eps.Orig.Y, 4.6);
-        EXPECT_DOUBLE_EQ(eps.Offs.X, 2.0);
-        EXPECT_DOUBLE_EQ(eps.Size.X, 10.0);
+        // To a micrometre: a picture stays where it was placed.
+        EXPECT_DOUBLE_EQ(eps.Orig.X, 3.04);
+        EXPECT_DOUBLE_EQ(eps.Orig.Y, 4.56);
+        EXPECT_DOUBLE_EQ(eps.Offs.X, 2.01);
+        EXPECT_DOUBLE_EQ(eps.Size.X, 9.98);
         EXPECT_EQ(eps.BFont, TPSFont{}); // no font keys for EPS boxes with a bounding box
         for (int i = 0; i < texts.size(); ++i) {
             const TEPSBox &t = *s.EPSList.Boxes(i + 1);
