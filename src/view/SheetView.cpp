@@ -26,6 +26,7 @@
 #include "sheet/PaperFit.h"
 #include "view/BoxHitTest.h"
 #include "view/MoveFrame.h"
+#include "view/MoveRule.h"
 #include "view/PositionText.h"
 #include "view/SheetGrid.h"
 #include "view/ViewMapping.h"
@@ -473,16 +474,18 @@ void TSheetView::GrafikFeldMouseMove(Qt::KeyboardModifiers, int X, int Y)
     MPos = TPoint{X, Y};
     SetViewMapping();
     GrPlot.ViewToWindow(MPos);
-    // The frame's corner keeps its distance from the pointer where it was grabbed.
-    TPoint corner{MPos.X - FGrab.X, MPos.Y - FGrab.Y};
+    // The frame travels as far as the pointer since the pick, in whole grid steps.
+    TPoint travel{MPos.X - FPickAt.X, MPos.Y - FPickAt.Y};
     if (Usegrid) {
         MPos = SnapToGrid(MPos, PRand, MRaster);
-        corner = SnapToGrid(corner, PRand, MRaster);
+        travel = GridTravel(travel, MRaster);
     }
+    const TPoint corner{FFrameStart.X + travel.X, FFrameStart.Y + travel.Y};
     if (MNr < 0 || MNr >= Sheet.EPSList.Count()) {
         ShowPosition(MPos.X, MPos.Y);
         return;
     }
+    FFrameWanted = corner;
     if (FDirty || FImage.size() != size()) {
         // The whole sheet is painted before the next blit, the frame with it.
         FramePos.Left = corner.X;
@@ -506,12 +509,40 @@ void TSheetView::GrafikFeldMouseMove(Qt::KeyboardModifiers, int X, int Y)
     FrameOn = true;
 }
 
+void TSheetView::BeginTravel(QPoint Pixel, const TFPoint &Base)
+{
+    SetViewMapping();
+    FPickAt = TPoint{Pixel.x(), Pixel.y()};
+    GrPlot.ViewToWindow(FPickAt);
+    FFrameStart = TPoint{FramePos.Left, FramePos.Bottom};
+    FFrameWanted = FFrameStart;
+    FMoveBase = Base;
+}
+
+TFPoint TSheetView::MovedBoxOrigin()
+{
+    // Picked up and put down without a travel: where it was, even off the paper.
+    if (FFrameWanted == FFrameStart)
+        return FMoveBase;
+    SetViewMapping();
+    FramePos.Left = FFrameWanted.X;
+    FramePos.Bottom = FFrameWanted.Y;
+    ClampFrame(FramePos, TPaperEdges{PaperLeft(), PaperRight(), PaperBottom(), PaperTop()});
+    TFPoint place;
+    GrPlot.InvCScale(FramePos.Left, FramePos.Bottom, place.X, place.Y);
+    int perCmX = 0, perCmY = 0;
+    GrPlot.RawScale(1.0, 1.0, perCmX, perCmY);
+    return TFPoint{MovedCoordinate(FMoveBase.X, FramePos.Left - FFrameStart.X, perCmX,
+                                   FramePos.Left != FFrameWanted.X, place.X),
+                   MovedCoordinate(FMoveBase.Y, FramePos.Bottom - FFrameStart.Y, perCmY,
+                                   FramePos.Bottom != FFrameWanted.Y, place.Y)};
+}
+
 void TSheetView::EndMove()
 {
     // Whether the sheet changed is for the window to judge: a box put down where it
     // was changes nothing.
     MNr = -1;
-    FGrab = TPoint{0, 0};
     FPressPicked = false;
     // A placed copy is a box like any other: a later cancelled move must not remove it.
     NewBox = false;
@@ -530,10 +561,7 @@ void TSheetView::GrafikFeldMouseDown(Qt::MouseButton Button, Qt::KeyboardModifie
         TEPSBox *box = Sheet.EPSList.Boxes(MNr);
         if (Button == Qt::LeftButton) {
             FOutside.erase(box);
-            // The box goes where the frame is, and the frame stays on the paper.
-            SetViewMapping();
-            ClampFrame(FramePos, TPaperEdges{PaperLeft(), PaperRight(), PaperBottom(), PaperTop()});
-            GrPlot.InvCScale(FramePos.Left, FramePos.Bottom, box->Orig.X, box->Orig.Y);
+            box->Orig = MovedBoxOrigin();
         } else if (TextCopy || NewBox) {
             Sheet.EPSList.Delete(MNr);
             TextCopy = false;
@@ -557,16 +585,12 @@ void TSheetView::GrafikFeldMouseDown(Qt::MouseButton Button, Qt::KeyboardModifie
             // else the box hangs on the pointer where it was grabbed.
             QPoint p;
             SheetToScreen(p, box.Orig.X, box.Orig.Y);
-            if (rect().contains(p)) {
+            if (rect().contains(p))
                 QCursor::setPos(mapToGlobal(p));
-                FGrab = TPoint{0, 0};
-                FPressPos = p;
-            } else {
-                TPoint at{X, Y};
-                GrPlot.ViewToWindow(at);
-                FGrab = TPoint{at.X - FramePos.Left, at.Y - FramePos.Bottom};
-                FPressPos = QPoint(X, Y);
-            }
+            else
+                p = QPoint(X, Y);
+            FPressPos = p;
+            BeginTravel(p, box.Orig);
             FPressPicked = true;
             FDragged = false;
             MNr = i;
@@ -620,22 +644,17 @@ void TSheetView::StartMove(int Index, const TFPoint &Start, bool ANewBox, bool A
     OldOrg = box.Orig;
     NewBox = ANewBox;
     TextCopy = ATextCopy;
-    FGrab = TPoint{0, 0};
     FPressPicked = false;
     emit moveStarted();
     QPoint p;
     SheetToScreen(p, Start.X, Start.Y);
-    if (rect().contains(p)) {
+    if (rect().contains(p))
         QCursor::setPos(mapToGlobal(p));
-    } else {
+    else
         // The start point lies in the hidden part of a zoomed sheet: the frame hangs
         // on the pointer from where it is.
-        const QPoint here = mapFromGlobal(QCursor::pos());
-        TPoint at{here.x(), here.y()};
-        SetViewMapping();
-        GrPlot.ViewToWindow(at);
-        FGrab = TPoint{at.X - FramePos.Left, at.Y - FramePos.Bottom};
-    }
+        p = mapFromGlobal(QCursor::pos());
+    BeginTravel(p, Start);
     Invalidate();
     emit sheetChanged();
 }

@@ -176,7 +176,17 @@ private:
     bool FFrameDrawn = false;
     QPoint FPointer;            // last pointer position over the view, pixels
     bool FPointerInside = false;
-    TPoint FGrab{0, 0};         // pointer minus frame corner during a move, logical units
+    // A move: the pointer where the box was picked up, the frame's corner then,
+    // and the box's origin then (cm); the frame's corner as the pointer wants it,
+    // before the paper's edges stop it (logical units).
+    TPoint FPickAt{0, 0};
+    TPoint FFrameStart{0, 0};
+    TFPoint FMoveBase{0.0, 0.0};
+    TPoint FFrameWanted{0, 0};
+    // Starts the travel of a move from the pointer at Pixel, the frame at FramePos.
+    void BeginTravel(QPoint Pixel, const TFPoint &Base);
+    // Where the moved box goes: by the travel of the frame, as the grid rule has it.
+    TFPoint MovedBoxOrigin();
     QPoint FPressPos;           // where the press that picked the box was (after the jump)
     bool FPressPicked = false;  // the left button is still down on the box it picked
     bool FDragged = false;      // ... and has been dragged

@@ -237,24 +237,36 @@ TEST(SheetView, ZoomStopsAfterTwelveStepsEachWay)
     EXPECT_GE(bottom.y(), 461);
 }
 
-TEST(SheetView, APointerOnTheGridSnapsByTruncation)
+// The grid rounds the pointer's travel to whole steps, not the box onto grid
+// points: a box off the grid keeps its offset from it, and a travel of less than
+// half a step in one direction keeps that coordinate exactly.
+TEST(SheetView, ThePointersTravelSnapsToTheNearestGridStep)
 {
-    struct Case { int offset; double expected; }; // logical units from the paper's corner
-    const Case cases[] = {{39, 0.2}, {40, 0.4}, {59, 0.4}, {61, 0.6}};
+    struct Case { int dx, dy; double ex, ey; }; // travel in logical units, the box's travel in cm
+    const Case cases[] = {{0, 0, 0.0, 0.0},     {9, -9, 0.0, 0.0},   {10, -10, 0.2, -0.2},
+                          {29, 31, 0.2, 0.4},   {-11, 0, -0.2, 0.0}, {41, 3, 0.4, 0.0}};
     for (const Case &c : cases) {
         ViewHost h;
         const int i = h.AddBox(btBoundingBox, TFPoint{5.0, 5.0}, TFPoint{3.0, 2.0});
         h.ZoomToCorner(6); // more than one pixel per logical unit
-        const int px = h.PixelX(h.View->PaperLeft() + c.offset);
-        const int py = h.PixelY(h.View->PaperBottom() + c.offset);
+        const TFPoint start{1.037, 1.0};
+        h.View->StartMove(i, start);
+        const QPoint picked = h.View->mapFromGlobal(QCursor::pos());
+        TPoint at{picked.x(), picked.y()};
+        h.View->GrPlot.ViewToWindow(at);
+        const int px = h.PixelX(at.X + c.dx);
+        const int py = h.PixelY(at.Y + c.dy);
         ASSERT_GE(px, 0);
         ASSERT_GE(py, 0);
-        h.View->StartMove(i, TFPoint{1.0, 1.0});
         h.MoveTo(QPoint(px, py));
         QTest::mouseClick(h.View, Qt::LeftButton, {}, QPoint(px, py));
         EXPECT_EQ(h.View->MNr, -1);
-        EXPECT_NEAR(h.Box(i).Orig.X, c.expected, 1e-9) << c.offset;
-        EXPECT_NEAR(h.Box(i).Orig.Y, c.expected, 1e-9) << c.offset;
+        EXPECT_NEAR(h.Box(i).Orig.X, start.X + c.ex, 1e-9) << c.dx << "/" << c.dy;
+        EXPECT_NEAR(h.Box(i).Orig.Y, start.Y + c.ey, 1e-9) << c.dx << "/" << c.dy;
+        if (c.ex == 0.0)
+            EXPECT_EQ(h.Box(i).Orig.X, start.X) << c.dx;
+        if (c.ey == 0.0)
+            EXPECT_EQ(h.Box(i).Orig.Y, start.Y) << c.dy;
     }
 }
 
@@ -655,6 +667,62 @@ TEST(SheetView, PressDragAndReleaseMovesABox)
     QTest::mouseClick(h.View, Qt::LeftButton, {}, h.Pixel(15.0, 15.0));
     EXPECT_EQ(h.View->MNr, -1);
     EXPECT_NEAR(h.Box(i).Orig.X, 15.0, 2 * CmPerPixel(h));
+}
+
+// Two clicks on a box without a move in between put it down where it was, to
+// the last bit, at any zoom, on the grid or off it, also when the second click
+// comes a pixel beside the first (where the window system put the pointer).
+TEST(SheetView, TwoClicksWithoutAMoveLeaveTheBoxExactlyWhereItWas)
+{
+    for (const TFPoint orig : {TFPoint{3.0, 18.0}, TFPoint{3.07, 17.93}})
+        for (int zoom : {0, 3, 6})
+            for (const QPoint hair : {QPoint(0, 0), QPoint(0, 1), QPoint(-1, 0)}) {
+                ViewHost h;
+                const int i = h.AddBox(btBoundingBox, orig, TFPoint{4.0, 3.0});
+                double scale = FitScaleFak;
+                for (int n = 0; n < zoom; ++n)
+                    scale = ZoomInScaleFak(scale);
+                // A point near the box's corner brought to the middle of the view.
+                h.View->ZoomAt(scale, h.Pixel(orig.X + 0.3, orig.Y + 0.3), true);
+                h.Settle();
+                h.View->GrafikFeldPaint();
+                const QPoint on = h.Pixel(orig.X + 0.3, orig.Y + 0.3);
+                ASSERT_TRUE(h.View->rect().contains(on)) << zoom;
+                QTest::mouseClick(h.View, Qt::LeftButton, {}, on);
+                ASSERT_EQ(h.View->MNr, i) << zoom;
+                const QPoint pointer = h.View->mapFromGlobal(QCursor::pos()) + hair;
+                h.MoveTo(pointer);
+                QTest::mouseClick(h.View, Qt::LeftButton, {}, pointer);
+                ASSERT_EQ(h.View->MNr, -1) << zoom;
+                EXPECT_EQ(h.Box(i).Orig.X, orig.X) << orig.X << " zoom " << zoom << " hair " << hair.x();
+                EXPECT_EQ(h.Box(i).Orig.Y, orig.Y) << orig.Y << " zoom " << zoom << " hair " << hair.y();
+            }
+}
+
+// A press, a drag straight to the right and the release: the box goes right by
+// whole grid steps and keeps its height exactly, on the grid or off it.
+TEST(SheetView, AHorizontalDragKeepsTheHeight)
+{
+    for (const TFPoint orig : {TFPoint{3.0, 18.0}, TFPoint{3.07, 17.93}}) {
+        ViewHost h;
+        const int i = h.AddBox(btBoundingBox, orig, TFPoint{4.0, 3.0});
+        h.View->GrafikFeldPaint();
+        QTest::mousePress(h.View, Qt::LeftButton, {}, h.Pixel(orig.X + 2.0, orig.Y + 1.5));
+        ASSERT_EQ(h.View->MNr, i);
+        const QPoint corner = h.View->mapFromGlobal(QCursor::pos());
+        const QPoint release = corner + QPoint(97, 0);
+        for (int x = 10; x < 97; x += 10)
+            DragTo(h, corner + QPoint(x, 0));
+        DragTo(h, release);
+        QTest::mouseRelease(h.View, Qt::LeftButton, {}, release);
+        ASSERT_EQ(h.View->MNr, -1);
+        EXPECT_EQ(h.Box(i).Orig.Y, orig.Y);
+        const double moved = h.Box(i).Orig.X - orig.X;
+        const double steps = moved / 0.2;
+        EXPECT_NEAR(steps, std::round(steps), 1e-9) << moved;
+        EXPECT_NEAR(moved, SheetAt(h, release).X - SheetAt(h, corner).X, 0.1 + 1e-9);
+        EXPECT_GT(moved, 0.5);
+    }
 }
 
 TEST(SheetView, ABoxWhoseCornerIsOutOfViewHangsWhereItWasGrabbed)

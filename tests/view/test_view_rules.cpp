@@ -9,6 +9,7 @@
 #include "sheet/EPSList.h"
 #include "view/BoxHitTest.h"
 #include "view/MoveFrame.h"
+#include "view/MoveRule.h"
 #include "view/PositionText.h"
 #include "view/SheetGrid.h"
 #include "view/ViewMapping.h"
@@ -98,6 +99,21 @@ TEST(SheetGrid, WidthsBelowOneMillimetreAndDotWidening)
     const Case cases[] = {{0, 200}, {1, 200}, {2, 100}, {4, 100}, {5, 40}, {9, 40}, {10, 20}, {50, 20}};
     for (const Case &c : cases)
         EXPECT_EQ(GridDotStep(20, c.pixels), c.step) << c.pixels << " pixels";
+}
+
+TEST(MoveRule, TravelRoundsToTheNearestStepAndNoTravelChangesNothing)
+{
+    struct Case { int travel, step, expected; };
+    const Case cases[] = {{0, 20, 0},   {9, 20, 0},    {10, 20, 20},  {-10, 20, -20}, {-9, 20, 0},
+                          {31, 20, 40}, {-31, 20, -40}, {12, 25, 0},  {13, 25, 25},   {7, 0, 7}};
+    for (const Case &c : cases) {
+        EXPECT_EQ(GridTravel(TPoint{c.travel, 0}, c.step).X, c.expected) << c.travel << "/" << c.step;
+        EXPECT_EQ(GridTravel(TPoint{0, c.travel}, c.step).Y, c.expected) << c.travel << "/" << c.step;
+    }
+    // No travel keeps the coordinate to the last bit; a stopped frame puts the box where it is.
+    EXPECT_EQ(MovedCoordinate(17.93, 0, 100.0, false, 0.0), 17.93);
+    EXPECT_DOUBLE_EQ(MovedCoordinate(17.93, 40, 100.0, false, 0.0), 18.33);
+    EXPECT_EQ(MovedCoordinate(17.93, 40, 100.0, true, 16.0), 16.0);
 }
 
 TEST(MoveFrame, ClampingKeepsTheFrameOnThePaper)
