@@ -509,7 +509,8 @@ void TPlotCanvas::TextOut(int X, int Y, const QString &S)
     DoneWith(p);
 }
 
-void TPlotCanvas::StretchDraw(TPoint Corner1, TPoint Corner2, const QImage &Picture, bool Smooth)
+void TPlotCanvas::StretchDraw(TPoint Corner1, TPoint Corner2, const QImage &Picture, bool Smooth,
+                              const QRect &DeviceClip)
 {
     if (Picture.isNull())
         return;
@@ -522,10 +523,14 @@ void TPlotCanvas::StretchDraw(TPoint Corner1, TPoint Corner2, const QImage &Pict
     Composition(*p, QPainter::CompositionMode_SourceOver);
     if (Smooth)
         p->setRenderHint(QPainter::SmoothPixmapTransform, true);
+    if (!DeviceClip.isNull())
+        p->setClipRect(DeviceClip);
     if (r.size() == Picture.size())
         p->drawImage(r.topLeft(), Picture); // unscaled: a plain blend of the rows
     else
         p->drawImage(r, Picture);
+    if (!DeviceClip.isNull())
+        p->setClipping(false);
     if (Smooth)
         p->setRenderHint(QPainter::SmoothPixmapTransform, false);
     DoneWith(p);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include <QImage>
+#include <QRect>
 #include <QString>
 
 #include "plot/PlotTypes.h"
@@ -77,8 +78,10 @@ public:
     // The text cell's top-left corner at (X, Y), along the font's escapement.
     void TextOut(int X, int Y, const QString &S);
     // Picture stretched into the rectangle between two logical corners; Smooth filters
-    // it where it is scaled.
-    void StretchDraw(TPoint Corner1, TPoint Corner2, const QImage &Picture, bool Smooth = false);
+    // it where it is scaled. Only the part inside DeviceClip (device pixels) is drawn,
+    // unless that is null.
+    void StretchDraw(TPoint Corner1, TPoint Corner2, const QImage &Picture, bool Smooth = false,
+                     const QRect &DeviceClip = QRect());
     // The same, with every pixel of colour Replace painted in the brush colour.
     void StretchDrawReplacing(TPoint Corner1, TPoint Corner2, const QImage &Picture, TColor Replace);
 

@@ -5,9 +5,10 @@
 #include "plot/PlotCanvas.h"
 #include "sheet/EPSBox.h"
 
-void TBoxPictures::BeginPaint(QRect Visible)
+void TBoxPictures::BeginPaint(QRect Visible, QRect Paper)
 {
     FVisible = Visible;
+    FPaper = Paper;
     FShown.clear();
     FInPaint = true;
     FService.BeginPass();
@@ -25,13 +26,17 @@ TPreviewService::TState TBoxPictures::Draw(TPlotCanvas &Canvas, const TEPSBox &B
         return TPreviewService::psOff;
     const TPoint a = Canvas.LPtoDP(Corner1), b = Canvas.LPtoDP(Corner2);
     const QRect device(qMin(a.X, b.X), qMin(a.Y, b.Y), std::abs(b.X - a.X), std::abs(b.Y - a.Y));
-    // Boxes out of sight are not asked for: what the user looks at comes first.
-    if (device.isEmpty() || !device.intersects(FVisible))
+    // Boxes out of sight, or off the paper, are not asked for: what the user looks
+    // at comes first.
+    const QRect shown = FPaper.isNull() ? device : device & FPaper;
+    if (device.isEmpty() || !shown.intersects(FVisible))
         return TPreviewService::psOff;
 
+    // Rendered at the box's whole size, as the job draws it, and cut where the paper ends.
     const TPreviewService::TPicture picture = FService.Picture(Box.PSBoxName, BoxBBox(Box), device.size(), Box.Page);
     if (!picture.Image.isNull())
-        Canvas.StretchDraw(Corner1, Corner2, picture.Image, picture.Image.size() != device.size());
+        Canvas.StretchDraw(Corner1, Corner2, picture.Image, picture.Image.size() != device.size(),
+                           FPaper.isNull() || FPaper.contains(device) ? QRect() : FPaper);
     if (picture.State == TPreviewService::psFailed) {
         const TColor colour = Canvas.PenColor;
         const TPenStyle style = Canvas.PenStyle;

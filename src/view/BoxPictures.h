@@ -22,9 +22,10 @@ class TBoxPictures
 public:
     explicit TBoxPictures(TPreviewService &Service) : FService(Service) {}
 
-    void BeginPaint(QRect Visible);
-    // Corners in logical units, as the frame is drawn: the picture fills the pixels
-    // from the one corner up to the other.
+    // Paper: the paper's pixels; a picture is cut at its edges, as the job prints it.
+    void BeginPaint(QRect Visible, QRect Paper = QRect());
+    // Corners in logical units, as the frame is drawn: the picture is rendered for the
+    // pixels from the one corner up to the other, and the part on the paper shown.
     TPreviewService::TState Draw(TPlotCanvas &Canvas, const TEPSBox &Box, TPoint Corner1, TPoint Corner2);
     void EndPaint();
 
@@ -43,6 +44,7 @@ private:
     };
     TPreviewService &FService;
     QRect FVisible;
+    QRect FPaper;
     QVector<TShown> FShown;
     bool FInPaint = false;
 };

@@ -308,7 +308,9 @@ void TSheetView::GrafikFeldPaint()
     DrawGridDots();
 
     Canvas.BeginPaint();
-    Pictures.BeginPaint(FImage.rect());
+    const TPoint paperA = Canvas.LPtoDP(TPoint{PaperLeft(), PaperTop()});
+    const TPoint paperB = Canvas.LPtoDP(TPoint{PaperRight(), PaperBottom()});
+    Pictures.BeginPaint(FImage.rect(), QRect(QPoint(paperA.X, paperA.Y), QPoint(paperB.X, paperB.Y)).normalized());
     const int count = Sheet.EPSList.Count();
     for (int i = 0; i < count; ++i) {
         if (i == MNr)
@@ -377,21 +379,24 @@ void TSheetView::DrawBox(const TEPSBox &Box, int Index)
 
     const double x2 = GrPlot.UserScale(1, Box.Orig.X + Box.Size.X);
     const double y2 = GrPlot.UserScale(5, Box.Orig.Y + Box.Size.Y);
-    // The picture first: frame and labels stay readable over it.
+    // The picture first: frame and labels stay readable over it. The box at its
+    // size wherever it reaches: the plot's scaling would stop its corners at the
+    // field's edge and squeeze it.
+    const TFPoint origin = GrPlot.GetUserOrigin();
     TPoint topLeft, bottomRight;
-    GrPlot.CScale(x1, y2, topLeft.X, topLeft.Y);
-    GrPlot.CScale(x2, y1, bottomRight.X, bottomRight.Y);
+    GrPlot.RawScale(x1 + origin.X, y2 + origin.Y, topLeft.X, topLeft.Y);
+    GrPlot.RawScale(x2 + origin.X, y1 + origin.Y, bottomRight.X, bottomRight.Y);
     const bool pending = Pictures.Draw(Canvas, Box, topLeft, bottomRight) == TPreviewService::psPending;
 
     const std::uint16_t nr = std::uint16_t(std::abs(Index));
     Canvas.PenColor = PlotColor(nr);
     Canvas.PenStyle = psDash;
     Canvas.PenMode = pmCopy;
-    GrPlot.CPlot(x1, y2, 3, 0);
-    GrPlot.CPlot(x2, y2, 2, 0);
-    GrPlot.CPlot(x2, y1, 2, 0);
-    GrPlot.CPlot(x1, y1, 2, 0);
-    GrPlot.CPlot(x1, y2, 2, 0);
+    Canvas.MoveTo(topLeft.X, topLeft.Y);
+    Canvas.LineTo(bottomRight.X, topLeft.Y);
+    Canvas.LineTo(bottomRight.X, bottomRight.Y);
+    Canvas.LineTo(topLeft.X, bottomRight.Y);
+    Canvas.LineTo(topLeft.X, topLeft.Y);
 
     const TLineal &l = Sheet.Lineal;
     GrPlot.SetTextHeight(l.Schrift);

@@ -13,6 +13,8 @@
 #include <memory>
 
 #include "EpsFixtures.h"
+#include "GhostscriptRun.h"
+#include "psout/PsJob.h"
 #include "view/SheetView.h"
 
 namespace {
@@ -153,6 +155,90 @@ TEST(BoxPictures, PictureFillsItsFrameAtFitAndAfterTwoZoomSteps)
     // Twice the size on the screen: rendered anew for it.
     EXPECT_EQ(h.View->Previews.StartedProcesses(), 2);
     ExpectFillExactlyInside(h.View->Image(), h.Frame(i));
+}
+
+namespace {
+
+// With KARTAVO_VIEW_SHOTS set to a folder, painted images are kept there to be looked at.
+void KeepShot(const QImage &img, const char *name)
+{
+    const QString dir = qEnvironmentVariable("KARTAVO_VIEW_SHOTS");
+    if (!dir.isEmpty())
+        img.save(dir + QLatin1Char('/') + QLatin1String(name) + QStringLiteral(".png"));
+}
+
+// The columns (left, one past right) of the first run of pixels along row y that
+// pass the test, or (-1, -1).
+template <class F> std::pair<int, int> FirstRun(int width, int y, F is)
+{
+    int x = 0;
+    while (x < width && !is(x, y))
+        ++x;
+    if (x == width)
+        return {-1, -1};
+    const int from = x;
+    while (x < width && is(x, y))
+        ++x;
+    return {from, x};
+}
+
+} // namespace
+
+// A box that reaches 2.1 cm past the paper's right edge is shown at its size and
+// cut where the paper ends, as the job prints it: a stripe of its picture lies
+// where Ghostscript's rendering of the job puts it, and the part beyond the edge
+// shows nowhere.
+TEST(BoxPictures, ABoxPastThePaperIsShownAtItsSizeCutAtTheEdgeAsItPrints)
+{
+    REQUIRE_GHOSTSCRIPT();
+    PictureHost h;
+    // 6 x 4 cm: a stripe from 1 to 3 cm on the paper, and one from 5 to 6 cm beyond it.
+    const QByteArray eps = "%!PS-Adobe-3.0 EPSF-3.0\n%%BoundingBox: 0 0 170 113\n%%EndComments\n"
+                           "0 0.6275 0.3137 setrgbcolor\n28.35 0 56.7 113 rectfill 141.75 0 28.35 113 rectfill\n"
+                           "showpage\n%%EOF\n";
+    const double paperW = h.Sheet.PapSize.X, paperH = h.Sheet.PapSize.Y;
+    const TFPoint orig{paperW - 6.0 + 2.1, 10.0};
+    const int i = h.AddEps(QStringLiteral("breit.eps"), eps, 0, 0, 170, 113, orig);
+    h.View->Invalidate();
+    ASSERT_TRUE(h.Settled());
+    const QImage shown = h.View->Image();
+    KeepShot(shown, "past_the_paper");
+
+    QPoint left, edge;
+    h.View->SheetToScreen(left, orig.X, orig.Y + 2.0);
+    h.View->SheetToScreen(edge, paperW, orig.Y + 2.0);
+    const double ppc = (edge.x() - left.x()) / (paperW - orig.X);
+    const int row = left.y();
+    const auto screen = FirstRun(shown.width(), row, [&](int x, int y) { return IsFill(shown.pixelColor(x, y)); });
+    ASSERT_GE(screen.first, 0) << "no picture on the screen";
+    // Nothing of the picture beyond the paper's edge.
+    for (int x = edge.x() + 1; x < shown.width(); ++x)
+        ASSERT_FALSE(IsFill(shown.pixelColor(x, row))) << "picture beyond the paper at x " << x;
+
+    const QString job = h.Dir.filePath(QStringLiteral("job.ps"));
+    TJobSettings settings;
+    settings.ArbPfad = h.Dir.path();
+    ASSERT_TRUE(PrintSheetJob(job, h.Sheet, settings, {}).Complete());
+    const double dpi = 40 * 2.54; // 40 pixels per centimetre
+    const QImage page(PrintedPagePng(job, paperW * 28.35, paperH * 28.35, dpi, h.Dir));
+    ASSERT_FALSE(page.isNull());
+    const int pageRow = int((paperH - orig.Y - 2.0) * 40);
+    const auto paper = FirstRun(page.width(), pageRow, [&](int x, int y) { return qGray(page.pixel(x, y)) < 160; });
+    ASSERT_GE(paper.first, 0) << "no picture on the page";
+
+    // Stripe edges in cm from the box's left edge: screen against paper, within a
+    // pixel of either, and the stripe 2 cm wide, not squeezed.
+    const double sFrom = (screen.first - left.x()) / ppc, sTo = (screen.second - left.x()) / ppc;
+    const double pFrom = paper.first / 40.0 - orig.X, pTo = paper.second / 40.0 - orig.X;
+    EXPECT_NEAR(sFrom, pFrom, 1.0 / ppc + 1.0 / 40);
+    EXPECT_NEAR(sTo, pTo, 1.0 / ppc + 1.0 / 40);
+    EXPECT_NEAR(sTo - sFrom, 2.0, 2.0 / ppc);
+    EXPECT_NEAR(pTo - pFrom, 2.0, 2.0 / 40);
+    // The rest of the page's row is blank to its edge: the far stripe is not printed.
+    const auto after = FirstRun(page.width() - paper.second, pageRow,
+                                [&](int x, int y) { return qGray(page.pixel(x + paper.second, y)) < 160; });
+    EXPECT_EQ(after.first, -1);
+    EXPECT_EQ(h.Sheet.EPSList.Boxes(i)->Orig.X, orig.X);
 }
 
 TEST(BoxPictures, FailedPictureShowsACrossAndItsMessageUnderThePointer)
