@@ -398,16 +398,18 @@ void TSheetView::DrawBox(const TEPSBox &Box, int Index)
     Canvas.LineTo(topLeft.X, bottomRight.Y);
     Canvas.LineTo(topLeft.X, topLeft.Y);
 
+    // Labels at one size on the screen, whatever the zoom.
     const TLineal &l = Sheet.Lineal;
-    GrPlot.SetTextHeight(l.Schrift);
+    const double k = LabelScale(ScaleFak);
+    GrPlot.SetTextHeight(l.Schrift * k);
     GrPlot.SetTextFont(QStringLiteral("Arial"));
     GrPlot.SetTextStyle(0);
     // A rotated text drawn before must not turn the labels.
     GrPlot.SetTextDir(0.0);
     // A quiet mark while the picture is on its way.
     const QString name = ShortenPath(Box.PSBoxName, 20) + (pending ? QStringLiteral(" \u2026") : QString());
-    GrPlot.PlotStr(Box.Orig.X + l.Grob, Box.Orig.Y + Box.Size.Y - l.Fein, name, false, 3, nr);
-    GrPlot.PlotStr(Box.Orig.X + l.Grob, Box.Orig.Y + l.Fein, BoxSizeText(Box.Size), false, 1, nr);
+    GrPlot.PlotStr(Box.Orig.X + l.Grob * k, Box.Orig.Y + Box.Size.Y - l.Fein * k, name, false, 3, nr);
+    GrPlot.PlotStr(Box.Orig.X + l.Grob * k, Box.Orig.Y + l.Fein * k, BoxSizeText(Box.Size), false, 1, nr);
 }
 
 void TSheetView::DrawMoveFrame(TRect &Rect, TPenMode Mode)

@@ -80,6 +80,11 @@ TFPoint ScrollToShow(const TRect &WindField, TPoint WinSize, const TFPoint &Zoom
     return r;
 }
 
+double LabelScale(double ScaleFak)
+{
+    return ScaleFak > 0.0 ? ScaleFak / FitScaleFak : 1.0;
+}
+
 QString ZoomText(double ScaleFak)
 {
     const double percent = ScaleFak > 0.0 ? FitScaleFak / ScaleFak * 100.0 : 100.0;

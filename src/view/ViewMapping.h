@@ -35,5 +35,10 @@ inline bool ScrollBarNeeded(double Zoom) { return Zoom > 1.0; }
 TFPoint ScrollToShow(const TRect &WindField, TPoint WinSize, const TFPoint &Zoom, TPoint L, TPoint P,
                      const TFPoint &Current);
 
+// The factor on the sizes (cm) of the boxes' labels that keeps them at the size
+// they have in the fitting view, the rulers' size, at every zoom: labels that grew
+// with the zoom would cover the pictures.
+double LabelScale(double ScaleFak);
+
 // The zoom for the status bar, in per cent of the fitting view: "Zoom 141 %".
 QString ZoomText(double ScaleFak);

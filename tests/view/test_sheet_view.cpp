@@ -725,6 +725,52 @@ TEST(SheetView, AHorizontalDragKeepsTheHeight)
     }
 }
 
+// The box's labels (file name, size) keep the size they have in the fitting view
+// at 400 % and at 25 %: grown with the zoom they would cover the pictures, shrunk
+// with it they could not be read.
+TEST(SheetView, BoxLabelsKeepTheirScreenSizeAtEveryZoom)
+{
+    auto isLabel = [](const QColor &c) { return c.red() > c.green() + 80 && c.red() > c.blue() + 80; };
+    // The ink of the name label: just inside the box's upper-left corner.
+    auto labelInk = [&](ViewHost &h, int i) {
+        const TEPSBox &b = h.Box(i);
+        const QPoint corner = h.Pixel(b.Orig.X, b.Orig.Y + b.Size.Y);
+        const QPoint far = h.Pixel(b.Orig.X + b.Size.X, b.Orig.Y + b.Size.Y / 2);
+        const QImage &img = h.View->Image();
+        QRect ink;
+        for (int y = corner.y() + 3; y < far.y() && y < img.height(); ++y)
+            for (int x = corner.x() + 3; x < far.x() - 3 && x < img.width(); ++x)
+                if (x >= 0 && y >= 0 && isLabel(img.pixelColor(x, y)))
+                    ink |= QRect(x, y, 1, 1);
+        return ink;
+    };
+    QRect fit;
+    for (int steps : {0, 4, -4}) {
+        ViewHost h(QSize(1200, 900));
+        h.View->SetPictures(false);
+        const int i = h.AddBox(btBoundingBox, TFPoint{4.0, 12.0}, TFPoint{8.0, 6.0},
+                               QStringLiteral("/data/messung.eps"));
+        double scale = FitScaleFak;
+        for (int n = 0; n < std::abs(steps); ++n)
+            scale = steps > 0 ? ZoomInScaleFak(scale) : ZoomOutScaleFak(scale);
+        h.View->ZoomAt(scale, h.Pixel(5.0, 17.0), true);
+        h.Settle();
+        h.View->GrafikFeldPaint();
+        KeepShot(h.View->Image(), steps == 4 ? "labels_400" : steps == 0 ? "labels_fit" : "labels_25");
+        const QRect ink = labelInk(h, i);
+        ASSERT_FALSE(ink.isEmpty()) << steps;
+        if (steps == 0) {
+            fit = ink;
+            EXPECT_GE(fit.height(), 6);
+            continue;
+        }
+        EXPECT_NEAR(ink.height(), fit.height(), 2) << steps;
+        // Zoomed out the label reaches past its small box, where it is not looked for.
+        if (steps > 0)
+            EXPECT_NEAR(ink.width(), fit.width(), 0.1 * fit.width()) << steps;
+    }
+}
+
 TEST(SheetView, ABoxWhoseCornerIsOutOfViewHangsWhereItWasGrabbed)
 {
     ViewHost h;
