@@ -532,10 +532,11 @@ TEST(SheetView, BoxesFramesTextsAndTheFootnote)
     const QImage &img = h.View->Image();
     auto isRed = [](const QColor &c) { return c == QColor(255, 0, 0); };
     auto isReddish = [](const QColor &c) { return c.red() > 150 && c.green() < 120 && c.blue() < 120; };
-    // The frame is dashed red; its labels are red too.
+    // The frame is dashed red; its labels are red too (at the fitting view's size,
+    // half as large on this zoomed sheet).
     EXPECT_GT(CountPixels(img, QRect(h.Pixel(1.0, 5.0), h.Pixel(7.0, 5.0)).adjusted(0, -1, 0, 1), isRed), 30);
-    EXPECT_GT(CountPixels(img, QRect(h.Pixel(1.1, 1.1), h.Pixel(6.0, 1.5)), isReddish), 20);
-    EXPECT_GT(CountPixels(img, QRect(h.Pixel(1.1, 4.9), h.Pixel(6.0, 4.5)), isReddish), 20);
+    EXPECT_GT(CountPixels(img, QRect(h.Pixel(1.05, 1.05), h.Pixel(6.0, 1.5)), isReddish), 12);
+    EXPECT_GT(CountPixels(img, QRect(h.Pixel(1.05, 4.95), h.Pixel(6.0, 4.5)), isReddish), 12);
     // The box without a bounding box is its path in black text, without a frame.
     const QRect pathText(h.Pixel(1.0, 8.6), h.Pixel(6.0, 8.0));
     EXPECT_GT(CountPixels(img, pathText, IsDark), 50);
