@@ -7,7 +7,8 @@
 // Ghostscript processes at once. Warm: the same sheet in a new view (a new
 // run of the program) with the cache folder filled: the time until all 24 are shown.
 // Repaint: an A0 sheet of 100 boxes whose pictures are all cached, one full repaint in
-// 1920 x 1080, also counted in plain fills of that image ("fills").
+// 1920 x 1080, also counted in plain fills of that image ("fills"): with nothing
+// changed, with a change over the pictures, and with a change of the pictures' layer.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -273,8 +274,18 @@ void BM_FullRepaintA0With100Pictures(benchmark::State &state)
     QImage plain(1920, 1080, QImage::Format_RGB32);
     const double fill = FillSeconds(plain);
     const bool blit = state.range(1) != 0;
+    // What changed before each repaint: 0 nothing, 1 what goes over the pictures (a
+    // box highlighted and back), 2 the pictures' layer (a box moved and back).
+    const int change = int(state.range(2));
+    TEPSBox &moved = *s.Sheet.EPSList.Boxes(57);
     double total = 0;
+    int round = 0;
     for (auto _ : state) {
+        ++round;
+        if (change == 1)
+            s.View->pn = round & 1 ? 12 : -1;
+        else if (change == 2)
+            moved.Orig.X += round & 1 ? 0.5 : -0.5;
         const auto t0 = std::chrono::steady_clock::now();
         if (blit) {
             s.View->Invalidate();
@@ -289,8 +300,8 @@ void BM_FullRepaintA0With100Pictures(benchmark::State &state)
 }
 // blit 0: the sheet image painted alone; 1: with the copy to the window's backing store.
 BENCHMARK(BM_FullRepaintA0With100Pictures)
-    ->ArgsProduct({{1, 0}, {0, 1}})
-    ->ArgNames({"pictures", "blit"})
+    ->ArgsProduct({{1, 0}, {0, 1}, {0, 1, 2}})
+    ->ArgNames({"pictures", "blit", "changed"})
     ->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -73,6 +73,7 @@ TPreviewService::~TPreviewService()
 
 void TPreviewService::SetEnabled(bool On)
 {
+    ++FGeneration;
     FEnabled = On;
     if (!On) {
         // Nothing more is started; what runs finishes into the cache.
@@ -323,6 +324,7 @@ void TPreviewService::PruneOnce(const QString &Folder, qint64 Limit)
 
 void TPreviewService::Finished(std::shared_ptr<TJob> Job, const TWorkResult &Result)
 {
+    ++FGeneration;
     --FRunning;
     const QString jobKey = JobKey(Job->Key, Job->Pixels);
     if (FJobs.value(jobKey) == Job)
@@ -346,12 +348,14 @@ void TPreviewService::PreviewArrived(std::shared_ptr<TJob> Job, const QImage &Pr
 {
     if (Job->Cancel->load() || FCache.Contains(Job->Key, Job->Pixels))
         return;
+    ++FGeneration;
     FPreviews.insert(Job->Key, Preview.convertToFormat(QImage::Format_ARGB32_Premultiplied));
     emit pictureReady(Job->FileName);
 }
 
 void TPreviewService::Refresh(const QString &FileName)
 {
+    ++FGeneration;
     const auto old = FIdentities.constFind(FileName);
     const QString prefix = old != FIdentities.constEnd() && old->Id.Exists() ? FileKeyPrefix(old->Id) : QString();
     FIdentities.remove(FileName);
@@ -371,4 +375,8 @@ void TPreviewService::Refresh(const QString &FileName)
     FSkipDisk.insert(FileName);
 }
 
-void TPreviewService::Rescan() { FIdentities.clear(); }
+void TPreviewService::Rescan()
+{
+    ++FGeneration;
+    FIdentities.clear();
+}

@@ -81,6 +81,11 @@ public:
     // Files are looked at again on their next request (a sheet was loaded).
     void Rescan();
 
+    // Grows whenever what Picture answers may have changed (a picture arrived or
+    // failed, files are looked at anew, pictures switched on or off): a view that
+    // keeps its painted pictures paints them again when it differs.
+    quint64 Generation() const { return FGeneration; }
+
     int StartedProcesses() const { return FStarted.load(); }
     int RunningJobs() const { return FRunning; }
     int QueuedJobs() const { return FJobs.size() - FRunning; }
@@ -131,6 +136,7 @@ private:
     int FRunning = 0;
     quint64 FSeq = 0;
     quint64 FPass = 0;
+    quint64 FGeneration = 0;
     std::atomic_int FStarted{0};
     qint64 FDiskLimit = DefaultDiskCacheLimit;
     std::atomic_bool FPruned{false};

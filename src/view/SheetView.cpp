@@ -1,5 +1,7 @@
 #include "view/SheetView.h"
 
+#include <cstring>
+
 #include <cmath>
 #include <cstdlib>
 
@@ -276,6 +278,48 @@ void TSheetView::ClearOutsideMarks()
     Invalidate();
 }
 
+size_t TSheetView::StaticKey() const
+{
+    // Everything the paper, rulers, grid and pictures are drawn from.
+    size_t k = qHashMulti(0, FImage.width(), FImage.height(), int(FImage.format()),
+                          palette().color(QPalette::Button).rgb());
+    const TPoint d0 = Canvas.LPtoDP(TPoint{0, 0}), d1 = Canvas.LPtoDP(TPoint{100000, 100000});
+    k = qHashMulti(k, d0.X, d0.Y, d1.X, d1.Y);
+    const TFRect &uf = GrPlot.UserField;
+    k = qHashMulti(k, uf.Left, uf.Right, uf.Top, uf.Bottom);
+    const TRect &wf = GrPlot.WindField;
+    k = qHashMulti(k, wf.Left, wf.Right, wf.Top, wf.Bottom, PRand.Left, PRand.Right, PRand.Top, PRand.Bottom);
+    const TLineal &l = Sheet.Lineal;
+    k = qHashMulti(k, l.Schrift, l.Abstand, l.Grob, l.Fein, Sheet.GridWidth(), MRaster);
+    k = qHashMulti(k, Previews.Generation(), Previews.Enabled(), MNr, Sheet.EPSList.Count());
+    for (int i = 0; i < Sheet.EPSList.Count(); ++i) {
+        const TEPSBox &b = *Sheet.EPSList.Boxes(i);
+        k = qHashMulti(k, int(b.BoxTyp));
+        if (b.BoxTyp == btBoundingBox)
+            k = qHashMulti(k, b.PSBoxName, b.Orig.X, b.Orig.Y, b.Size.X, b.Size.Y, b.Offs.X, b.Offs.Y);
+    }
+    return k;
+}
+
+size_t TSheetView::MarksKey(size_t StaticPart) const
+{
+    // Everything drawn over the pictures: frames, labels, texts, the footnote.
+    size_t k = qHashMulti(StaticPart, ScaleFak, pn, Sheet.PrintFoot);
+    auto box = [&k](const TEPSBox &b) {
+        const TPSFont &f = b.BFont;
+        k = qHashMulti(k, int(b.BoxTyp), b.PSBoxName, b.Orig.X, b.Orig.Y, b.Size.X, b.Size.Y, f.PSFontTyp, f.PSSize,
+                       f.PSAngle, f.PSStyle, f.PSColor);
+    };
+    for (int i = 0; i < Sheet.EPSList.Count(); ++i) {
+        const TEPSBox *b = Sheet.EPSList.Boxes(i);
+        box(*b);
+        k = qHashMulti(k, MarkedOutside(b), i < int(FPending.size()) && FPending[size_t(i)]);
+    }
+    if (Sheet.PrintFoot)
+        box(Sheet.FootBox);
+    return k;
+}
+
 void TSheetView::GrafikFeldPaint()
 {
     FDirty = false;
@@ -283,49 +327,83 @@ void TSheetView::GrafikFeldPaint()
         FImage = QImage(size().expandedTo(QSize(1, 1)), QImage::Format_RGB32);
     SetViewMapping();
 
+    // Paper, rulers, grid and pictures are kept from the last paint while nothing
+    // they are drawn from has changed; boxes' frames, labels and texts go over them.
+    // When neither has changed (and no frame is moving) the image is what it was.
+    const size_t key = StaticKey();
+    const bool moving = MNr >= 0 && MNr < Sheet.EPSList.Count();
+    if (!moving && !FFrameDrawn && FImageKey != 0 && key == FStaticKey && FStatic.size() == FImage.size()
+        && MarksKey(key) == FImageKey)
+        return;
+    FImageKey = 0;
+    const bool reuse = key == FStaticKey && FStatic.size() == FImage.size() && FStatic.format() == FImage.format();
     // Beside a field that is narrower than the area the window's colour shows, as it
     // does inside the margins.
     const QColor face = palette().color(QPalette::Button);
-    FImage.fill(face);
+    // Copied into the image's own buffer: a new buffer each paint would cost the
+    // system a page fault for every page of it.
+    if (reuse)
+        std::memcpy(FImage.bits(), FStatic.constBits(), size_t(FImage.sizeInBytes()));
+    else
+        FImage.fill(face);
     Canvas.BeginPaint();
-    GrPlot.InitPlot(true, FromQColor(face));
+    GrPlot.InitPlot(!reuse, FromQColor(face));
     const TFRect uf = GrPlot.UserField;
-    GrPlot.PlotRect(uf.Left, uf.Bottom, uf.Right, uf.Top, clWhite);
+    if (!reuse)
+        GrPlot.PlotRect(uf.Left, uf.Bottom, uf.Right, uf.Top, clWhite);
     GrPlot.CPlot(uf.Left, uf.Bottom, -3, 0);
     GrPlot.DefUserScale(1, stLin | stHor, 0.0, GrPlot.UserField.Right - GrPlot.UserField.Left);
     GrPlot.DefUserScale(5, stLin | stVert, 0.0, GrPlot.UserField.Top - GrPlot.UserField.Bottom);
 
-    const TLineal &l = Sheet.Lineal;
-    const double step = Sheet.GridWidth();
-    GrPlot.SetAxisProp(0, l.Schrift, 0.02, l.Abstand, l.Grob, l.Fein);
-    GrPlot.Axis(1, 0.0, step, 10, asBottom, 0);
-    GrPlot.Axis(5, 0.0, step, 10, asLeft, 0);
+    if (!reuse) {
+        const TLineal &l = Sheet.Lineal;
+        const double step = Sheet.GridWidth();
+        GrPlot.SetAxisProp(0, l.Schrift, 0.02, l.Abstand, l.Grob, l.Fein);
+        GrPlot.Axis(1, 0.0, step, 10, asBottom, 0);
+        GrPlot.Axis(5, 0.0, step, 10, asLeft, 0);
+    }
     GrPlot.WriteBackColor(clWhite);
     GrPlot.SetTransparent(true);
+    Canvas.PenWidth = 1;
     Canvas.EndPaint();
 
-    // Single pixels go straight into the image, without a painter.
-    DrawGridDots();
+    const int count = Sheet.EPSList.Count();
+    if (!reuse) {
+        // Single pixels go straight into the image, without a painter.
+        DrawGridDots();
+        Canvas.BeginPaint();
+        const TPoint paperA = Canvas.LPtoDP(TPoint{PaperLeft(), PaperTop()});
+        const TPoint paperB = Canvas.LPtoDP(TPoint{PaperRight(), PaperBottom()});
+        Pictures.BeginPaint(FImage.rect(), QRect(QPoint(paperA.X, paperA.Y), QPoint(paperB.X, paperB.Y)).normalized());
+        FPending.assign(size_t(count), false);
+        for (int i = 0; i < count; ++i) {
+            const TEPSBox *box = Sheet.EPSList.Boxes(i);
+            if (i != MNr && box->BoxTyp == btBoundingBox)
+                FPending[size_t(i)] = DrawBoxPicture(*box) == TPreviewService::psPending;
+        }
+        Pictures.EndPaint();
+        Canvas.EndPaint();
+        if (FStatic.size() == FImage.size() && FStatic.format() == FImage.format())
+            std::memcpy(FStatic.bits(), FImage.constBits(), size_t(FImage.sizeInBytes()));
+        else
+            FStatic = FImage.copy();
+        FStaticKey = key;
+    }
 
     Canvas.BeginPaint();
-    const TPoint paperA = Canvas.LPtoDP(TPoint{PaperLeft(), PaperTop()});
-    const TPoint paperB = Canvas.LPtoDP(TPoint{PaperRight(), PaperBottom()});
-    Pictures.BeginPaint(FImage.rect(), QRect(QPoint(paperA.X, paperA.Y), QPoint(paperB.X, paperB.Y)).normalized());
-    const int count = Sheet.EPSList.Count();
     for (int i = 0; i < count; ++i) {
         if (i == MNr)
             continue;
         const TEPSBox *box = Sheet.EPSList.Boxes(i);
-        DrawBox(*box, (pn >= 0 && i == pn) ? -2 : MarkedOutside(box) ? 2 : -4);
+        DrawBoxMarks(*box, (pn >= 0 && i == pn) ? -2 : MarkedOutside(box) ? 2 : -4, FPending[size_t(i)]);
     }
-    Pictures.EndPaint();
     if (Sheet.PrintFoot)
         DrawBox(Sheet.FootBox, 0);
-    const bool moving = MNr >= 0 && MNr < count;
     if (moving)
         DrawMoveFrame(FramePos, pmXor);
     FFrameDrawn = moving;
     Canvas.EndPaint();
+    FImageKey = moving ? 0 : MarksKey(key);
 
     const Qt::CursorShape shape = moving ? Qt::SizeAllCursor : Qt::ArrowCursor;
     if (cursor().shape() != shape)
@@ -360,6 +438,31 @@ void TSheetView::DrawGridDots()
 
 void TSheetView::DrawBox(const TEPSBox &Box, int Index)
 {
+    const bool pending = Box.BoxTyp == btBoundingBox && DrawBoxPicture(Box) == TPreviewService::psPending;
+    DrawBoxMarks(Box, Index, pending);
+}
+
+void TSheetView::BoxCorners(const TEPSBox &Box, TPoint &TopLeft, TPoint &BottomRight) const
+{
+    // The box at its size wherever it reaches: the plot's scaling would stop its
+    // corners at the field's edge and squeeze it.
+    const double x1 = GrPlot.UserScale(1, Box.Orig.X), y1 = GrPlot.UserScale(5, Box.Orig.Y);
+    const double x2 = GrPlot.UserScale(1, Box.Orig.X + Box.Size.X);
+    const double y2 = GrPlot.UserScale(5, Box.Orig.Y + Box.Size.Y);
+    const TFPoint origin = GrPlot.GetUserOrigin();
+    GrPlot.RawScale(x1 + origin.X, y2 + origin.Y, TopLeft.X, TopLeft.Y);
+    GrPlot.RawScale(x2 + origin.X, y1 + origin.Y, BottomRight.X, BottomRight.Y);
+}
+
+TPreviewService::TState TSheetView::DrawBoxPicture(const TEPSBox &Box)
+{
+    TPoint topLeft, bottomRight;
+    BoxCorners(Box, topLeft, bottomRight);
+    return Pictures.Draw(Canvas, Box, topLeft, bottomRight);
+}
+
+void TSheetView::DrawBoxMarks(const TEPSBox &Box, int Index, bool Pending)
+{
     const double x1 = GrPlot.UserScale(1, Box.Orig.X);
     const double y1 = GrPlot.UserScale(5, Box.Orig.Y);
     if (Box.BoxTyp != btBoundingBox) {
@@ -377,17 +480,9 @@ void TSheetView::DrawBox(const TEPSBox &Box, int Index)
         return;
     }
 
-    const double x2 = GrPlot.UserScale(1, Box.Orig.X + Box.Size.X);
-    const double y2 = GrPlot.UserScale(5, Box.Orig.Y + Box.Size.Y);
-    // The picture first: frame and labels stay readable over it. The box at its
-    // size wherever it reaches: the plot's scaling would stop its corners at the
-    // field's edge and squeeze it.
-    const TFPoint origin = GrPlot.GetUserOrigin();
+    // Frame and labels go over the picture and stay readable on it.
     TPoint topLeft, bottomRight;
-    GrPlot.RawScale(x1 + origin.X, y2 + origin.Y, topLeft.X, topLeft.Y);
-    GrPlot.RawScale(x2 + origin.X, y1 + origin.Y, bottomRight.X, bottomRight.Y);
-    const bool pending = Pictures.Draw(Canvas, Box, topLeft, bottomRight) == TPreviewService::psPending;
-
+    BoxCorners(Box, topLeft, bottomRight);
     const std::uint16_t nr = std::uint16_t(std::abs(Index));
     Canvas.PenColor = PlotColor(nr);
     Canvas.PenStyle = psDash;
@@ -407,7 +502,7 @@ void TSheetView::DrawBox(const TEPSBox &Box, int Index)
     // A rotated text drawn before must not turn the labels.
     GrPlot.SetTextDir(0.0);
     // A quiet mark while the picture is on its way.
-    const QString name = ShortenPath(Box.PSBoxName, 20) + (pending ? QStringLiteral(" \u2026") : QString());
+    const QString name = ShortenPath(Box.PSBoxName, 20) + (Pending ? QStringLiteral(" \u2026") : QString());
     GrPlot.PlotStr(Box.Orig.X + l.Grob * k, Box.Orig.Y + Box.Size.Y - l.Fein * k, name, false, 3, nr);
     GrPlot.PlotStr(Box.Orig.X + l.Grob * k, Box.Orig.Y + l.Fein * k, BoxSizeText(Box.Size), false, 1, nr);
 }
@@ -501,6 +596,7 @@ void TSheetView::GrafikFeldMouseMove(Qt::KeyboardModifiers, int X, int Y)
     } else {
         // A move started after the last paint (a copied text) has no frame to remove yet.
         QRegion region = FFrameDrawn ? FrameRegion(FramePos) : QRegion();
+        FImageKey = 0;
         Canvas.BeginPaint();
         if (FFrameDrawn)
             DrawMoveFrame(FramePos, pmXor);
@@ -606,6 +702,7 @@ void TSheetView::GrafikFeldMouseDown(Qt::MouseButton Button, Qt::KeyboardModifie
         } else if (Button == Qt::RightButton) {
             // Shown green at once, while the context menu is open.
             EnsurePainted();
+            FImageKey = 0; // drawn over: the next paint paints it all
             Canvas.BeginPaint();
             DrawBox(box, 2);
             Canvas.EndPaint();
@@ -679,6 +776,7 @@ void TSheetView::resizeEvent(QResizeEvent *event)
     QWidget::resizeEvent(event);
     if (!size().isEmpty())
         FImage = QImage(size(), QImage::Format_RGB32);
+    FImageKey = 0;
     FormResize();
     Invalidate();
 }

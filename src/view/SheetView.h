@@ -13,6 +13,7 @@
 #include <QString>
 #include <QWidget>
 #include <set>
+#include <vector>
 
 #include "plot/Viviroz.h"
 #include "preview/PreviewService.h"
@@ -66,6 +67,10 @@ public:
     void GrafikFeldPaint();
     // Index: -2 highlighted, -4 normal (own text colour), >= 0 that colour number.
     void DrawBox(const TEPSBox &Box, int Index);
+    // The picture of an EPS box alone, and what is drawn over it (frame and labels,
+    // Pending: its picture is on the way) or a text box's text.
+    TPreviewService::TState DrawBoxPicture(const TEPSBox &Box);
+    void DrawBoxMarks(const TEPSBox &Box, int Index, bool Pending);
     // Clamps Rect into the paper (written back) and draws it in yellow.
     void DrawMoveFrame(TRect &Rect, TPenMode Mode);
 
@@ -172,6 +177,16 @@ private:
     QScrollBar *VertScrollBar = nullptr;
     QImage FImage;
     bool FDirty = true;
+    // The paper, rulers, grid and pictures as last painted, and what they were
+    // painted from; which boxes' pictures were still on their way.
+    QImage FStatic;
+    size_t FStaticKey = 0;
+    std::vector<bool> FPending;
+    size_t StaticKey() const;
+    // What the whole image was painted from (0: unknown), with the marks over the pictures.
+    size_t FImageKey = 0;
+    size_t MarksKey(size_t StaticPart) const;
+    void BoxCorners(const TEPSBox &Box, TPoint &TopLeft, TPoint &BottomRight) const;
     // The image holds the move frame at FramePos (xor drawn, to be removed by xor).
     bool FFrameDrawn = false;
     QPoint FPointer;            // last pointer position over the view, pixels
