@@ -296,7 +296,7 @@ size_t TSheetView::StaticKey() const
         const TEPSBox &b = *Sheet.EPSList.Boxes(i);
         k = qHashMulti(k, int(b.BoxTyp));
         if (b.BoxTyp == btBoundingBox)
-            k = qHashMulti(k, b.PSBoxName, b.Orig.X, b.Orig.Y, b.Size.X, b.Size.Y, b.Offs.X, b.Offs.Y);
+            k = qHashMulti(k, b.PSBoxName, b.Orig.X, b.Orig.Y, b.Size.X, b.Size.Y, b.Offs.X, b.Offs.Y, b.Page);
     }
     return k;
 }
