@@ -1,5 +1,6 @@
 #pragma once
-// The file a picture name in a sheet file stands for.
+// The file a picture name in a sheet file stands for, and the name a file is
+// written under.
 //
 // One rule for the window and the batch printer alike: an absolute name is taken as
 // it is; a relative one is looked for in the sheet's folder first, then in the EPS
@@ -17,3 +18,9 @@
 // that a message names where it was looked for. Empty when Name is empty or relative
 // with no absolute folder to look in.
 QString ResolvePictureName(const QString &Name, const QString &SheetFile, const QString &EpsFolder);
+
+// The name File is written under in SheetFile: relative to the sheet's folder
+// when it lies there or below (so that a sheet copied with its pictures to another
+// folder still finds them), else absolute as it is. Read back by ResolvePictureName
+// it is File again while the file is there.
+QString SheetPictureName(const QString &File, const QString &SheetFile);

@@ -213,11 +213,13 @@ bool SaveSheet(const QString &FileName, TSheet &sheet, const TSheetFileContext &
     ini.WriteInteger(Global, QStringLiteral("GridWidth"), sheet.Raster);
     ini.WriteString(Global, QStringLiteral("PrintDir"), context.PrtPfad);
 
+    const QString sheetFile = QFileInfo(FileName).absoluteFilePath();
     for (int i = 0; i < sheet.EPSList.Count(); ++i) {
         const TEPSBox &box = *sheet.EPSList.Boxes(i);
         const QString section = FrameSection(i + 1);
         ini.EraseSection(section);
-        ini.WriteString(section, QStringLiteral("Name"), box.PSBoxName);
+        ini.WriteString(section, QStringLiteral("Name"),
+                        box.BoxTyp == btText ? box.PSBoxName : SheetPictureName(box.PSBoxName, sheetFile));
         ini.WriteInteger(section, QStringLiteral("BBox"), box.BoxTyp);
         ini.WriteString(section, QStringLiteral("XOrigin"), StoredLengthText(box.Orig.X));
         ini.WriteString(section, QStringLiteral("YOrigin"), StoredLengthText(box.Orig.Y));

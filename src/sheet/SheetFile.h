@@ -41,7 +41,8 @@ QString SheetFileProblem(const QString &FileName);
 QString LoadCheckedSheet(const QString &FileName, TSheet &sheet, TSheetFileContext &context,
                          const TTextMeasure &measure);
 
-// Writes the sheet into the file; sections it does not rewrite stay. Returns
+// Writes the sheet into the file; sections it does not rewrite stay. Pictures in
+// the sheet's folder or below it are named relative to it (SheetPictureName). Returns
 // false (with a German message in error) when the file could not be written;
 // then chg stays as it was.
 bool SaveSheet(const QString &FileName, TSheet &sheet, const TSheetFileContext &context, QString &error);

@@ -104,3 +104,62 @@ TEST(PictureNames, LoadedSheetNamesAbsolutePicturesAndKeepsTexts)
 }
 
 } // namespace
+
+namespace {
+
+struct TWrittenCase
+{
+    const char *Name;
+    const char *File;
+    const char *SheetFile;
+    const char *Written;
+};
+
+void PrintTo(const TWrittenCase &c, std::ostream *os) { *os << c.Name; }
+
+class WrittenPictureNames : public ::testing::TestWithParam<TWrittenCase>
+{
+};
+
+TEST_P(WrittenPictureNames, RelativeToTheSheetWhereTheyLieBelowIt)
+{
+    const TWrittenCase &c = GetParam();
+    EXPECT_EQ(SheetPictureName(QString::fromUtf8(c.File), QString::fromUtf8(c.SheetFile)), QString::fromUtf8(c.Written));
+}
+
+const TWrittenCase WrittenTable[] = {
+    {"Beside", "/p/blatt/a.eps", "/p/blatt/plan.mzb", "a.eps"},
+    {"Below", "/p/blatt/figures/plot1.eps", "/p/blatt/plan.mzb", "figures/plot1.eps"},
+    {"DeepBelow", "/p/blatt/a/b/c.pdf", "/p/blatt/plan.mzb", "a/b/c.pdf"},
+    {"DotsInTheNameCleaned", "/p/blatt/x/../figures//a.eps", "/p/blatt/plan.mzb", "figures/a.eps"},
+    {"AboveStaysAbsolute", "/p/a.eps", "/p/blatt/plan.mzb", "/p/a.eps"},
+    {"BesideTheFolderStaysAbsolute", "/p/blatt2/a.eps", "/p/blatt/plan.mzb", "/p/blatt2/a.eps"},
+    {"DotsLeadingOutStayAbsolute", "/p/blatt/../other/a.eps", "/p/blatt/plan.mzb", "/p/blatt/../other/a.eps"},
+    {"SheetInTheRoot", "/a.eps", "/plan.mzb", "a.eps"},
+    {"UnsavedSheetAbsolute", "/p/blatt/a.eps", "", "/p/blatt/a.eps"},
+    {"RelativeStaysAsItIs", "a.eps", "/p/blatt/plan.mzb", "a.eps"},
+    {"OptionLikeNameBelow", "/p/blatt/-dNOSAFER.eps", "/p/blatt/plan.mzb", "-dNOSAFER.eps"},
+    {"Empty", "", "/p/blatt/plan.mzb", ""},
+};
+
+INSTANTIATE_TEST_SUITE_P(Names, WrittenPictureNames, ::testing::ValuesIn(WrittenTable),
+                         [](const ::testing::TestParamInfo<TWrittenCase> &info) { return std::string(info.param.Name); });
+
+// Every name written is read back as the file it was written for.
+TEST(WrittenPictureNames, ReadBackAsTheSameFile)
+{
+    QTemporaryDir dir;
+    const QString sheetFile = dir.filePath(QStringLiteral("blatt/plan.mzb"));
+    for (const char *rel : {"blatt/a.eps", "blatt/figures/plot1.eps", "elsewhere/b.eps"}) {
+        const QString file = dir.filePath(QString::fromUtf8(rel));
+        QDir().mkpath(QFileInfo(file).absolutePath());
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.close();
+        EXPECT_EQ(ResolvePictureName(SheetPictureName(file, sheetFile), sheetFile, dir.filePath(QStringLiteral("eps"))),
+                  file)
+            << rel;
+    }
+}
+
+} // namespace

@@ -456,3 +456,38 @@ TEST(SheetFile, TenThousandCentimetresAreStillASheetValue)
     EXPECT_EQ(b.Orig.X, -10000);
     EXPECT_EQ(b.Size.Y, 10000);
 }
+
+// Pictures beside and below the sheet are named relative to it, so that the
+// folder can be copied elsewhere; a picture elsewhere keeps its absolute name.
+TEST(SheetFile, PicturesBelowTheSheetTravelWithIt)
+{
+    QTemporaryDir dir;
+    QDir(dir.path()).mkpath("alt/figures");
+    QDir(dir.path()).mkpath("fremd");
+    const QStringList pictures = {dir.filePath("alt/a.eps"), dir.filePath("alt/figures/plot1.eps"),
+                                  dir.filePath("fremd/logo.eps")};
+    TSheet sheet;
+    for (const QString &p : pictures) {
+        WriteFile(p, "%!PS-Adobe-3.0 EPSF-3.0\n");
+        sheet.EPSList.Add(p, Box(p, btBoundingBox, {1, 1}, {0, 0}, {2, 2}));
+    }
+    // A text that reads like a file below the sheet stays a text.
+    sheet.EPSList.Add(dir.filePath("alt/t"), Box(dir.filePath("alt/t"), btText, {1, 1}, {0, 0}, {2, 2}));
+    QString error;
+    ASSERT_TRUE(SaveSheet(dir.filePath("alt/plan.mzb"), sheet, TSheetFileContext{}, error)) << error.toStdString();
+    const QByteArray text = ReadFile(dir.filePath("alt/plan.mzb"));
+    EXPECT_TRUE(text.contains("Name=a.eps")) << text.toStdString();
+    EXPECT_TRUE(text.contains("Name=figures/plot1.eps")) << text.toStdString();
+    EXPECT_TRUE(text.contains("Name=" + pictures[2].toUtf8())) << text.toStdString();
+    EXPECT_TRUE(text.contains("Name=" + dir.filePath("alt/t").toUtf8())) << text.toStdString();
+
+    // The folder moved: the names find the pictures at their new place.
+    ASSERT_TRUE(QDir(dir.path()).rename("alt", "neu"));
+    const auto l = Load(dir.filePath("neu/plan.mzb"));
+    ASSERT_EQ(l->sheet.EPSList.Count(), 4);
+    EXPECT_EQ(l->sheet.EPSList.Boxes(0)->PSBoxName, dir.filePath("neu/a.eps"));
+    EXPECT_EQ(l->sheet.EPSList.Keys(0), dir.filePath("neu/a.eps"));
+    EXPECT_EQ(l->sheet.EPSList.Boxes(1)->PSBoxName, dir.filePath("neu/figures/plot1.eps"));
+    EXPECT_EQ(l->sheet.EPSList.Boxes(2)->PSBoxName, pictures[2]);
+    EXPECT_EQ(l->sheet.EPSList.Boxes(3)->PSBoxName, dir.filePath("alt/t"));
+}
