@@ -33,10 +33,7 @@ public:
     ~TMosaForm() override;
 
     // Fields of the window (names as the program has always used them).
-    QString PrgPfad;  // folder of the executable, with trailing delimiter
-    QString PrgName;  // executable name without folder and extension
     QString Ininame;  // settings file
-    QString ProgVers; // title with version
     QString PrtFile = QStringLiteral("Mosa.ps");
     QString PrtPfad;  // output folder; empty = the EPS folder
     QString Textline; // last entered text
@@ -51,40 +48,31 @@ public:
 
     // Controls the tests and the later commands reach.
     QWidget *ToolPanel = nullptr;
-    QWidget *GrafikPanel = nullptr;
-    QWidget *GrafikFeld = nullptr; // the view
 
     QScrollBar *VertScrollBar = nullptr;
     QScrollBar *HorzScrollBar = nullptr;
     std::array<QToolButton *, 15> ToolButtons{};
-    QToolButton *ClearBtn = nullptr, *LoadBtn = nullptr, *SaveBtn = nullptr, *InsertBtn = nullptr,
-                *UpdateBtn = nullptr, *TextBtn = nullptr, *HochBtn = nullptr, *QuerBtn = nullptr,
-                *PageBtn = nullptr, *ZoomIn = nullptr, *ZoomOut = nullptr, *RasterBtn = nullptr,
-                *PrintBtn = nullptr, *PreviewBtn = nullptr, *EndBtn = nullptr;
+    QToolButton *ClearBtn = nullptr, *HochBtn = nullptr, *QuerBtn = nullptr, *RasterBtn = nullptr,
+                *PreviewBtn = nullptr, *EndBtn = nullptr;
     TFormatPanel *FormatPanel = nullptr;
-    QLabel *PosPanel = nullptr;
     QLabel *TargetPanel = nullptr;
     QLabel *NoticePanel = nullptr; // boxes left outside the paper
     QLabel *ZoomPanel = nullptr;
     QLabel *JobPanel = nullptr; // where the last job went
 
     QMenu *DateiListe = nullptr;
-    QMenu *EpsPopup = nullptr;
-    QMenu *TextPopup = nullptr;
     QAction *TBTopItem = nullptr, *TBLeftItem = nullptr;
     QAction *HochItem = nullptr, *QuerItem = nullptr;
     QAction *IndiItem = nullptr;
     std::array<QAction *, 6> FormatItems{}; // by TPaperFormat; 0 = "&individuell .."
     QAction *PrintFootItem = nullptr;
     QAction *RasterOn = nullptr;
-    QAction *PreviewsItem = nullptr; // "EPS-&Bilder"
     std::array<QAction *, 4> LptItems{};
     QAction *PortMapItem = nullptr; // "&Zuordnung .."
-    QAction *OutEpsDirItem = nullptr, *OutDirItem = nullptr;
+    QAction *OutDirItem = nullptr;
     QAction *NewItem = nullptr, *LoadItem = nullptr, *SaveItem = nullptr, *SaveAsItem = nullptr,
             *InsertEpsItem = nullptr, *EndItem = nullptr, *InsertTextItem = nullptr, *PrintItem = nullptr,
             *FitItem = nullptr, *LargerItem = nullptr, *SmallerItem = nullptr;
-    QAction *DeleteKeyItem = nullptr; // Delete on the box under the pointer
     QAction *UndoItem = nullptr, *RedoItem = nullptr;
 
     // Toolbar slot of each button by its tag: top edge (left toolbar) or left edge (top toolbar).
@@ -196,6 +184,21 @@ private:
     void Record(const QString &Text, const TSheetSnapshot &Before);
     void ApplyPaperFormat(TPaperFormat Format);
     QToolButton *AddToolButton(int tag, int glyph, const QString &hint, void (TMosaForm::*handler)());
+
+    // What nothing outside the window reaches.
+    QString PrgPfad;  // folder of the executable, with trailing delimiter
+    QString PrgName;  // executable name without folder and extension
+    QString ProgVers; // title with version
+    QWidget *GrafikPanel = nullptr;
+    QWidget *GrafikFeld = nullptr; // the view
+    QToolButton *LoadBtn = nullptr, *SaveBtn = nullptr, *InsertBtn = nullptr, *UpdateBtn = nullptr,
+                *TextBtn = nullptr, *PageBtn = nullptr, *ZoomIn = nullptr, *ZoomOut = nullptr, *PrintBtn = nullptr;
+    QLabel *PosPanel = nullptr;
+    QMenu *EpsPopup = nullptr;
+    QMenu *TextPopup = nullptr;
+    QAction *PreviewsItem = nullptr; // "EPS-&Bilder"
+    QAction *OutEpsDirItem = nullptr;
+    QAction *DeleteKeyItem = nullptr; // Delete on the box under the pointer
 
     std::unique_ptr<TFileCommands> Files;
     std::unique_ptr<TBoxCommands> Boxes;
