@@ -106,8 +106,11 @@ TFileReplace::TFileReplace(const QString &Target) : FTarget(Target), FFinal(Repl
     const QByteArray stem = QFile::encodeName(folder + QStringLiteral("/.") + info.fileName()) + '.';
     for (int attempt = 0; attempt < 100; ++attempt) {
         const QByteArray temp = stem + UniqueSuffix();
-        // 0666: the kernel applies the umask, as for any new file.
-        const int fd = ::open(temp.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
+        // A new file: 0666 and the kernel applies the umask. A replacement stays
+        // private until it takes the old file's mode, so that a file only its
+        // owner may read is never readable by others half way.
+        const int fd = ::open(temp.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW,
+                              FReplaces ? 0600 : 0666);
         if (fd < 0) {
             if (errno == EEXIST)
                 continue;

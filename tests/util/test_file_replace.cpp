@@ -10,6 +10,7 @@
 #include <functional>
 #include <poll.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -323,6 +324,43 @@ TEST(FileReplace, TheTargetIsThereAtEveryLook)
     EXPECT_EQ(counts[1], 0) << "the target was missing at " << counts[1] << " of " << counts[0] << " looks";
     EXPECT_EQ(counts[2], 0) << "the target was not whole at " << counts[2] << " of " << counts[0] << " looks";
     EXPECT_EQ(Entries(dir.path()), QStringList{"job.ps"});
+}
+
+} // namespace
+
+namespace {
+
+mode_t ModeOf(const QString &name)
+{
+    struct stat st;
+    return ::stat(QFile::encodeName(name).constData(), &st) == 0 ? (st.st_mode & 07777) : 07777;
+}
+
+// A private file stays private while its new version is written, and keeps
+// its mode; a new file gets the mode the umask gives it.
+TEST(FileReplace, ModesOfTheOldFileAndOfANewOne)
+{
+    QTemporaryDir dir;
+    const QString secret = dir.filePath(QStringLiteral("montavo.ini"));
+    ASSERT_TRUE(Write(secret, "[Config]\n"));
+    ASSERT_EQ(::chmod(QFile::encodeName(secret).constData(), 0600), 0);
+    {
+        TFileReplace file(secret);
+        ASSERT_TRUE(file.IsOpen());
+        EXPECT_EQ(ModeOf(file.FileName()), mode_t(0600));
+        ASSERT_TRUE(file.Write("[Config]\nWorkDir=/home/anna\n"));
+        ASSERT_TRUE(file.Commit());
+    }
+    EXPECT_EQ(ModeOf(secret), mode_t(0600));
+
+    const mode_t mask = ::umask(022);
+    const QString fresh = dir.filePath(QStringLiteral("neu.mzb"));
+    {
+        TFileReplace file(fresh);
+        ASSERT_TRUE(file.Write("[Global]\n") && file.Commit());
+    }
+    ::umask(mask);
+    EXPECT_EQ(ModeOf(fresh), mode_t(0644));
 }
 
 } // namespace
