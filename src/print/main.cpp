@@ -11,6 +11,7 @@
 #include "psout/PdfOutput.h"
 #include "psout/PsFormat.h"
 #include "psout/PsJob.h"
+#include "psout/TileLayout.h"
 #include "sheet/PaperFormat.h"
 #include "sheet/Sheet.h"
 #include "sheet/SheetFile.h"
@@ -27,7 +28,8 @@ constexpr int ExitIncomplete = 1;
 constexpr int ExitUsage = 2;
 
 const char *const Usage =
-    "Aufruf: montavo-print [-o DATEI|-] [-P [DRUCKER]] [--eps-dir VERZEICHNIS] BLATT\n"
+    "Aufruf: montavo-print [-o DATEI|-] [-P [DRUCKER]] [--eps-dir VERZEICHNIS]\n"
+    "                      [--tile FORMAT [--overlap CM]] BLATT\n"
     "\n"
     "Schreibt das Blatt BLATT (eine mzb-Datei) als einen PostScript-Auftrag.\n"
     "\n"
@@ -40,6 +42,10 @@ const char *const Usage =
     "                         den Standarddrucker; die Auftragsnummer geht auf die\n"
     "                         Standardausgabe.\n"
     "  --eps-dir VERZEICHNIS  EPS-Verzeichnis statt \"WorkDir\" der Einstellungen.\n"
+    "  --tile FORMAT          Ein Blatt, das größer ist als FORMAT (A4, A3, Letter oder\n"
+    "                         BREITExHÖHE in cm), in Kacheln dieses Papiers drucken:\n"
+    "                         eine Seite je Kachel, mit Schnittmarken und Beschriftung.\n"
+    "  --overlap CM           Überlappung der Kacheln in cm (Vorgabe 1.0).\n"
     "  -h, --help             Diese Hilfe.\n"
     "  -v, --version          Die Version.\n"
     "\n"
@@ -77,6 +83,7 @@ struct TOptions
     bool Version = false;
     bool ToPrinter = false;
     QString Printer; // empty: the default destination
+    TTileOptions Tiles;
 };
 
 // A word after "-P" that is the sheet rather than a queue: a sheet file's
@@ -86,11 +93,33 @@ bool LooksLikeSheet(const QString &word)
     return word.endsWith(QStringLiteral(".mzb"), Qt::CaseInsensitive) || QFileInfo(word).isFile();
 }
 
+// The tile paper and overlap, as the job takes them; empty text, or what is wrong.
+QString TileOptionsProblem(const QString &paperText, const QString &overlapText, bool haveOverlap, TTileOptions &tiles)
+{
+    if (paperText.isNull())
+        return haveOverlap ? QStringLiteral("Option --overlap gilt nur mit --tile.") : QString();
+    TTilePaper paper;
+    QString problem = ParseTilePaper(paperText, paper);
+    if (!problem.isEmpty())
+        return problem;
+    tiles.On = true;
+    tiles.Paper = paperText;
+    if (haveOverlap) {
+        bool ok = false;
+        tiles.Overlap = QString(overlapText).replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
+        if (!ok)
+            return QStringLiteral("Überlappung ist keine Zahl: %1").arg(overlapText);
+    }
+    return TileOverlapProblem(paper, tiles.Overlap);
+}
+
 // Returns an empty text when the arguments are usable, else what is wrong.
 QString ParseArguments(int argc, char **argv, TOptions &opt)
 {
     bool optionsDone = false;
     bool haveOutput = false, haveEpsDir = false;
+    QString tilePaper, overlap;
+    bool haveOverlap = false;
     for (int i = 1; i < argc; ++i) {
         const QString arg = QString::fromLocal8Bit(argv[i]);
         if (!optionsDone && (arg == QLatin1String("-h") || arg == QLatin1String("--help"))) {
@@ -106,6 +135,14 @@ QString ParseArguments(int argc, char **argv, TOptions &opt)
             const QString value = QString::fromLocal8Bit(argv[++i]);
             (output ? opt.Output : opt.EpsDir) = value;
             (output ? haveOutput : haveEpsDir) = true;
+        } else if (!optionsDone && (arg == QLatin1String("--tile") || arg == QLatin1String("--overlap"))) {
+            const bool tile = arg == QLatin1String("--tile");
+            if ((tile && !tilePaper.isNull()) || (!tile && haveOverlap))
+                return QStringLiteral("Option %1 ist mehrfach angegeben.").arg(arg);
+            if (i + 1 >= argc || argv[i + 1][0] == '\0')
+                return QStringLiteral("Option %1 verlangt einen Wert.").arg(arg);
+            (tile ? tilePaper : overlap) = QString::fromLocal8Bit(argv[++i]);
+            haveOverlap = haveOverlap || !tile;
         } else if (!optionsDone && arg.startsWith(QLatin1String("-P"))) {
             if (opt.ToPrinter)
                 return QStringLiteral("Option -P ist mehrfach angegeben.");
@@ -131,7 +168,7 @@ QString ParseArguments(int argc, char **argv, TOptions &opt)
                                      : QStringLiteral("Kein Blatt angegeben (-P %1 nennt den Drucker).").arg(opt.Printer);
     if (opt.ToPrinter && haveOutput)
         return QStringLiteral("-o und -P schließen einander aus.");
-    return {};
+    return TileOptionsProblem(tilePaper, overlap, haveOverlap, opt.Tiles);
 }
 
 // The settings the print path needs, read from the window program's settings file.
@@ -216,6 +253,7 @@ int main(int argc, char **argv)
     TJobSettings job;
     job.ArbPfad = cfg.ArbPfad;
     job.Created = QDateTime::currentDateTime();
+    job.Tiles = opt.Tiles;
     TJobResult result;
     const TJobWriter writer = [&](TWriteFileStream &out) { return PrintSheetJob(out, *sheet, job, Say); };
     if (opt.ToPrinter) {

@@ -1,4 +1,5 @@
 #include "psout/PdfOutput.h"
+#include "psout/TiledJob.h"
 #include "psout/EpsErrorNotes.h"
 #include "psout/PsFormat.h"
 #include "psout/PsJob.h"
@@ -139,7 +140,9 @@ TPdfResult PrintSheetPdf(const QString &Target, const TSheet &sheet, TJobSetting
         settings.Title = QFileInfo(Target).fileName();
     if (!settings.Created.isValid())
         settings.Created = QDateTime::currentDateTime();
+    long long width = 0, height = 0;
+    JobPaperPoints(sheet, settings, width, height);
     return WritePdfJob(
-        Target, BoundingBoxValue(StoredLength(sheet.PapSize.X)), BoundingBoxValue(StoredLength(sheet.PapSize.Y)),
+        Target, width, height,
         [&](TWriteFileStream &out) { return PrintSheetJob(out, sheet, settings, report); }, report);
 }

@@ -1,4 +1,6 @@
 #include "psout/PsJob.h"
+#include "psout/JobParts.h"
+#include "psout/TiledJob.h"
 #include "psout/DscText.h"
 #include "psout/EpsWrapper.h"
 #include "psout/PictureBoxes.h"
@@ -19,10 +21,6 @@
 #include <unistd.h>
 #include <vector>
 
-namespace {
-
-// What the job's bytes are, for %%DocumentData; the three words have the same
-// length, so a job written into a file can say it once it is known.
 const char *DocumentDataWord(bool binary, bool high)
 {
     return binary ? "Binary   " : high ? "Clean8Bit" : "Clean7Bit";
@@ -36,16 +34,8 @@ bool HasHighBytes(const QString &text)
     return false;
 }
 
-QString MediaName(const TSheet &sheet)
+int64_t WriteJobHeader(TWriteFileStream &out, const TJobSettings &settings, const TJobMedia &media, const char *data)
 {
-    return sheet.PaperFormat == piUser ? QStringLiteral("Custom") : PaperShortName(sheet.PaperFormat);
-}
-
-// Returns the offset of the %%DocumentData value, for a later correction.
-int64_t WriteHeader(TWriteFileStream &out, const TSheet &sheet, const TJobSettings &settings, const char *data)
-{
-    const long long width = BoundingBoxValue(StoredLength(sheet.PapSize.X));
-    const long long height = BoundingBoxValue(StoredLength(sheet.PapSize.Y));
     out.WriteAnsiStringLine("%!PS-Adobe-3.0 EPSF-3.0");
     out.WriteAnsiStringLine(QStringLiteral("%%Title: ") + DscText(settings.Title));
     out.WriteAnsiStringLine(QStringLiteral("%%CreationDate: ")
@@ -54,17 +44,27 @@ int64_t WriteHeader(TWriteFileStream &out, const TSheet &sheet, const TJobSettin
     out.WriteAnsiString("%%DocumentData: ");
     const int64_t dataAt = out.Position();
     out.WriteAnsiStringLine(data);
-    out.WriteAnsiStringLine("%%LanguageLevel: 2");
+    out.WriteAnsiStringLine(QStringLiteral("%%LanguageLevel: %1").arg(media.LanguageLevel));
     // Always the portrait page, also for landscape sheets.
-    out.WriteAnsiStringLine(QStringLiteral("%%BoundingBox: 0 0 %1 %2").arg(width).arg(height));
-    out.WriteAnsiStringLine(QStringLiteral("%%DocumentMedia: %1 %2 %3 0 () ()").arg(MediaName(sheet)).arg(width).arg(height));
-    out.WriteAnsiStringLine(sheet.QuerFormat ? "%%Orientation: Landscape" : "%%Orientation: Portrait");
-    out.WriteAnsiStringLine("%%Pages: 1");
+    out.WriteAnsiStringLine(QStringLiteral("%%BoundingBox: 0 0 %1 %2").arg(media.Width).arg(media.Height));
+    out.WriteAnsiStringLine(
+        QStringLiteral("%%DocumentMedia: %1 %2 %3 0 () ()").arg(media.Name).arg(media.Width).arg(media.Height));
+    out.WriteAnsiStringLine(media.Landscape ? "%%Orientation: Landscape" : "%%Orientation: Portrait");
+    out.WriteAnsiStringLine(QStringLiteral("%%Pages: %1").arg(media.Pages));
     out.WriteAnsiStringLine("%%EndComments");
     return dataAt;
 }
 
-void WriteProlog(TWriteFileStream &out)
+namespace {
+
+QString MediaName(const TSheet &sheet)
+{
+    return sheet.PaperFormat == piUser ? QStringLiteral("Custom") : PaperShortName(sheet.PaperFormat);
+}
+
+} // namespace
+
+void WriteJobProlog(TWriteFileStream &out)
 {
     out.WriteAnsiStringLine("%%BeginProlog");
     out.WriteAnsiStringLine("/QmDict 200 dict def");
@@ -90,6 +90,8 @@ void WriteProlog(TWriteFileStream &out)
     out.WriteAnsiStringLine(EpsWrapperProcedure());
     out.WriteAnsiStringLine("%%EndProlog");
 }
+
+namespace {
 
 // The page size asked of the device; an interpreter without setpagedevice skips it.
 void WriteSetup(TWriteFileStream &out, const TSheet &sheet)
@@ -130,40 +132,9 @@ QString TargetIsInputProblem(const QString &target, const TSheet &sheet)
     return input ? QStringLiteral("Ausgabedatei ist zugleich Eingabe: ") + target : QString();
 }
 
-TJobResult WriteSheetJob(TWriteFileStream &out, const TSheet &sheet, const TJobSettings &settings,
-                         const TJobReporter &report, bool rewritable)
+void WriteSheetContent(TWriteFileStream &out, const TSheet &sheet, const TJobSettings &settings,
+                       const TJobReporter &report, TByteKinds *kinds, bool rewritable, TJobResult &result)
 {
-    TJobResult result;
-    result.Opened = true;
-
-    // What the job's bytes will be. Into a file that can be corrected
-    // afterwards, the EPS files tell while they are copied; a stream (a pipe,
-    // a device) needs the word before them, and each file is read once: any
-    // EPS file may hold binary data.
-    bool high = HasHighBytes(settings.Title);
-    bool anyEps = false;
-    // Pictures of other kinds are embedded as their converted EPS files; one
-    // that cannot be converted is left out.
-    std::vector<std::unique_ptr<TEPSBox>> printed(static_cast<size_t>(sheet.EPSList.Count()));
-    for (int i = 0; i < sheet.EPSList.Count(); ++i) {
-        const TEPSBox &box = *sheet.EPSList.Boxes(i);
-        high = high || HasHighBytes(box.PSBoxName);
-        if (IsEpsBox(box))
-            printed[static_cast<size_t>(i)] = PrintedPictureBox(box, settings.ConversionFolder, report);
-        anyEps = anyEps || printed[static_cast<size_t>(i)] != nullptr;
-    }
-    if (sheet.PrintFoot)
-        high = high || HasHighBytes(sheet.FootBox.PSBoxName);
-    TByteKinds kinds;
-    kinds.High = high;
-
-    const int64_t dataAt = WriteHeader(out, sheet, settings, DocumentDataWord(anyEps && !rewritable, high));
-    WriteProlog(out);
-    WriteSetup(out, sheet);
-    out.WriteAnsiStringLine("%%Page: 0 1");
-    if (sheet.QuerFormat)
-        out.WriteAnsiStringLine(F4(StoredLength(sheet.PapSize.X)) + QStringLiteral(" cm 0 translate 90 rotate"));
-
     for (int i = 0; i < sheet.EPSList.Count(); ++i) {
         const TEPSBox &box = *sheet.EPSList.Boxes(i);
         out.WriteNewline();
@@ -171,12 +142,14 @@ TJobResult WriteSheetJob(TWriteFileStream &out, const TSheet &sheet, const TJobS
             WriteTextBox(out, box);
             continue;
         }
-        if (!printed[static_cast<size_t>(i)]) {
+        // Pictures of other kinds are embedded as their converted EPS files; one
+        // that cannot be converted is left out.
+        const std::unique_ptr<TEPSBox> printed = PrintedPictureBox(box, settings.ConversionFolder, report);
+        if (!printed) {
             ++result.MissingEps;
             continue;
         }
-        const TEpsBoxResult r = WriteEpsBox(out, *printed[static_cast<size_t>(i)], settings.ArbPfad, report,
-                                            rewritable ? &kinds : nullptr, rewritable);
+        const TEpsBoxResult r = WriteEpsBox(out, *printed, settings.ArbPfad, report, kinds, rewritable);
         if (r == ebMissing)
             ++result.MissingEps;
         if (r == ebReadFailed)
@@ -184,6 +157,57 @@ TJobResult WriteSheetJob(TWriteFileStream &out, const TSheet &sheet, const TJobS
     }
     if (sheet.PrintFoot)
         WriteTextBox(out, sheet.FootBox);
+}
+
+bool JobTextsHaveHighBytes(const TSheet &sheet, const TJobSettings &settings)
+{
+    bool high = HasHighBytes(settings.Title);
+    for (int i = 0; i < sheet.EPSList.Count(); ++i)
+        high = high || HasHighBytes(sheet.EPSList.Boxes(i)->PSBoxName);
+    return high || (sheet.PrintFoot && HasHighBytes(sheet.FootBox.PSBoxName));
+}
+
+TJobResult WriteSheetJob(TWriteFileStream &out, const TSheet &sheet, const TJobSettings &settings,
+                         const TJobReporter &report, bool rewritable)
+{
+    if (settings.Tiles.On) {
+        TTileLayout layout;
+        const QString problem = TileLayoutFor(sheet, settings.Tiles, layout);
+        if (!problem.isEmpty()) {
+            if (report)
+                report(problem);
+            return TJobResult{};
+        }
+        const TFPoint shown = sheet.ShownSize();
+        if (!FitsOneTile(shown.X, shown.Y, layout))
+            return WriteTiledSheetJob(out, sheet, settings, layout, report);
+    }
+
+    TJobResult result;
+    result.Opened = true;
+
+    // What the job's bytes will be. Into a file that can be corrected
+    // afterwards, the EPS files tell while they are copied; a stream (a pipe,
+    // a device) needs the word before them, and each file is read once: any
+    // EPS file may hold binary data.
+    bool anyEps = false;
+    for (int i = 0; i < sheet.EPSList.Count(); ++i)
+        anyEps = anyEps || IsEpsBox(*sheet.EPSList.Boxes(i));
+    TByteKinds kinds;
+    kinds.High = JobTextsHaveHighBytes(sheet, settings);
+
+    TJobMedia media;
+    media.Width = BoundingBoxValue(StoredLength(sheet.PapSize.X));
+    media.Height = BoundingBoxValue(StoredLength(sheet.PapSize.Y));
+    media.Name = MediaName(sheet);
+    media.Landscape = sheet.QuerFormat;
+    const int64_t dataAt = WriteJobHeader(out, settings, media, DocumentDataWord(anyEps && !rewritable, kinds.High));
+    WriteJobProlog(out);
+    WriteSetup(out, sheet);
+    out.WriteAnsiStringLine("%%Page: 0 1");
+    if (sheet.QuerFormat)
+        out.WriteAnsiStringLine(F4(StoredLength(sheet.PapSize.X)) + QStringLiteral(" cm 0 translate 90 rotate"));
+    WriteSheetContent(out, sheet, settings, report, rewritable ? &kinds : nullptr, rewritable, result);
     out.WriteAnsiStringLine("showpage end");
     out.WriteAnsiStringLine("%%Trailer");
     out.WriteAnsiStringLine("%%EOF");

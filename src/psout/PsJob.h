@@ -1,5 +1,6 @@
 #pragma once
 #include "psout/EpsBoxWriter.h"
+#include "psout/TileLayout.h"
 #include <QDateTime>
 #include <QString>
 
@@ -27,6 +28,7 @@ struct TJobSettings
     QString Title;      // %%Title: the target's name without folder, or the port
     QDateTime Created;  // %%CreationDate
     QString ConversionFolder; // converted pictures of other kinds; empty: the user's cache folder
+    TTileOptions Tiles; // on: a sheet larger than the tile paper prints as tiles of it
 };
 
 // The whole document for sheet: header, prolog, page setup, landscape turn,

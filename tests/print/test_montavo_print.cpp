@@ -458,4 +458,42 @@ TEST_F(MontavoPrint, FullDiskLeavesTheOldJobAndExitsWithOne)
     EXPECT_TRUE(err.contains("Fehler beim Schreiben von " + target + ": Datei zu groß")) << err.toStdString();
     EXPECT_EQ(ReadFile(target), old);
     EXPECT_EQ(QDir(home.path()).entryList(QDir::Files | QDir::Hidden), (QStringList{"auftrag.ps", "gross.mzb"}));
+
+TEST_F(MontavoPrint, TilesOfSmallerPaperOrAClearUsageError)
+{
+    WriteFile(eps + "/a.eps", FilledEps(0, 0, 10, 10));
+    const QString sheet = home.filePath("plakat.mzb");
+    // A2 (42 x 59.2 cm) on A4 with 1 cm overlap: upright tiles (printable 20 x 28.6 cm)
+    // would need 3 x 3, turned ones (28.6 x 20 cm) 2 columns and 4 rows.
+    WriteFile(sheet, SheetFile(false, 3, {{eps + "/a.eps", 1, 1, 0, 0, 10, 10}}, {}, false));
+    const QString job = home.filePath("plakat.ps");
+    const PrintRun r = RunPrint(home, {"--tile", "A4", "--overlap", "1", "-o", job, sheet});
+    ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+    QFile f(job);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray text = f.readAll();
+    EXPECT_TRUE(text.contains("%%Pages: 8\r\n"));
+    EXPECT_TRUE(text.contains("%%Orientation: Landscape\r\n"));
+    EXPECT_EQ(text.count("%%Page: "), 8);
+    EXPECT_TRUE(text.contains("%%Page: 4,2 8\r\n"));
+
+    struct Case
+    {
+        QStringList args;
+        const char *text;
+    };
+    const std::vector<Case> cases = {
+        {{"--tile", "A5", sheet}, "Unbekanntes Papier für Kacheln: A5"},
+        {{"--tile", "A4", "--overlap", "10", sheet}, "Überlappung der Kacheln muss zwischen 0 und 9.9 cm liegen"},
+        {{"--tile", "A4", "--overlap", "-1", sheet}, "Überlappung der Kacheln muss"},
+        {{"--tile", "A4", "--overlap", "nan", sheet}, "Überlappung"},
+        {{"--tile", "A4", "--overlap", "viel", sheet}, "Überlappung ist keine Zahl: viel"},
+        {{"--overlap", "1", sheet}, "Option --overlap gilt nur mit --tile."},
+        {{sheet, "--tile"}, "Option --tile verlangt einen Wert."},
+    };
+    for (const Case &c : cases) {
+        const PrintRun u = RunPrint(home, c.args);
+        EXPECT_EQ(u.exitCode, 2) << c.args.join(' ').toStdString();
+        EXPECT_TRUE(QString::fromUtf8(u.err).contains(QString::fromUtf8(c.text))) << u.err.toStdString();
+    }
 }
