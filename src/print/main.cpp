@@ -11,7 +11,7 @@
 #include "psout/PdfOutput.h"
 #include "psout/PsFormat.h"
 #include "psout/PsJob.h"
-#include "psout/TileLayout.h"
+#include "sheet/TileLayout.h"
 #include "sheet/PaperFormat.h"
 #include "sheet/Sheet.h"
 #include "sheet/SheetFile.h"

@@ -1,6 +1,6 @@
 #pragma once
 #include "psout/EpsBoxWriter.h"
-#include "psout/TileLayout.h"
+#include "sheet/TileLayout.h"
 #include <QDateTime>
 #include <QString>
 

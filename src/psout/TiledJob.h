@@ -3,7 +3,7 @@
 // in one job: the sheet's content is in the job once, as a form that every page
 // runs clipped to its tile's printable area, with cut marks and a label.
 #include "psout/PsJob.h"
-#include "psout/TileLayout.h"
+#include "sheet/TileLayout.h"
 
 class TSheet;
 class TWriteFileStream;

@@ -1,4 +1,4 @@
-#include "psout/TileLayout.h"
+#include "sheet/TileLayout.h"
 #include "sheet/PaperFormat.h"
 #include <QRegularExpression>
 #include <algorithm>
