@@ -48,6 +48,29 @@ QString FormatFootPosition(double FootPosX, double FootPosY)
     return FormatFixed(5, 2, QChar(0), FootPosX) + QLatin1Char('|') + FormatFixed(5, 2, QChar(0), FootPosY);
 }
 
+namespace {
+
+// A paper or overlap that the job would refuse takes its default: the choice is
+// made again in the print dialog.
+void LoadTileSettings(const TIniFile &ini, TTileOptions &tiles)
+{
+    const TTileOptions def;
+    tiles.On = ini.ReadBool(Mosaik, QStringLiteral("Tiles"), false);
+    TTilePaper paper;
+    tiles.Paper = ini.ReadString(Mosaik, QStringLiteral("TilePaper"), def.Paper);
+    if (!ParseTilePaper(tiles.Paper, paper).isEmpty()) {
+        tiles.Paper = def.Paper;
+        ParseTilePaper(tiles.Paper, paper);
+    }
+    const int turn = ini.ReadInteger(Mosaik, QStringLiteral("TileOrientation"), toAuto);
+    tiles.Orientation = turn >= toAuto && turn <= toLandscape ? static_cast<TTileOrientation>(turn) : toAuto;
+    tiles.Overlap = ini.ReadFloat(Mosaik, QStringLiteral("TileOverlap"), def.Overlap);
+    if (!TileOverlapProblem(paper, tiles.Overlap).isEmpty())
+        tiles.Overlap = def.Overlap;
+}
+
+} // namespace
+
 void LoadMosaSettings(const TIniFile &ini, const QString &DocumentsFolder, TMosaSettings &cfg, TSheet &sheet)
 {
     cfg.ArbPfad = ini.ReadString(Config, QStringLiteral("WorkDir"), DocumentsFolder);
@@ -91,6 +114,7 @@ void LoadMosaSettings(const TIniFile &ini, const QString &DocumentsFolder, TMosa
 
     cfg.Previews = ini.ReadBool(Mosaik, QStringLiteral("Previews"), true);
     cfg.PdfOutput = ini.ReadBool(Mosaik, QStringLiteral("PdfOutput"), false);
+    LoadTileSettings(ini, cfg.Tiles);
 }
 
 void SaveMosaSettings(TIniFile &ini, const TMosaSettings &cfg, const TSheet &sheet)
@@ -123,4 +147,8 @@ void SaveMosaSettings(TIniFile &ini, const TMosaSettings &cfg, const TSheet &she
 
     ini.WriteBool(Mosaik, QStringLiteral("Previews"), cfg.Previews);
     ini.WriteBool(Mosaik, QStringLiteral("PdfOutput"), cfg.PdfOutput);
+    ini.WriteBool(Mosaik, QStringLiteral("Tiles"), cfg.Tiles.On);
+    ini.WriteString(Mosaik, QStringLiteral("TilePaper"), cfg.Tiles.Paper);
+    ini.WriteInteger(Mosaik, QStringLiteral("TileOrientation"), static_cast<int>(cfg.Tiles.Orientation));
+    ini.WriteString(Mosaik, QStringLiteral("TileOverlap"), FormatFixed(5, 2, QChar(0), cfg.Tiles.Overlap));
 }

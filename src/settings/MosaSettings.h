@@ -1,5 +1,6 @@
 #pragma once
 #include "sheet/PSFont.h"
+#include "sheet/TileLayout.h"
 #include <QRect>
 #include <QString>
 
@@ -24,6 +25,7 @@ struct TMosaSettings
     int FormState = 0;    // 0 normal, 1 minimised, 2 maximised
     TPSFont TextFont;
     bool Previews = true; // EPS pictures in the view ("Mosaik", "Previews")
+    TTileOptions Tiles;   // large sheets in tiles of smaller paper ("Mosaik", "Tiles" ...)
 };
 
 extern const char *const StandardEpsFilter;

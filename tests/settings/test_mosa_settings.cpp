@@ -134,3 +134,43 @@ TEST_F(SettingsFile, DamagedPaperAndWindowValuesTakeTheirDefaults)
 }
 
 } // namespace
+
+namespace {
+
+// The tile choices of the print dialog come back at the next start; values the job
+// would refuse take their defaults.
+TEST_F(SettingsFile, TileChoicesAreKeptAndDamagedOnesTakeTheirDefaults)
+{
+    {
+        TIniFile ini(iniPath());
+        TMosaSettings cfg;
+        TSheet sheet;
+        cfg.Tiles.On = true;
+        cfg.Tiles.Paper = QStringLiteral("30x40");
+        cfg.Tiles.Orientation = toLandscape;
+        cfg.Tiles.Overlap = 1.25;
+        SaveMosaSettings(ini, cfg, sheet);
+        ASSERT_TRUE(ini.UpdateFile());
+    }
+    {
+        TIniFile ini(iniPath());
+        TMosaSettings cfg;
+        TSheet sheet;
+        LoadMosaSettings(ini, "/docs/", cfg, sheet);
+        EXPECT_TRUE(cfg.Tiles.On);
+        EXPECT_EQ(cfg.Tiles.Paper, QStringLiteral("30x40"));
+        EXPECT_EQ(cfg.Tiles.Orientation, toLandscape);
+        EXPECT_DOUBLE_EQ(cfg.Tiles.Overlap, 1.25);
+    }
+    writeIni("[Mosaik]\nTiles=1\nTilePaper=A9\nTileOrientation=7\nTileOverlap=50\n");
+    TIniFile ini(iniPath());
+    TMosaSettings cfg;
+    TSheet sheet;
+    LoadMosaSettings(ini, "/docs/", cfg, sheet);
+    EXPECT_TRUE(cfg.Tiles.On);
+    EXPECT_EQ(cfg.Tiles.Paper, QStringLiteral("A4"));
+    EXPECT_EQ(cfg.Tiles.Orientation, toAuto);
+    EXPECT_DOUBLE_EQ(cfg.Tiles.Overlap, 1.0);
+}
+
+} // namespace
