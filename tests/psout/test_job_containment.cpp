@@ -136,8 +136,9 @@ TEST_P(Containment, OnePageWithEveryNeighbourInPlace)
     ASSERT_TRUE(result.Whole());
     EXPECT_EQ(result.Complete(), !m.leftOut);
     EXPECT_EQ(messages.size(), m.leftOut ? 1 : 0) << messages.join('\n').toStdString();
-    if (m.leftOut)
+    if (m.leftOut) {
         EXPECT_TRUE(messages.value(0).startsWith(QString::fromUtf8(m.message))) << messages.value(0).toStdString();
+    }
 
     QString errors;
     const QList<TGsPage> pages = RenderPages(job, Dpi, &errors);
@@ -152,8 +153,9 @@ TEST_P(Containment, OnePageWithEveryNeighbourInPlace)
     EXPECT_EQ(at(2, 28, 28), 0x0000FFu);
     EXPECT_EQ(at(14, 28, 28), 0xFF0000u);
     // Its own drawing up to where it went wrong, in its box.
-    if (m.drawsGreen)
+    if (m.drawsGreen) {
         EXPECT_EQ(at(8, 14, 14), 0x00FF00u);
+    }
     // Nothing lands at the page's corner, where a reset transformation would draw.
     EXPECT_EQ(PixelAtPoints(page, Dpi, 10, 10), 0xFFFFFFu);
     const QString text = GhostscriptText(job);
