@@ -458,6 +458,7 @@ TEST_F(MontavoPrint, FullDiskLeavesTheOldJobAndExitsWithOne)
     EXPECT_TRUE(err.contains("Fehler beim Schreiben von " + target + ": Datei zu groß")) << err.toStdString();
     EXPECT_EQ(ReadFile(target), old);
     EXPECT_EQ(QDir(home.path()).entryList(QDir::Files | QDir::Hidden), (QStringList{"auftrag.ps", "gross.mzb"}));
+}
 
 TEST_F(MontavoPrint, TilesOfSmallerPaperOrAClearUsageError)
 {
