@@ -66,7 +66,7 @@ protected:
                                  "4 array astore (FILL) print { ( ) print =only } forall (\\n) print "
                                  "systemdict /fill get exec } bind def"),
                   QStringLiteral("-f"), job});
-        gs.waitForFinished(60000);
+        EXPECT_TRUE(gs.waitForFinished(60000)) << "Ghostscript did not finish";
         const QString out = QString::fromLatin1(gs.readAllStandardOutput());
         *errors = QString::fromLatin1(gs.readAllStandardError());
         EXPECT_EQ(gs.exitCode(), 0) << errors->toStdString();

@@ -51,8 +51,10 @@ PrintRun RunPrint(const QTemporaryDir &home, const QStringList &args)
     p.setProcessEnvironment(env);
     p.start(PrintProgram(), args);
     PrintRun r;
-    if (!p.waitForFinished(60000))
+    if (!p.waitForFinished(60000)) {
+        ADD_FAILURE() << "montavo-print did not finish";
         return r;
+    }
     r.exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -2;
     r.out = p.readAllStandardOutput();
     r.err = p.readAllStandardError();
@@ -76,8 +78,10 @@ Ghost GhostBox(const QString &job, int width, int height)
                    QStringLiteral("-dDEVICEWIDTHPOINTS=%1").arg(width),
                    QStringLiteral("-dDEVICEHEIGHTPOINTS=%1").arg(height), job});
     Ghost g;
-    if (!p.waitForFinished(60000))
+    if (!p.waitForFinished(60000)) {
+        ADD_FAILURE() << "Ghostscript did not finish";
         return g;
+    }
     g.exitCode = p.exitCode();
     g.output = p.readAll();
     static const QRegularExpression hires("%%HiResBoundingBox: ([-\\d.]+) ([-\\d.]+) ([-\\d.]+) ([-\\d.]+)");

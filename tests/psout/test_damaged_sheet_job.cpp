@@ -25,8 +25,10 @@ TRendered Render(const QString &job)
     gs.setProcessChannelMode(QProcess::MergedChannels);
     gs.start(QStringLiteral("gs"), {"-q", "-dBATCH", "-dNOPAUSE", "-dSAFER", "-sDEVICE=bbox", job});
     TRendered r;
-    if (!gs.waitForFinished(60000))
+    if (!gs.waitForFinished(60000)) {
+        ADD_FAILURE() << "Ghostscript did not finish";
         return r;
+    }
     r.exitCode = gs.exitCode();
     r.output = QString::fromLatin1(gs.readAll());
     r.pages = int(r.output.count(QStringLiteral("%%BoundingBox:")));

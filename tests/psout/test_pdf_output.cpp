@@ -17,7 +17,12 @@ QString RunTool(const QString &program, const QStringList &args)
     QProcess p;
     p.start(program, args);
     EXPECT_TRUE(p.waitForStarted()) << program.toStdString() << " is missing (tools/bootstrap.sh installs it)";
-    p.waitForFinished(60000);
+    if (!p.waitForFinished(60000)) {
+        ADD_FAILURE() << program.toStdString() << " did not finish";
+        p.kill();
+        p.waitForFinished(-1);
+        return QString();
+    }
     EXPECT_EQ(p.exitCode(), 0) << program.toStdString() << ": " << p.readAllStandardError().toStdString();
     return QString::fromUtf8(p.readAllStandardOutput());
 }
