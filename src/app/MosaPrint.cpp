@@ -34,8 +34,10 @@ void TMosaForm::PrintBtnClick()
     const QString port = PrinterPortName(Cfg.PrtNr);
     TPrintMode mode = ValidMode(Cfg.PrintMode);
     bool pdf = Cfg.PdfOutput;
+    RunDialogs.PsPrintDialog->SetTiles(Cfg.Tiles);
     if (!RunDialogs.PsPrintDialog->Execute(port, OutputFolder(Cfg.ArbPfad, PrtPfad), PrtFile, mode, pdf))
         return;
+    Cfg.Tiles = RunDialogs.PsPrintDialog->Tiles();
     Cfg.PrintMode = mode;
     Cfg.PdfOutput = pdf;
     PreviewBtn->setEnabled(false);

@@ -32,6 +32,7 @@ bool TPrintCommands::ToFile(const QString &Target, bool Pdf, QString &Where)
 {
     TJobSettings settings;
     settings.ArbPfad = FCfg.ArbPfad;
+    settings.Tiles = FCfg.Tiles;
     const TJobReporter report = [this](const QString &m) { Tell(m); };
     const TPdfResult r = Pdf ? PrintSheetPdf(Target, FSheet, settings, report)
                              : TPdfResult{false, PrintSheetJob(Target, FSheet, settings, report)};
@@ -47,6 +48,7 @@ bool TPrintCommands::ToPort(const QString &PortName, QString &Where)
 {
     TJobSettings settings;
     settings.ArbPfad = FCfg.ArbPfad;
+    settings.Tiles = FCfg.Tiles;
     settings.Title = PortName;
     settings.Created = QDateTime::currentDateTime();
     const TJobReporter report = [this](const QString &m) { Tell(m); };

@@ -1,12 +1,15 @@
 #include "dialogs/PsPrintDlg.h"
 #include "controls/DialogUtils.h"
 #include "controls/HListBox.h"
+#include "controls/UserErrors.h"
 #include "util/PathUtils.h"
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLocale>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -41,6 +44,31 @@ TPsPrintDialog::TPsPrintDialog(QWidget *parent) : QDialog(parent)
     grid->addWidget(cbPdf, 4, 1);
     grid->setColumnStretch(1, 1);
 
+    // Tiles: a sheet larger than the printer's paper on several sheets of it.
+    cbTiles = new QCheckBox(QStringLiteral("in &Kacheln auf"), panel);
+    cbTilePaper = new QComboBox(panel);
+    cbTilePaper->setObjectName(QStringLiteral("cbTilePaper"));
+    cbTilePaper->setEditable(true); // also a size of its own, "WxH" in cm
+    cbTilePaper->addItems({QStringLiteral("A4"), QStringLiteral("A3"), QStringLiteral("Letter")});
+    cbTilePaper->setToolTip(QStringLiteral("A4, A3, Letter oder BREITExHÖHE in cm"));
+    cbTileOrientation = new QComboBox(panel);
+    cbTileOrientation->addItems({QStringLiteral("automatisch"), QStringLiteral("hochkant"), QStringLiteral("quer")});
+    auto *overlapLabel = new QLabel(QStringLiteral("Ü&berlappung"), panel);
+    edtOverlap = new QLineEdit(panel);
+    edtOverlap->setObjectName(QStringLiteral("edtOverlap"));
+    edtOverlap->setMaximumWidth(50);
+    overlapLabel->setBuddy(edtOverlap);
+    auto *tiles = new QHBoxLayout;
+    tiles->addWidget(cbTilePaper);
+    tiles->addWidget(cbTileOrientation);
+    tiles->addWidget(overlapLabel);
+    tiles->addWidget(edtOverlap);
+    tiles->addWidget(new QLabel(QStringLiteral("cm"), panel));
+    tiles->addStretch();
+    grid->addWidget(cbTiles, 5, 0);
+    grid->addLayout(tiles, 5, 1);
+    connect(cbTiles, &QCheckBox::toggled, this, [this](bool on) { EnableTileControls(on); });
+
     OKBtn = new QPushButton(QStringLiteral("OK"), this);
     OKBtn->setDefault(true);
     CancelBtn = new QPushButton(QStringLiteral("Abbrechen"), this);
@@ -55,7 +83,7 @@ TPsPrintDialog::TPsPrintDialog(QWidget *parent) : QDialog(parent)
     top->addLayout(buttons);
     FitSize();
 
-    connect(OKBtn, &QPushButton::clicked, this, &QDialog::accept);
+    connect(OKBtn, &QPushButton::clicked, this, [this] { AcceptIfTilesFit(); });
     connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
     connect(rbtPrinter, &QRadioButton::clicked, this, [this] { EnableFileControls(false); });
     connect(rbtFile, &QRadioButton::clicked, this, [this] { EnableFileControls(true); });
@@ -75,6 +103,52 @@ void TPsPrintDialog::FitSize()
     if (layout())
         layout()->invalidate();
     setFixedSize(QSize(306, 171).expandedTo(sizeHint()));
+}
+
+void TPsPrintDialog::EnableTileControls(bool on)
+{
+    cbTilePaper->setEnabled(on);
+    cbTileOrientation->setEnabled(on);
+    edtOverlap->setEnabled(on);
+}
+
+void TPsPrintDialog::SetTiles(const TTileOptions &Tiles)
+{
+    FTiles = Tiles;
+    cbTiles->setChecked(Tiles.On);
+    cbTilePaper->setEditText(Tiles.Paper);
+    cbTileOrientation->setCurrentIndex(static_cast<int>(Tiles.Orientation));
+    edtOverlap->setText(QLocale().toString(Tiles.Overlap, 'f', 1));
+    EnableTileControls(Tiles.On);
+}
+
+// The tile choice as the job takes it; a paper or an overlap it would refuse
+// is said at once, and the dialog stays.
+void TPsPrintDialog::AcceptIfTilesFit()
+{
+    TTileOptions t = FTiles;
+    t.On = cbTiles->isChecked();
+    if (t.On) {
+        TTilePaper paper;
+        QString problem = ParseTilePaper(cbTilePaper->currentText(), paper);
+        bool ok = false;
+        const double overlap = QLocale().toDouble(edtOverlap->text().trimmed(), &ok);
+        if (problem.isEmpty())
+            problem = ok ? TileOverlapProblem(paper, overlap)
+                         : QStringLiteral("Überlappung ist keine Zahl: %1").arg(edtOverlap->text());
+        if (!problem.isEmpty()) {
+            ShowUserError(problem);
+            (problem.startsWith(QStringLiteral("Unbekanntes")) ? static_cast<QWidget *>(cbTilePaper)
+                                                                : static_cast<QWidget *>(edtOverlap))
+                ->setFocus();
+            return;
+        }
+        t.Paper = cbTilePaper->currentText().trimmed();
+        t.Orientation = static_cast<TTileOrientation>(cbTileOrientation->currentIndex());
+        t.Overlap = overlap;
+    }
+    FTiles = t;
+    accept();
 }
 
 void TPsPrintDialog::EnableFileControls(bool on)

@@ -1,9 +1,12 @@
 #pragma once
 #include "psout/OutputNames.h"
+#include "sheet/TileLayout.h"
 #include <QDialog>
 #include <QString>
 
 class QCheckBox;
+class QComboBox;
+class QLineEdit;
 class QLabel;
 class QPushButton;
 class QRadioButton;
@@ -36,12 +39,21 @@ public:
               bool Pdf = false);
     void Take(QString &Filename, TPrintMode &Mode);
 
+    // The tile choice shown, and taken back when the dialog is confirmed (a paper
+    // or overlap the job would refuse keeps the dialog open with its message).
+    void SetTiles(const TTileOptions &Tiles);
+    TTileOptions Tiles() const { return FTiles; }
+
     QRadioButton *rbtPrinter;
     QRadioButton *rbtFile;
     THistoryCombo *edtFilename;
     QLabel *lblPath;
     QCheckBox *cbPsView;
     QCheckBox *cbPdf;
+    QCheckBox *cbTiles;
+    QComboBox *cbTilePaper;
+    QComboBox *cbTileOrientation;
+    QLineEdit *edtOverlap;
     QPushButton *OKBtn;
     QPushButton *CancelBtn;
 
@@ -49,6 +61,9 @@ private:
     void EnableFileControls(bool on);
     void FitSize();
     void ShowFolder();
+    void EnableTileControls(bool on);
+    void AcceptIfTilesFit();
 
     QString FFolder; // where a name without folder is written
+    TTileOptions FTiles;
 };

@@ -1,6 +1,8 @@
 #include "util/IniFile.h"
 #include "dialogs/PsPrintDlg.h"
 #include "controls/HListBox.h"
+#include "controls/UserErrors.h"
+#include <QComboBox>
 #include <QApplication>
 #include <QCheckBox>
 #include <QFile>
@@ -203,3 +205,61 @@ TEST(PsPrintDialog, PdfChoiceSwapsTheExtensionAndTheFolderFollowsTheName)
     d.rbtPrinter->click();
     EXPECT_FALSE(d.cbPdf->isEnabled());
 }
+
+namespace {
+
+// The tile choice comes in and goes back out; a paper or overlap the job would
+// refuse is said at once and keeps the dialog open.
+TEST(PsPrintDialog, TileChoiceIsCheckedBeforeTheDialogCloses)
+{
+    QStringList messages;
+    const TUserErrorHandler previous = SetUserErrorHandler([&](const QString &m, const QPoint &) { messages << m; });
+    TPsPrintDialog d;
+    TTileOptions in;
+    in.On = true;
+    in.Paper = QStringLiteral("A3");
+    in.Orientation = toLandscape;
+    in.Overlap = 1.5;
+    d.SetTiles(in);
+    EXPECT_TRUE(d.cbTiles->isChecked());
+    EXPECT_EQ(d.cbTilePaper->currentText(), QStringLiteral("A3"));
+    EXPECT_EQ(d.cbTileOrientation->currentText(), QStringLiteral("quer"));
+    EXPECT_EQ(d.edtOverlap->text(), QStringLiteral("1.5"));
+
+    QString file = QStringLiteral("plakat.ps");
+    TPrintMode mode = pmFile;
+    bool stayed = false;
+    QTimer::singleShot(0, &d, [&] {
+        d.cbTilePaper->setEditText(QStringLiteral("A5"));
+        d.OKBtn->click();
+        d.cbTilePaper->setEditText(QStringLiteral("A4"));
+        d.edtOverlap->setText(QStringLiteral("12"));
+        d.OKBtn->click();
+        stayed = d.isVisible();
+        d.edtOverlap->setText(QStringLiteral("0.5"));
+        d.cbTileOrientation->setCurrentIndex(0);
+        d.OKBtn->click();
+    });
+    EXPECT_TRUE(d.Execute(QStringLiteral("LPT3"), QString(), file, mode));
+    EXPECT_TRUE(stayed);
+    EXPECT_EQ(messages, (QStringList{QStringLiteral("Unbekanntes Papier für Kacheln: A5 (A4, A3, Letter oder BREITExHÖHE in cm)"),
+                                     QStringLiteral("Überlappung der Kacheln muss zwischen 0 und 9.9 cm liegen")}));
+    const TTileOptions out = d.Tiles();
+    EXPECT_TRUE(out.On);
+    EXPECT_EQ(out.Paper, QStringLiteral("A4"));
+    EXPECT_EQ(out.Orientation, toAuto);
+    EXPECT_DOUBLE_EQ(out.Overlap, 0.5);
+
+    // Switched off, the paper fields are not looked at.
+    QTimer::singleShot(0, &d, [&] {
+        d.cbTiles->setChecked(false);
+        d.cbTilePaper->setEditText(QStringLiteral("Unsinn"));
+        d.OKBtn->click();
+    });
+    EXPECT_TRUE(d.Execute(QStringLiteral("LPT3"), QString(), file, mode));
+    EXPECT_FALSE(d.Tiles().On);
+    EXPECT_EQ(d.Tiles().Paper, QStringLiteral("A4"));
+    SetUserErrorHandler(previous);
+}
+
+} // namespace
