@@ -2,7 +2,7 @@
 #include "app/SheetCommands.h"
 #include "measure/SheetTextMeasure.h"
 #include "plot/Viviroz.h"
-#include "sheet/EpsProbe.h"
+#include "sheet/PictureProbe.h"
 #include "sheet/SheetSnapshot.h"
 
 TBoxCommands::TBoxCommands(TSheet &Sheet, TSheetUndo &Undo) : FSheet(Sheet), FUndo(Undo) {}
@@ -15,7 +15,7 @@ TEPSBox *TBoxCommands::Box(int Index) const
 bool TBoxCommands::Probe(TEPSBox &Box) const
 {
     QString message;
-    const bool ok = ProbeEpsFile(Box.PSBoxName, Box.BoxTyp, Box.Offs, Box.Size, message);
+    const bool ok = ProbePictureFile(Box.PSBoxName, Box.Page, Box.BoxTyp, Box.Offs, Box.Size, message);
     if (!message.isEmpty() && Report)
         Report(message);
     return ok;
@@ -68,14 +68,28 @@ void TBoxCommands::Replace(int Index, const QString &File)
 {
     const TSheetSnapshot before = TakeSnapshot(FSheet);
     if (TEPSBox *box = Box(Index)) {
-        // A file that is not PostScript would end up inside the job: the box
-        // keeps its old file then.
+        // A file that cannot be placed would end up inside the job: the box
+        // keeps its old file then. Another file starts at its first page.
         TEPSBox probe = *box;
         probe.PSBoxName = File;
+        probe.Page = 1;
         if (Probe(probe))
             *box = probe;
     }
     FUndo.Record(QStringLiteral("Ersetzen"), before);
+}
+
+void TBoxCommands::SetPage(int Index, int Page)
+{
+    TEPSBox *box = Box(Index);
+    if (!box || Page == box->Page)
+        return;
+    const TSheetSnapshot before = TakeSnapshot(FSheet);
+    TEPSBox probe = *box;
+    probe.Page = Page;
+    if (Probe(probe))
+        *box = probe;
+    FUndo.Record(QStringLiteral("Seite"), before);
 }
 
 void TBoxCommands::SetText(int Index, const QString &Text)

@@ -22,7 +22,7 @@ public:
 
     // The box at Index, or null when there is none.
     TEPSBox *Box(int Index) const;
-    // Reads the box's file for its kind, offset and size; false (told) when it is no EPS file.
+    // Reads the box's picture for its kind, offset and size; false (told) when it cannot be placed.
     bool Probe(TEPSBox &Box) const;
     // The size of a text box in the screen font, the same at every zoom.
     static void Measure(TEPSBox &Box);
@@ -31,8 +31,11 @@ public:
     void UpdateAll();
     void Update(int Index);
     void Delete(int Index);
-    // The box shows File instead, unless File is no EPS file.
+    // The box shows File instead (its first page), unless File cannot be placed.
     void Replace(int Index, const QString &File);
+    // The box shows another page of its PDF and takes that page's size; a page
+    // the file does not have is told and leaves the box as it was.
+    void SetPage(int Index, int Page);
     void SetText(int Index, const QString &Text);
     void SetFont(int Index, const TPSFont &Font);
     // New boxes at the given places, as one step.

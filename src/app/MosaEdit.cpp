@@ -4,6 +4,7 @@
 #include "app/SheetCommands.h"
 #include "controls/DialogUtils.h"
 #include "util/PathUtils.h"
+#include "dialogs/NumDlg.h"
 #include "dialogs/PSFontDlg.h"
 #include "dialogs/PlotTextDlg.h"
 #include "psout/OutputNames.h"
@@ -110,7 +111,7 @@ void TMosaForm::InsertBtnClick()
 {
     CancelPendingMove();
     const QString dir = FName.isEmpty() ? Cfg.ArbPfad : QFileInfo(FName).absolutePath();
-    const QString path = AskFileName(false, QStringLiteral("EPS-Datei auswählen"), dir,
+    const QString path = AskFileName(false, QStringLiteral("Bild auswählen"), dir,
                                      EpsNameProposal(Cfg.EpsFilter, FName), QtFileFilter(Cfg.EpsFilter),
                                      QStringLiteral("eps"));
     if (path.isEmpty())
@@ -181,12 +182,24 @@ void TMosaForm::EpsUpdateItemClick()
     RepaintSheet();
 }
 
+void TMosaForm::EpsPageItemClick()
+{
+    if (const TEPSBox *box = Boxes->Box(View->pn)) {
+        int page = box->Page;
+        if (InputInteger(View->WPos, QStringLiteral("Seite"), QStringLiteral("Seite der PDF-Datei:"), 1, 99999, 1,
+                         imFixed, page))
+            Boxes->SetPage(View->pn, page);
+    }
+    View->pn = -1;
+    RepaintSheet();
+}
+
 void TMosaForm::EpsReplItemClick()
 {
     const int p = View->pn;
     if (TEPSBox *box = Boxes->Box(p)) {
         const QFileInfo old(box->PSBoxName);
-        const QString path = AskFileName(false, QStringLiteral("EPS-Datei auswählen"), old.absolutePath(),
+        const QString path = AskFileName(false, QStringLiteral("Bild auswählen"), old.absolutePath(),
                                          DelExt(old.fileName()) + QStringLiteral(".*"), QtFileFilter(Cfg.EpsFilter),
                                          QStringLiteral("eps"));
         if (!path.isEmpty())

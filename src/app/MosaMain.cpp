@@ -17,6 +17,7 @@
 #include "dialogs/ShellDirDlg.h"
 #include "dialogs/Sizedlg.h"
 #include "sheet/PaperFormat.h"
+#include "sheet/PictureKind.h"
 #include "view/SheetView.h"
 #include <QActionGroup>
 #include <QApplication>
@@ -216,7 +217,7 @@ void TMosaForm::CreateMenus()
     DateiListe = datei->addMenu(QStringLiteral("L&iste"));
     DateiListe->setObjectName(QStringLiteral("DateiListe"));
     datei->addSeparator();
-    InsertEpsItem = item(datei, QStringLiteral("E&PS einfügen ..."), &TMosaForm::InsertBtnClick);
+    InsertEpsItem = item(datei, QStringLiteral("&Bild einfügen .."), &TMosaForm::InsertBtnClick);
     item(datei, QStringLiteral("A&ktualisieren"), &TMosaForm::UpdateBtnClick);
     datei->addSeparator();
     EndItem = item(datei, QStringLiteral("&Ende"), &TMosaForm::EndBtnClick);
@@ -326,6 +327,8 @@ void TMosaForm::CreateMenus()
     EpsPopup->addSeparator();
     item(EpsPopup, QStringLiteral("&ersetzen"), &TMosaForm::EpsReplItemClick);
     item(EpsPopup, QStringLiteral("&aktualisieren"), &TMosaForm::EpsUpdateItemClick);
+    // Only a PDF has pages to choose from.
+    EpsPageItem = item(EpsPopup, QStringLiteral("&Seite .."), &TMosaForm::EpsPageItemClick);
     item(EpsPopup, QStringLiteral("&löschen"), &TMosaForm::EpsDelItemClick);
 
     TextPopup = new QMenu(this);
@@ -499,7 +502,9 @@ void TMosaForm::ShowBoxMenu(int Index, QPoint WPos)
 {
     if (Index < 0 || Index >= Sheet.EPSList.Count())
         return;
-    QMenu *menu = Sheet.EPSList.Boxes(Index)->BoxTyp == btText ? TextPopup : EpsPopup;
+    const TEPSBox &box = *Sheet.EPSList.Boxes(Index);
+    QMenu *menu = box.BoxTyp == btText ? TextPopup : EpsPopup;
+    EpsPageItem->setVisible(box.BoxTyp != btText && ReadPictureKind(box.PSBoxName) == pkPdf);
     menu->popup(WPos);
 }
 

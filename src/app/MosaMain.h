@@ -126,6 +126,7 @@ public slots:
     void EndBtnClick();
     void EpsReplItemClick();
     void EpsUpdateItemClick();
+    void EpsPageItemClick();
     void EpsDelItemClick();
     void EditTextItemClick();
     void CopyTextItemClick();
@@ -195,6 +196,7 @@ private:
                 *TextBtn = nullptr, *PageBtn = nullptr, *ZoomIn = nullptr, *ZoomOut = nullptr, *PrintBtn = nullptr;
     QLabel *PosPanel = nullptr;
     QMenu *EpsPopup = nullptr;
+    QAction *EpsPageItem = nullptr; // "Seite ..", shown for PDF boxes
     QMenu *TextPopup = nullptr;
     QAction *PreviewsItem = nullptr; // "EPS-&Bilder"
     QAction *OutEpsDirItem = nullptr;

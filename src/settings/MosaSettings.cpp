@@ -5,7 +5,8 @@
 #include "sheet/Sheet.h"
 #include <QLocale>
 
-const char *const StandardEpsFilter = "EPS-Dateien|*.eps|alle|*.*";
+const char *const StandardEpsFilter
+    = "Bilder|*.eps;*.pdf;*.svg;*.png;*.jpg;*.jpeg;*.tif;*.tiff;*.gif;*.webp|EPS-Dateien|*.eps|alle|*.*";
 
 namespace {
 const QString Config = QStringLiteral("Config");

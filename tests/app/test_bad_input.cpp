@@ -269,7 +269,8 @@ TEST_P(InsertCases, AsEps)
 
 const TInsertCase InsertTable[] = {
     {"Empty", "", "Kein Postscript in \n%1", false},
-    {"Pdf", "%PDF-1.4\n%\xe2\xe3\xcf\xd3\n1 0 obj\n<< /Type /Catalog >>\nendobj\n", "Kein Postscript in \n%1", false},
+    {"DamagedPdf", "%PDF-1.4\n%\xe2\xe3\xcf\xd3\n1 0 obj\n<< /Type /Catalog >>\nendobj\n",
+     "Bild nicht verwendbar: \n%1\nBeschädigte PDF-Datei", false},
     {"BinaryWithNul", QByteArray("\0\0\x01\x02%!PS\n\0%%BoundingBox: 0 0 1 1\n", 32), "Kein Postscript in \n%1", false},
     {"NoBoundingBox", "%!PS-Adobe-3.0\n0 0 moveto 10 10 lineto stroke\n",
      "Keine Bounding Box in \n%1\nVerwende Standardgröße", true},

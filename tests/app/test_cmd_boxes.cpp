@@ -20,9 +20,9 @@ TEST_F(BoxCommands, InsertedEpsFollowsThePointerFromTheQuarterPoint)
     script.ChooseFile(eps, &seen);
     Run(&TMosaForm::InsertBtnClick, script);
 
-    EXPECT_EQ(seen.value(0), "EPS-Datei auswählen");
+    EXPECT_EQ(seen.value(0), "Bild auswählen");
     EXPECT_EQ(seen.value(1), Dir.path());
-    EXPECT_EQ(seen.value(2), "EPS-Dateien (*.eps);;alle (*)");
+    EXPECT_EQ(seen.value(2), "Bilder (*.eps *.pdf *.svg *.png *.jpg *.jpeg *.tif *.tiff *.gif *.webp);;EPS-Dateien (*.eps);;alle (*)");
     ASSERT_EQ(Form->Sheet.EPSList.Count(), 1);
     const TEPSBox &box = *Form->Sheet.EPSList.Boxes(0);
     EXPECT_EQ(box.PSBoxName, eps);
@@ -106,7 +106,7 @@ const TInsertCase InsertTable[] = {
     {"SavedSheetKeepsOutputName", "%!PS\n%%BoundingBox: 10 20 110 70\n", "_x", "/tmp/blatt.mzb", 1, btBoundingBox, "",
      "Mosa.ps"},
     {"NoBoundingBox", "%!PS\nnewpath\n", "", "", 1, btDefault, "Keine Bounding Box in", "poster.ps"},
-    {"NotPostScript", "GIF89a....", "", "", 0, btDefault, "Kein Postscript in", "poster.ps"},
+    {"NotPostScript", "Nur Text....", "", "", 0, btDefault, "Kein Postscript in", "poster.ps"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Probe, InsertCases, ::testing::ValuesIn(InsertTable),

@@ -113,7 +113,7 @@ TEST_F(StartFiles, ASheetIsLoadedAndEpsFilesLieSideBySide)
                                         + "\nBBox=1\nXOrigin=1.0\nYOrigin=1.0\nXSize=7.1\nYSize=3.5\n");
     const QString a = WriteEps(QStringLiteral("a.eps"), 0, 0, 283, 142);
     const QString b = WriteEps(QStringLiteral("b.eps"), 0, 0, 283, 283);
-    const QString bad = WriteFile(QStringLiteral("bild.eps"), "GIF89a");
+    const QString bad = WriteFile(QStringLiteral("bild.eps"), "Nur Text");
     TModalScript script;
     script.Answer(QStringLiteral("OK"));
     Form->OpenFiles({sheet}, {a, bad, b});

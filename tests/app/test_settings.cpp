@@ -56,7 +56,7 @@ TEST_F(SettingsTest, FirstStartGivesEveryDefault)
     EXPECT_EQ(form.Cfg.PrintMode, 0);
     EXPECT_EQ(form.Cfg.ArbPfad, GetKnownFolder(5));
     EXPECT_FALSE(form.Cfg.ArbPfad.isEmpty());
-    EXPECT_EQ(form.Cfg.EpsFilter, "EPS-Dateien|*.eps|alle|*.*");
+    EXPECT_EQ(form.Cfg.EpsFilter, "Bilder|*.eps;*.pdf;*.svg;*.png;*.jpg;*.jpeg;*.tif;*.tiff;*.gif;*.webp|EPS-Dateien|*.eps|alle|*.*");
     EXPECT_FALSE(form.Sheet.FootNote);
     EXPECT_FALSE(form.PrintFootItem->isChecked());
     EXPECT_DOUBLE_EQ(form.Sheet.FootPosX, 2.0);
