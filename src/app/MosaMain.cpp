@@ -7,6 +7,8 @@
 #include "app/SheetCommands.h"
 #include "app/ToolGlyphs.h"
 #include "controls/DialogUtils.h"
+#include "controls/ElidedLabel.h"
+#include "controls/FirstWindow.h"
 #include "controls/HListBox.h"
 #include "util/IniFile.h"
 #include "util/PathUtils.h"
@@ -188,12 +190,12 @@ void TMosaForm::CreateStatusBar()
     FormatPanel = new TFormatPanel(bar);
     PosPanel = new QLabel(bar);
     PosPanel->setFixedWidth(120);
-    TargetPanel = new QLabel(bar);
+    TargetPanel = new TElidedLabel(bar);
     TargetPanel->setMinimumWidth(50);
     bar->addWidget(FormatPanel);
     bar->addWidget(PosPanel);
     bar->addWidget(TargetPanel, 1);
-    JobPanel = new QLabel(bar);
+    JobPanel = new TElidedLabel(bar);
     JobPanel->setObjectName(QStringLiteral("JobPanel"));
     bar->addWidget(JobPanel, 2);
 }
@@ -417,8 +419,13 @@ void TMosaForm::FormActivate()
     if (!FActivated) {
         FActivated = true;
         if (windowState() == Qt::WindowNoState) {
-            move(Cfg.FormPos.left(), Cfg.FormPos.top());
-            resize(Cfg.FormPos.width(), Cfg.FormPos.height() + menuBar()->sizeHint().height());
+            if (Cfg.FormPosStored || !screen()) {
+                move(Cfg.FormPos.left(), Cfg.FormPos.top());
+                resize(Cfg.FormPos.width(), Cfg.FormPos.height() + menuBar()->sizeHint().height());
+            } else {
+                // A first start: a good part of the screen, not a small window in its corner.
+                setGeometry(FirstWindowGeometry(screen()->availableGeometry()));
+            }
         }
     }
     UpdateGridControls();

@@ -1,6 +1,7 @@
 #pragma once
 #include "settings/MosaSettings.h"
 #include "sheet/SheetSnapshot.h"
+#include "controls/ElidedLabel.h"
 #include "sheet/Sheet.h"
 #include <QAction>
 #include <QMainWindow>
@@ -20,6 +21,7 @@ class TPrintCommands;
 class TFormatPanel;
 class THistoryList;
 class TSheetView;
+
 class TSheetUndo;
 enum TChangeMark : int;
 
@@ -55,10 +57,10 @@ public:
     QToolButton *ClearBtn = nullptr, *HochBtn = nullptr, *QuerBtn = nullptr, *RasterBtn = nullptr,
                 *PreviewBtn = nullptr, *EndBtn = nullptr;
     TFormatPanel *FormatPanel = nullptr;
-    QLabel *TargetPanel = nullptr;
-    QLabel *NoticePanel = nullptr; // boxes left outside the paper
+    TElidedLabel *TargetPanel = nullptr; // shortened with "…" where the bar is narrow, whole as tooltip
+    TElidedLabel *NoticePanel = nullptr; // boxes left outside the paper
     QLabel *ZoomPanel = nullptr;
-    QLabel *JobPanel = nullptr; // where the last job went
+    TElidedLabel *JobPanel = nullptr; // where the last job went
 
     QMenu *DateiListe = nullptr;
     QAction *TBTopItem = nullptr, *TBLeftItem = nullptr;

@@ -3,13 +3,15 @@
 #include "view/SheetView.h"
 #include "view/ViewMapping.h"
 #include <QLabel>
+
+#include "controls/ElidedLabel.h"
 #include <QStatusBar>
 
 // The status bar's view panels: boxes left outside the paper, and the zoom.
 
 void TMosaForm::CreateViewPanels()
 {
-    NoticePanel = new QLabel(statusBar());
+    NoticePanel = new TElidedLabel(statusBar());
     NoticePanel->setObjectName(QStringLiteral("NoticePanel"));
     ZoomPanel = new QLabel(statusBar());
     ZoomPanel->setObjectName(QStringLiteral("ZoomPanel"));

@@ -104,6 +104,7 @@ void LoadMosaSettings(const TIniFile &ini, const QString &DocumentsFolder, TMosa
     cfg.FormPos.setTop(pixels("Top", 0, -MaxScreenPixels));
     cfg.FormPos.setWidth(pixels("Width", 667, 0));
     cfg.FormPos.setHeight(pixels("Height", 503, 0));
+    cfg.FormPosStored = ini.ValueExists(Form, QStringLiteral("Width")) && ini.ValueExists(Form, QStringLiteral("Height"));
     cfg.FormState = ini.ReadInteger(Form, QStringLiteral("State"), 0);
 
     const TPSFont def;

@@ -22,6 +22,7 @@ struct TMosaSettings
     bool PdfOutput = false; // file jobs as PDF ("Mosaik", "PdfOutput")
     bool Usegrid = true;
     QRect FormPos{0, 0, 667, 503}; // left, top, client width, client height
+    bool FormPosStored = false;    // the settings hold the window's size (else a first start)
     int FormState = 0;    // 0 normal, 1 minimised, 2 maximised
     TPSFont TextFont;
     bool Previews = true; // EPS pictures in the view ("Mosaik", "Previews")

@@ -1,5 +1,7 @@
 #include "app/FormatPanel.h"
 #include "app/MosaMain.h"
+#include "controls/FirstWindow.h"
+#include <QScreen>
 #include "settings/MosaSettings.h"
 #include "util/IniFile.h"
 #include "util/PathUtils.h"
@@ -66,8 +68,12 @@ TEST_F(SettingsTest, FirstStartGivesEveryDefault)
     EXPECT_EQ(form.Cfg.TextFont.PSFontTyp, 1);
     EXPECT_EQ(form.Cfg.TextFont.PSSize, 18);
     EXPECT_EQ(form.Cfg.FormPos, QRect(0, 0, 667, 503));
-    EXPECT_EQ(form.width(), 667);
-    EXPECT_EQ(form.height() - form.menuBar()->height(), 503);
+    // Without a stored size the first window takes a good part of the screen.
+    ASSERT_NE(form.screen(), nullptr);
+    const QRect first = FirstWindowGeometry(form.screen()->availableGeometry());
+    EXPECT_EQ(form.width(), first.width());
+    EXPECT_GE(form.height(), first.height());
+    EXPECT_FALSE(form.Cfg.FormPosStored);
     EXPECT_EQ(form.windowTitle(), "Kartavo (Vers. 3.3.1) [neu]");
     EXPECT_EQ(form.FormatPanel->text(), "Format: A4");
     EXPECT_TRUE(form.QuerBtn->isChecked());

@@ -75,4 +75,25 @@ TEST_F(ViewPanels, TheZoomIsShownInPerCent)
     EXPECT_EQ(Form->ZoomPanel->text(), "Zoom 100 %");
 }
 
+// At the first start's size the status bar's texts are shortened with "…" where
+// they do not fit, each whole in its tooltip, and none runs into its neighbour.
+TEST_F(ViewPanels, StatusTextsAreElidedAtTheFirstStartSize)
+{
+    Form->resize(667, 522);
+    QApplication::processEvents();
+    const QString where = QStringLiteral(" Ausgabe nach ") + Path(QStringLiteral("Zeichnungen/Projekt/plakat_v2.ps"));
+    const QString done = QStringLiteral("PostScript-Datei geschrieben: ") + Path(QStringLiteral("Zeichnungen/Projekt/"
+                                        "plakat_v2.ps")) + QStringLiteral(" (12 Boxen, 1,4 MB)");
+    Form->TargetPanel->setText(where);
+    Form->JobPanel->setText(done);
+    QApplication::processEvents();
+    for (TElidedLabel *l : {Form->TargetPanel, Form->JobPanel}) {
+        EXPECT_TRUE(l->shownText().contains(QChar(0x2026))) << l->shownText().toStdString();
+        EXPECT_LE(l->fontMetrics().horizontalAdvance(l->shownText()), l->contentsRect().width());
+        EXPECT_EQ(l->toolTip(), l->text());
+    }
+    EXPECT_EQ(Form->JobPanel->text(), done);
+    EXPECT_LE(Form->TargetPanel->geometry().right(), Form->JobPanel->geometry().left());
+}
+
 } // namespace
