@@ -171,6 +171,8 @@ void TMosaForm::CreateGraphicArea()
     });
     connect(&View->Previews, &TPreviewService::ghostscriptMissing, this,
             [this](const QString &text) { statusBar()->showMessage(text, 15000); });
+    connect(&View->Watcher, &TPictureWatcher::pictureChanged, this,
+            [this](const QString &file) { statusBar()->showMessage(QStringLiteral("Bild neu geladen: ") + file, 15000); });
     connect(View, &TSheetView::contextMenuRequested, this, &TMosaForm::ShowBoxMenu);
     connect(View, &TSheetView::filesDropped, this, &TMosaForm::DropFiles);
 

@@ -85,6 +85,7 @@ TSheetView::TSheetView(TSheet &ASheet, QScrollBar *AHorzScrollBar, QScrollBar *A
             bar->installEventFilter(this);
         }
     connect(&Previews, &TPreviewService::pictureReady, this, &TSheetView::PictureArrived);
+    connect(&Watcher, &TPictureWatcher::pictureChanged, this, [this] { Invalidate(); });
     InitPlotField();
 }
 
@@ -391,6 +392,11 @@ void TSheetView::GrafikFeldPaint()
     }
 
     Canvas.BeginPaint();
+    QStringList files;
+    for (int i = 0; i < count; ++i)
+        if (Sheet.EPSList.Boxes(i)->BoxTyp != btText)
+            files << Sheet.EPSList.Boxes(i)->PSBoxName;
+    Watcher.Watch(files);
     for (int i = 0; i < count; ++i) {
         if (i == MNr)
             continue;

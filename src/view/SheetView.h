@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "plot/Viviroz.h"
+#include "preview/PictureWatcher.h"
 #include "preview/PreviewService.h"
 #include "sheet/Sheet.h"
 #include "view/BoxPictures.h"
@@ -38,6 +39,8 @@ public:
     // The EPS pictures drawn inside the boxes.
     TPreviewService Previews;
     TBoxPictures Pictures{Previews};
+    // Pictures changed on disk are made anew and shown.
+    TPictureWatcher Watcher{Previews};
 
     bool Usegrid = true;       // snap the pointer to the grid
     double ScaleFak = 64.0;    // zoom divisor: 64 = whole field
