@@ -65,6 +65,9 @@ class PreviewUpdate : public PreviewCommands, public ::testing::WithParamInterfa
 TEST_P(PreviewUpdate, ChangedFileShowsItsNewColour)
 {
     REQUIRE_GHOSTSCRIPT();
+    // The watcher kept out of it: the command alone brings the box up to date, as it
+    // must where the file system tells no changes (a network share).
+    Form->View->Watcher.SetQuietTime(24 * 3600 * 1000);
     TEPSBox &box = AddSquare(QStringLiteral("square.eps"), Qt::red, TFPoint{4.0, 5.0});
     ASSERT_TRUE(Settled());
     EXPECT_EQ(Centre(box), QColor(Qt::red));
