@@ -2,6 +2,7 @@
 #include "psout/DscText.h"
 #include "streams/ExtStreams.h"
 #include "psout/PsFormat.h"
+#include "sheet/BoxGeometry.h"
 #include "sheet/EPSBox.h"
 #include "sheet/SheetLength.h"
 #include "sheet/TextSize.h"
@@ -80,11 +81,19 @@ void WriteTextBox(TWriteFileStream &out, const TEPSBox &box)
         out.WriteAnsiStringLine("StEnc enc");
         out.WriteAnsiStringLine(name + QLatin1Char(' ') + points + QStringLiteral(" selfont"));
     }
-    out.WriteAnsiStringLine(F4(StoredLength(box.Orig.X)) + QStringLiteral(" cm ") + F4(StoredLength(box.Orig.Y))
-                            + QStringLiteral(" cm moveto"));
+    // A turned text turns about its origin, and only it: the state goes back after it.
+    const double angle = box.BoxTyp == btText ? NormalAngle(box.BFont.PSAngle) : 0.0;
+    const QString at = F4(StoredLength(box.Orig.X)) + QStringLiteral(" cm ") + F4(StoredLength(box.Orig.Y));
+    if (angle != 0.0)
+        out.WriteAnsiStringLine(QStringLiteral("gsave ") + at + QStringLiteral(" cm translate ") + PsNumber(angle, 4)
+                                + QStringLiteral(" rotate 0 0 moveto"));
+    else
+        out.WriteAnsiStringLine(at + QStringLiteral(" cm moveto"));
     // Only text boxes are drawn with markup on the screen; the footnote is a file name.
     if (box.BoxTyp == btText && HasMarkers(box.PSBoxName))
         WriteMarkupPieces(out, box.PSBoxName, size);
     else
         out.WriteAnsiStringLine(ShowLine(box.PSBoxName));
+    if (angle != 0.0)
+        out.WriteAnsiStringLine("grestore");
 }

@@ -11,11 +11,14 @@ void TEPSBox::Assign(const TEPSBox &ABox)
     Size = ABox.Size;
     BFont = ABox.BFont;
     Page = ABox.Page;
+    XScale = ABox.XScale;
+    YScale = ABox.YScale;
+    Rotation = ABox.Rotation;
 }
 
 bool operator==(const TEPSBox &a, const TEPSBox &b)
 {
     return a.PSBoxName == b.PSBoxName && a.BoxTyp == b.BoxTyp && a.Orig == b.Orig && a.Offs == b.Offs
-        && a.Size == b.Size && a.BFont == b.BFont
-        && a.Page == b.Page;
+        && a.Size == b.Size && a.BFont == b.BFont && a.Page == b.Page && a.XScale == b.XScale
+        && a.YScale == b.YScale && a.Rotation == b.Rotation;
 }

@@ -15,9 +15,14 @@ public:
     TBoxTyp BoxTyp = btDefault;
     TFPoint Orig;      // EPS: lower-left of the bounding box on the sheet; text: base line start
     TFPoint Offs;      // EPS: lower-left of the bounding box in the file's own coordinates
-    TFPoint Size;
+    TFPoint Size;      // EPS: the bounding box's natural size; text: as measured
     TPSFont BFont;
     int Page = 1;      // the page of a PDF file, counted from 1
+    // A picture's factors along its own axes and its quarter turns counter-clockwise;
+    // Orig is then the lower left of the box as it lies on the paper (sheet/BoxGeometry.h).
+    double XScale = 1.0;
+    double YScale = 1.0;
+    int Rotation = 0; // 0, 90, 180 or 270
 };
 
 bool operator==(const TEPSBox &a, const TEPSBox &b);

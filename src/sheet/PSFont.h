@@ -7,7 +7,7 @@ struct TPSFont
 {
     uint16_t PSFontTyp = 1; // row of PSFontTable: 0 Times, 1 Helvetica, 2 Courier, 3 Symbol
     uint16_t PSSize = 18;   // points
-    uint16_t PSAngle = 0;   // direction handed to the plot engine; never stored
+    double PSAngle = 0.0;   // degrees counter-clockwise, about the text's origin
     uint16_t PSStyle = 0;   // column: bit 0 italic, bit 1 bold
     uint32_t PSColor = 0;   // red in the low byte, then green, then blue
 };

@@ -1,4 +1,5 @@
 #include "sheet/PaperFit.h"
+#include "sheet/BoxGeometry.h"
 
 namespace {
 // Boxes put down on an edge land there within the view's hundredth of a centimetre.
@@ -7,8 +8,9 @@ constexpr double EdgeTolerance = 0.005;
 
 bool LiesOutsidePaper(const TEPSBox &Box, const TFPoint &Shown)
 {
-    return Box.Orig.X < -EdgeTolerance || Box.Orig.Y < -EdgeTolerance
-        || Box.Orig.X + Box.Size.X > Shown.X + EdgeTolerance || Box.Orig.Y + Box.Size.Y > Shown.Y + EdgeTolerance;
+    const TFRect f = BoxFrame(Box);
+    return f.Left < -EdgeTolerance || f.Bottom < -EdgeTolerance || f.Right > Shown.X + EdgeTolerance
+        || f.Top > Shown.Y + EdgeTolerance;
 }
 
 QString OutsideNotice(int Count)

@@ -4,7 +4,7 @@
 #include "sheet/EPSBox.h"
 #include <QString>
 
-// The box's rectangle (Orig to Orig + Size) reaches beyond the paper of the shown size
+// The box's frame on the paper (BoxFrame) reaches beyond the paper of the shown size
 // W x H (cm); a box on the edge lies on the paper.
 bool LiesOutsidePaper(const TEPSBox &Box, const TFPoint &Shown);
 

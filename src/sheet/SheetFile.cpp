@@ -1,6 +1,7 @@
 #include "sheet/SheetFile.h"
 #include "util/IniFile.h"
 #include "util/NumberUtils.h"
+#include "sheet/BoxGeometry.h"
 #include "sheet/PaperFormat.h"
 #include "sheet/PictureName.h"
 #include "sheet/Sheet.h"
@@ -66,6 +67,36 @@ int PageValue(int page) { return page >= 1 ? page : 1; }
 
 bool HasFontKeys(TBoxTyp typ) { return typ == btText || typ == btDefault; }
 
+// Factors and angles with four decimals.
+QString ScaleText(double value) { return FormatFixed(8, 4, QChar(), value); }
+
+// Written only where they differ from the defaults: a sheet that does not use
+// them stays as it was.
+void WriteTurnKeys(TIniFile &ini, const QString &section, const TEPSBox &box)
+{
+    if (IsPictureBox(box)) {
+        if (box.XScale != 1.0 || box.YScale != 1.0) {
+            ini.WriteString(section, QStringLiteral("XScale"), ScaleText(box.XScale));
+            ini.WriteString(section, QStringLiteral("YScale"), ScaleText(box.YScale));
+        }
+        if (box.Rotation != 0)
+            ini.WriteInteger(section, QStringLiteral("Rotation"), box.Rotation);
+    } else if (box.BoxTyp == btText && box.BFont.PSAngle != 0.0) {
+        ini.WriteString(section, QStringLiteral("FontAngle"), ScaleText(box.BFont.PSAngle));
+    }
+}
+
+void ReadTurnKeys(const TIniSectionKeys &keys, TEPSBox &box)
+{
+    if (IsPictureBox(box)) {
+        box.XScale = ValidBoxScale(keys.ReadFloat("XScale", 1.0));
+        box.YScale = ValidBoxScale(keys.ReadFloat("YScale", 1.0));
+        box.Rotation = ValidRotation(keys.ReadInteger("Rotation", 0));
+    } else if (box.BoxTyp == btText) {
+        box.BFont.PSAngle = NormalAngle(keys.ReadFloat("FontAngle", 0.0));
+    }
+}
+
 } // namespace
 
 QString FrameSection(int n) { return QStringLiteral("Frame") + IntToStrZero(2, n); }
@@ -126,6 +157,7 @@ void LoadFrom(const TIniFile &ini, const QString &FileName, TSheet &sheet, TShee
             if (measure)
                 box->Size = measure(box->PSBoxName, box->BFont);
         }
+        ReadTurnKeys(keys, *box);
         const QString key = box->PSBoxName;
         sheet.EPSList.Add(key, std::move(box));
     }
@@ -236,6 +268,7 @@ bool SaveSheet(const QString &FileName, TSheet &sheet, const TSheetFileContext &
             ini.WriteInteger(section, QStringLiteral("FontStyle"), box.BFont.PSStyle);
             ini.WriteInteger(section, QStringLiteral("FontColor"), static_cast<int>(box.BFont.PSColor));
         }
+        WriteTurnKeys(ini, section, box);
     }
     if (!ini.UpdateFile()) {
         error = ini.LastError();

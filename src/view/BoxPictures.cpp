@@ -3,13 +3,17 @@
 #include <cstdlib>
 
 #include "plot/PlotCanvas.h"
+#include "sheet/BoxGeometry.h"
 #include "sheet/EPSBox.h"
+#include <QTransform>
 
 void TBoxPictures::BeginPaint(QRect Visible, QRect Paper)
 {
     FVisible = Visible;
     FPaper = Paper;
     FShown.clear();
+    FTurnedBefore.swap(FTurned);
+    FTurned.clear();
     FInPaint = true;
     FService.BeginPass();
 }
@@ -17,7 +21,24 @@ void TBoxPictures::BeginPaint(QRect Visible, QRect Paper)
 void TBoxPictures::EndPaint()
 {
     FService.EndPass();
+    FTurnedBefore.clear();
     FInPaint = false;
+}
+
+QImage TBoxPictures::Turned(const QImage &Image, int Rotation)
+{
+    const QPair<qint64, int> key(Image.cacheKey(), Rotation);
+    auto it = FTurned.constFind(key);
+    if (it != FTurned.constEnd())
+        return it.value();
+    QImage turned = FTurnedBefore.value(key);
+    // Quarter turns move pixels and blur nothing; counter-clockwise on the paper is
+    // counter-clockwise on the screen, whose y runs down.
+    if (turned.isNull())
+        turned = Image.transformed(QTransform().rotate(-Rotation));
+    if (FInPaint)
+        FTurned.insert(key, turned);
+    return turned;
 }
 
 TPreviewService::TState TBoxPictures::Draw(TPlotCanvas &Canvas, const TEPSBox &Box, TPoint Corner1, TPoint Corner2)
@@ -32,11 +53,16 @@ TPreviewService::TState TBoxPictures::Draw(TPlotCanvas &Canvas, const TEPSBox &B
     if (device.isEmpty() || !shown.intersects(FVisible))
         return TPreviewService::psOff;
 
-    // Rendered at the box's whole size, as the job draws it, and cut where the paper ends.
-    const TPreviewService::TPicture picture = FService.Picture(Box.PSBoxName, BoxBBox(Box), device.size(), Box.Page);
-    if (!picture.Image.isNull())
-        Canvas.StretchDraw(Corner1, Corner2, picture.Image, picture.Image.size() != device.size(),
+    // Rendered upright at its scaled size, then turned: sharp at any size; at the
+    // box's whole size, as the job draws it, and cut where the paper ends.
+    const int turn = IsPictureBox(Box) ? ValidRotation(Box.Rotation) : 0;
+    const QSize upright = turn == 90 || turn == 270 ? device.size().transposed() : device.size();
+    const TPreviewService::TPicture picture = FService.Picture(Box.PSBoxName, BoxBBox(Box), upright, Box.Page);
+    if (!picture.Image.isNull()) {
+        const QImage image = turn != 0 ? Turned(picture.Image, turn) : picture.Image;
+        Canvas.StretchDraw(Corner1, Corner2, image, image.size() != device.size(),
                            FPaper.isNull() || FPaper.contains(device) ? QRect() : FPaper);
+    }
     if (picture.State == TPreviewService::psFailed) {
         const TColor colour = Canvas.PenColor;
         const TPenStyle style = Canvas.PenStyle;

@@ -2,10 +2,13 @@
 // The pictures of the EPS boxes in the sheet view.
 //
 // During a paint the view hands each EPS box to Draw, which asks the picture service
-// for the box's picture at its size on the screen and draws what is at hand inside the
+// for the box's picture at its size on the screen (upright, turned here) and draws what is at hand inside the
 // box (the frame and the labels go over it). A box whose file Ghostscript cannot render
 // gets a red diagonal cross, and its message is found by MessageAt.
 
+#include <QHash>
+#include <QImage>
+#include <QPair>
 #include <QRect>
 #include <QRegion>
 #include <QString>
@@ -42,7 +45,11 @@ private:
         QRect Device;
         QString Message; // empty unless it failed
     };
+    // A turned picture, made once and kept while the paints show it.
+    QImage Turned(const QImage &Image, int Rotation);
+
     TPreviewService &FService;
+    QHash<QPair<qint64, int>, QImage> FTurned, FTurnedBefore;
     QRect FVisible;
     QRect FPaper;
     QVector<TShown> FShown;

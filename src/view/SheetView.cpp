@@ -24,6 +24,7 @@
 #include "util/PathUtils.h"
 #include "util/TextMarkup.h"
 #include "sheet/PSFont.h"
+#include "sheet/BoxGeometry.h"
 #include "sheet/TextSize.h"
 #include "sheet/PaperFit.h"
 #include "view/BoxHitTest.h"
@@ -452,9 +453,11 @@ void TSheetView::BoxCorners(const TEPSBox &Box, TPoint &TopLeft, TPoint &BottomR
 {
     // The box at its size wherever it reaches: the plot's scaling would stop its
     // corners at the field's edge and squeeze it.
-    const double x1 = GrPlot.UserScale(1, Box.Orig.X), y1 = GrPlot.UserScale(5, Box.Orig.Y);
-    const double x2 = GrPlot.UserScale(1, Box.Orig.X + Box.Size.X);
-    const double y2 = GrPlot.UserScale(5, Box.Orig.Y + Box.Size.Y);
+    // The frame is the box the picture fills, scaled and turned.
+    const TFRect frame = BoxFrame(Box);
+    const double x1 = GrPlot.UserScale(1, frame.Left), y1 = GrPlot.UserScale(5, frame.Bottom);
+    const double x2 = GrPlot.UserScale(1, frame.Right);
+    const double y2 = GrPlot.UserScale(5, frame.Top);
     const TFPoint origin = GrPlot.GetUserOrigin();
     GrPlot.RawScale(x1 + origin.X, y2 + origin.Y, TopLeft.X, TopLeft.Y);
     GrPlot.RawScale(x2 + origin.X, y1 + origin.Y, BottomRight.X, BottomRight.Y);
@@ -509,8 +512,9 @@ void TSheetView::DrawBoxMarks(const TEPSBox &Box, int Index, bool Pending)
     GrPlot.SetTextDir(0.0);
     // A quiet mark while the picture is on its way.
     const QString name = ShortenPath(Box.PSBoxName, 20) + (Pending ? QStringLiteral(" \u2026") : QString());
-    GrPlot.PlotStr(Box.Orig.X + l.Grob * k, Box.Orig.Y + Box.Size.Y - l.Fein * k, name, false, 3, nr);
-    GrPlot.PlotStr(Box.Orig.X + l.Grob * k, Box.Orig.Y + l.Fein * k, BoxSizeText(Box.Size), false, 1, nr);
+    const TFRect frame = BoxFrame(Box);
+    GrPlot.PlotStr(frame.Left + l.Grob * k, frame.Top - l.Fein * k, name, false, 3, nr);
+    GrPlot.PlotStr(frame.Left + l.Grob * k, frame.Bottom + l.Fein * k, BoxSizeText(PlacedSize(Box)), false, 1, nr);
 }
 
 void TSheetView::DrawMoveFrame(TRect &Rect, TPenMode Mode)
@@ -687,8 +691,9 @@ void TSheetView::GrafikFeldMouseDown(Qt::MouseButton Button, Qt::KeyboardModifie
     const int i = HitBox(Sheet.EPSList, x, y);
     if (i >= 0) {
         const TEPSBox &box = *Sheet.EPSList.Boxes(i);
-        GrPlot.CScale(box.Orig.X, box.Orig.Y, FramePos.Left, FramePos.Bottom);
-        GrPlot.RawScale(box.Size.X, box.Size.Y, FramePos.Right, FramePos.Top);
+        const TFPoint low = FrameLow(box), size = FrameSize(box);
+        GrPlot.CScale(low.X, low.Y, FramePos.Left, FramePos.Bottom);
+        GrPlot.RawScale(size.X, size.Y, FramePos.Right, FramePos.Top);
         if (Button == Qt::LeftButton) {
             // The pointer jumps to the box's corner only where the user can see it;
             // else the box hangs on the pointer where it was grabbed.
@@ -729,7 +734,8 @@ bool TSheetView::FormKeyDown(int Key, Qt::KeyboardModifiers)
         FOutside.erase(box);
         double x = 0.0, y = 0.0;
         GrPlot.InvCScale(MPos.X, MPos.Y, x, y);
-        box->Orig = TFPoint{x - box->Size.X / 2.0, y - box->Size.Y / 2.0};
+        const TFPoint size = FrameSize(*box);
+        MoveFrameTo(*box, TFPoint{x - size.X / 2.0, y - size.Y / 2.0});
     } else if (Key == Qt::Key_Escape) {
         if (TextCopy || NewBox) {
             Sheet.EPSList.Delete(MNr);
@@ -748,8 +754,9 @@ void TSheetView::StartMove(int Index, const TFPoint &Start, bool ANewBox, bool A
         return;
     const TEPSBox &box = *Sheet.EPSList.Boxes(Index);
     MNr = Index;
+    const TFPoint size = FrameSize(box);
     GrPlot.CScale(Start.X, Start.Y, FramePos.Left, FramePos.Bottom);
-    GrPlot.RawScale(box.Size.X, box.Size.Y, FramePos.Right, FramePos.Top);
+    GrPlot.RawScale(size.X, size.Y, FramePos.Right, FramePos.Top);
     MPos = TPoint{FramePos.Left, FramePos.Bottom};
     OldOrg = box.Orig;
     NewBox = ANewBox;

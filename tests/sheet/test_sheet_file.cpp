@@ -491,3 +491,100 @@ TEST(SheetFile, PicturesBelowTheSheetTravelWithIt)
     EXPECT_EQ(l->sheet.EPSList.Boxes(2)->PSBoxName, pictures[2]);
     EXPECT_EQ(l->sheet.EPSList.Boxes(3)->PSBoxName, dir.filePath("alt/t"));
 }
+
+TEST(SheetFile, FactorsTurnsAndTextAnglesComeBack)
+{
+    for (const QLocale &writeLocale : {QLocale::c(), QLocale(QLocale::German, QLocale::Germany)}) {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("gedreht.mzb");
+        TSheet sheet;
+        auto eps = Box("/x/kurve.eps", btBoundingBox, {3, 4}, {2, 3}, {10, 8});
+        eps->XScale = 0.12345;
+        eps->YScale = 2.5;
+        eps->Rotation = 270;
+        sheet.EPSList.Add("/x/kurve.eps", std::move(eps));
+        auto text = Box("Achse", btText, {1, 15}, {0, 0}, {1, 1});
+        text->BFont.PSAngle = 30.25;
+        sheet.EPSList.Add("Achse", std::move(text));
+        QString error;
+        {
+            LocaleGuard guard(writeLocale);
+            ASSERT_TRUE(SaveSheet(path, sheet, TSheetFileContext(), error)) << error.toStdString();
+        }
+        const QByteArray bytes = ReadFile(path);
+        EXPECT_TRUE(bytes.contains(writeLocale == QLocale::c() ? "XScale=0.1235" : "XScale=0,1235"))
+            << bytes.toStdString();
+        EXPECT_TRUE(bytes.contains("Rotation=270"));
+        const auto l = Load(path);
+        ASSERT_EQ(l->sheet.EPSList.Count(), 2);
+        const TEPSBox &b = *l->sheet.EPSList.Boxes(0);
+        EXPECT_DOUBLE_EQ(b.XScale, 0.1235);
+        EXPECT_DOUBLE_EQ(b.YScale, 2.5);
+        EXPECT_EQ(b.Rotation, 270);
+        EXPECT_DOUBLE_EQ(l->sheet.EPSList.Boxes(1)->BFont.PSAngle, 30.25);
+    }
+}
+
+TEST(SheetFile, ABoxWithoutFactorsOrTurnsIsWrittenAsBefore)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("s.mzb");
+    TSheet sheet;
+    sheet.EPSList.Add("/x/a.eps", Box("/x/a.eps", btBoundingBox, {3, 4}, {2, 3}, {10, 8}));
+    sheet.EPSList.Add("Text", Box("Text", btText, {1, 15}, {0, 0}, {1, 1}));
+    QString error;
+    ASSERT_TRUE(SaveSheet(path, sheet, TSheetFileContext(), error));
+    const QByteArray bytes = ReadFile(path);
+    for (const char *key : {"XScale", "YScale", "Rotation", "FontAngle"})
+        EXPECT_FALSE(bytes.contains(key)) << key;
+    // Undone, the keys go with the rest of the box's old section.
+    sheet.EPSList.Boxes(0)->Rotation = 90;
+    ASSERT_TRUE(SaveSheet(path, sheet, TSheetFileContext(), error));
+    EXPECT_TRUE(ReadFile(path).contains("Rotation=90"));
+    sheet.EPSList.Boxes(0)->Rotation = 0;
+    ASSERT_TRUE(SaveSheet(path, sheet, TSheetFileContext(), error));
+    EXPECT_FALSE(ReadFile(path).contains("Rotation"));
+}
+
+struct TDamagedTurn
+{
+    const char *name;
+    const char *keys; // lines of a picture box's section
+    double xScale, yScale;
+    int rotation;
+};
+
+void PrintTo(const TDamagedTurn &c, std::ostream *os) { *os << c.name; }
+
+class DamagedTurns : public ::testing::TestWithParam<TDamagedTurn>
+{
+};
+
+TEST_P(DamagedTurns, TakeTheirDefaults)
+{
+    const TDamagedTurn &c = GetParam();
+    QTemporaryDir dir;
+    const QString path = dir.filePath("s.mzb");
+    WriteFile(path, QByteArray("[Global]\nCount=2\n[Frame01]\nName=/x/a.eps\nBBox=1\n") + c.keys
+                        + "\n[Frame02]\nName=Text\nBBox=2\nFontAngle=nan\n");
+    const auto l = Load(path);
+    ASSERT_EQ(l->sheet.EPSList.Count(), 2);
+    const TEPSBox &b = *l->sheet.EPSList.Boxes(0);
+    EXPECT_EQ(b.XScale, c.xScale);
+    EXPECT_EQ(b.YScale, c.yScale);
+    EXPECT_EQ(b.Rotation, c.rotation);
+    EXPECT_EQ(l->sheet.EPSList.Boxes(1)->BFont.PSAngle, 0.0);
+}
+
+std::string DamagedTurnName(const ::testing::TestParamInfo<TDamagedTurn> &info) { return info.param.name; }
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, DamagedTurns,
+    ::testing::Values(TDamagedTurn{"Missing", "", 1, 1, 0},
+                      TDamagedTurn{"Zero", "XScale=0\nYScale=0.0\nRotation=0", 1, 1, 0},
+                      TDamagedTurn{"Negative", "XScale=-2\nYScale=2\nRotation=-90", 1, 2, 0},
+                      TDamagedTurn{"NotFinite", "XScale=inf\nYScale=nan\nRotation=1e9", 1, 1, 0},
+                      TDamagedTurn{"AboveAHundred", "XScale=100.0001\nYScale=100\nRotation=45", 1, 100, 0},
+                      TDamagedTurn{"NoNumber", "XScale=groß\nYScale=\nRotation=links", 1, 1, 0},
+                      TDamagedTurn{"DecimalComma", "XScale=0,5\nYScale=2,25\nRotation=180", 0.5, 2.25, 180}),
+    DamagedTurnName);
