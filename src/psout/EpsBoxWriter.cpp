@@ -3,12 +3,14 @@
 #include "psout/EpsSource.h"
 #include "psout/PsFormat.h"
 #include "psout/TextBoxWriter.h"
+#include "sheet/BoxGeometry.h"
 #include "sheet/EPSBox.h"
 #include "sheet/SheetLength.h"
 #include "streams/ExtStreams.h"
 #include <QStringBuilder>
 #include <QStringList>
 #include <algorithm>
+#include <cmath>
 
 QString EpsDocumentName(const QString &fileName, const QString &ArbPfad)
 {
@@ -28,11 +30,45 @@ QString EpsDocumentName(const QString &fileName, const QString &ArbPfad)
     return parts.join(QLatin1Char('/'));
 }
 
+namespace {
+
+// Factors as the sheet file keeps them, to four decimals: the job is the same
+// before saving and after reading back.
+double StoredScale(double value) { return std::round(value * 10000.0) / 10000.0; }
+
+QString Factor(double value)
+{
+    QString text = QString::number(value, 'f', 4);
+    while (text.endsWith(QLatin1Char('0')) && text.at(text.size() - 2) != QLatin1Char('.'))
+        text.chop(1);
+    return text;
+}
+
+} // namespace
+
 QString EpsBoxMatrix(const TEPSBox &box)
 {
     // The file's bounding box exactly where the box was placed, as the view shows it.
     const TFPoint o = StoredPoint(box.Orig), f = StoredPoint(box.Offs);
-    return FPlace(o.X - f.X) % u" cm " % FPlace(o.Y - f.Y) % u" cm translate";
+    const int turn = IsPictureBox(box) ? ValidRotation(box.Rotation) : 0;
+    const double sx = IsPictureBox(box) ? StoredScale(ValidBoxScale(box.XScale)) : 1.0;
+    const double sy = IsPictureBox(box) ? StoredScale(ValidBoxScale(box.YScale)) : 1.0;
+    if (turn == 0 && sx == 1.0 && sy == 1.0)
+        return FPlace(o.X - f.X) % u" cm " % FPlace(o.Y - f.Y) % u" cm translate";
+    // Scaled or turned: to Orig plus where the turn puts the picture's corner,
+    // turned, scaled along the picture's own axes, its corner to the origin.
+    TEPSBox stored(box);
+    stored.Size = StoredPoint(box.Size);
+    stored.XScale = sx;
+    stored.YScale = sy;
+    const TFPoint t = TurnedOffset(stored);
+    QString text = FPlace(o.X + t.X) + QStringLiteral(" cm ") + FPlace(o.Y + t.Y) + QStringLiteral(" cm translate");
+    if (turn != 0)
+        text += QStringLiteral(" %1 rotate").arg(turn);
+    if (sx != 1.0 || sy != 1.0)
+        text += QStringLiteral(" ") + Factor(sx) + QStringLiteral(" ") + Factor(sy) + QStringLiteral(" scale");
+    return text + QStringLiteral(" ") + FPlace(-f.X) + QStringLiteral(" cm ") + FPlace(-f.Y)
+        + QStringLiteral(" cm translate");
 }
 
 QString EpsBoxClippath(const TEPSBox &box)

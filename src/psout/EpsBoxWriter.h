@@ -21,14 +21,16 @@ enum TEpsBoxResult {
 QString EpsDocumentName(const QString &fileName, const QString &ArbPfad);
 
 // The PostScript that takes the file's own coordinates to the box on the
-// sheet (the body of the wrapper's matrix procedure).
+// sheet (the body of the wrapper's matrix procedure): the bounding box's lower
+// left corner (Offs) to where it lies on the paper, turned and scaled as the
+// box says. Upright at its natural size it is the one translate it always was.
 QString EpsBoxMatrix(const TEPSBox &box);
 
 // The path the file gets for clippath: its bounding box, all four corners.
 QString EpsBoxClippath(const TEPSBox &box);
 
-// Embeds the EPS file of box at its natural size, its bounding box moved to
-// the box's place and run contained by the prolog's wrapper. The file's
+// Embeds the EPS file of box, its bounding box moved to the box's place (scaled
+// and turned as the box says) and run contained by the prolog's wrapper. The file's
 // PostScript is copied byte for byte, as many bytes as the open file had when
 // the copy began; only a line end is added after it where it has none. kinds,
 // when given, learns what bytes the file holds. rewritable: out is a regular

@@ -2,7 +2,10 @@
 #include <algorithm>
 #include <cmath>
 
-double ValidBoxScale(double value) { return std::isfinite(value) && value > 0.0 && value <= MaxBoxScale ? value : 1.0; }
+double ValidBoxScale(double value)
+{
+    return std::isfinite(value) && value >= MinBoxScale && value <= MaxBoxScale ? value : 1.0;
+}
 
 int ValidRotation(int value) { return value == 0 || value == 90 || value == 180 || value == 270 ? value : 0; }
 
@@ -142,7 +145,7 @@ double TakenScale(double value, double current)
 {
     if (!std::isfinite(value) || value <= 0.0)
         return ValidBoxScale(current);
-    return std::min(value, MaxBoxScale);
+    return std::clamp(value, MinBoxScale, MaxBoxScale);
 }
 } // namespace
 

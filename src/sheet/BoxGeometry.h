@@ -6,10 +6,13 @@
 
 #include "sheet/EPSBox.h"
 
-// Scale factors beyond this are damaged values: no picture is blown up a hundredfold.
+// Scale factors beyond these are damaged values: no picture is blown up a
+// hundredfold, and one shrunk below a thousandth is a dot (and would round to
+// nothing in the file's four decimals).
 constexpr double MaxBoxScale = 100.0;
+constexpr double MinBoxScale = 0.001;
 
-// Value when it is a usable factor (finite, above 0, at most MaxBoxScale), else 1.
+// Value when it is a usable factor (finite, MinBoxScale to MaxBoxScale), else 1.
 double ValidBoxScale(double value);
 // Value when it is a quarter turn (0, 90, 180, 270), else 0.
 int ValidRotation(int value);
@@ -42,8 +45,8 @@ void MoveFrameTo(TEPSBox &Box, const TFPoint &Low);
 // Turns a picture by quarter turns counter-clockwise (negative: clockwise); the
 // centre of its frame stays where it was.
 void TurnBox(TEPSBox &Box, int QuarterTurns);
-// Sets a picture's factors; Orig stays. A factor above MaxBoxScale becomes it, one
-// that is not finite or not above 0 keeps the box's.
+// Sets a picture's factors; Orig stays. A factor beyond MinBoxScale or MaxBoxScale
+// becomes that bound, one that is not finite or not above 0 keeps the box's.
 void ScaleBox(TEPSBox &Box, double XScale, double YScale);
 // The factors that make a picture's frame Width x Height on the paper (cm); a value
 // of 0 or less keeps that side's factor.

@@ -83,7 +83,8 @@ TEST(BoxGeometry, DamagedValuesTakeTheDefaults)
     EXPECT_EQ(ValidBoxScale(std::numeric_limits<double>::infinity()), 1.0);
     EXPECT_EQ(ValidBoxScale(std::numeric_limits<double>::quiet_NaN()), 1.0);
     EXPECT_EQ(ValidBoxScale(100.0), 100.0);
-    EXPECT_EQ(ValidBoxScale(0.0001), 0.0001);
+    EXPECT_EQ(ValidBoxScale(0.001), 0.001);
+    EXPECT_EQ(ValidBoxScale(0.0004), 1.0);
     EXPECT_EQ(ValidRotation(45), 0);
     EXPECT_EQ(ValidRotation(-90), 0);
     EXPECT_EQ(ValidRotation(360), 0);
@@ -133,6 +134,9 @@ TEST(BoxGeometry, ASizeChangeKeepsOrig)
     // Too large a factor is the largest, an unusable one keeps the box's.
     ScaleBox(box, 1000, std::numeric_limits<double>::quiet_NaN());
     EXPECT_EQ(box.XScale, MaxBoxScale);
+    EXPECT_EQ(box.YScale, 3);
+    ScaleBox(box, 1e-9, 0);
+    EXPECT_EQ(box.XScale, MinBoxScale);
     EXPECT_EQ(box.YScale, 3);
 }
 
