@@ -4,10 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QGridLayout>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cmath>
 #include <memory>
 
 #include "GhostscriptRun.h"
@@ -47,7 +50,7 @@ struct TextSheet
             QApplication::processEvents();
     }
 
-    void Add(const QString &text, TFPoint orig, int typ, int size)
+    void Add(const QString &text, TFPoint orig, int typ, int size, double angle = 0.0)
     {
         auto box = std::make_unique<TEPSBox>(TFPoint{1, 1});
         box->PSBoxName = text;
@@ -55,6 +58,7 @@ struct TextSheet
         box->Orig = orig;
         box->BFont.PSFontTyp = uint16_t(typ);
         box->BFont.PSSize = uint16_t(size);
+        box->BFont.PSAngle = angle;
         Sheet.EPSList.Add(text, std::move(box));
     }
 
@@ -202,6 +206,108 @@ INSTANTIATE_TEST_SUITE_P(
                       ShapeCase{"RaisedPiece", QStringLiteral("m^2_"), 1, QStringLiteral("m^2_"), 1, true},
                       ShapeCase{"LoweredPiece", QStringLiteral("H_2^O"), 1, QStringLiteral("H2O"), 1, false}),
     [](const ::testing::TestParamInfo<ShapeCase> &info) { return std::string(info.param.Name); });
+
+struct TTurnCase
+{
+    const char *Name;
+    int Typ;
+    double Angle;
+};
+
+void PrintTo(const TTurnCase &c, std::ostream *out) { *out << c.Name; }
+
+class TurnedText : public ::testing::TestWithParam<TTurnCase>
+{
+};
+
+QString PdfText(const QString &job, const QTemporaryDir &dir)
+{
+    const QString pdf = dir.filePath(QStringLiteral("job.pdf"));
+    RunGhostscript({QStringLiteral("-sDEVICE=pdfwrite"), QStringLiteral("-sOutputFile=") + pdf, job});
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) {
+        ADD_FAILURE() << "pdftotext is needed: apt-get install poppler-utils";
+        return QString();
+    }
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-raw"), pdf, QStringLiteral("-")});
+    p.waitForFinished(60000);
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+// Where the ink of a text begins and ends along its baseline, and how far it reaches
+// across it, in pixels of the image (y down).
+struct TExtent
+{
+    double From = 1e9, To = -1e9, Low = 1e9, High = -1e9;
+};
+
+// Dark, with dark neighbours: the window's single grid dots are no ink.
+bool Inked(const QImage &grey, int x, int y)
+{
+    auto dark = [&grey](int x, int y) {
+        return x >= 0 && y >= 0 && x < grey.width() && y < grey.height() && qGray(grey.pixel(x, y)) < 128;
+    };
+    if (!dark(x, y))
+        return false;
+    int around = 0;
+    for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx)
+            around += (dx || dy) && dark(x + dx, y + dy);
+    return around >= 2;
+}
+
+TExtent InkExtent(const QImage &grey, double angle)
+{
+    const double rad = angle * M_PI / 180.0, c = std::cos(rad), s = std::sin(rad);
+    TExtent e;
+    const TShape shape = Shape(grey);
+    for (int y = shape.Ink.top(); y <= shape.Ink.bottom(); ++y)
+        for (int x = shape.Ink.left(); x <= shape.Ink.right(); ++x) {
+            if (!Inked(grey, x, y))
+                continue;
+            const double along = x * c - y * s, across = x * s + y * c;
+            e.From = std::min(e.From, along);
+            e.To = std::max(e.To, along);
+            e.Low = std::min(e.Low, across);
+            e.High = std::max(e.High, across);
+        }
+    return e;
+}
+
+// A turned text reaches on the screen where it reaches on paper: its ends within a
+// point, its glyphs across the baseline within a millimetre (the screen's font is a
+// metric twin of the printer's, not the same drawing).
+TEST_P(TurnedText, EndsWhereThePrintedTextEnds)
+{
+    const TTurnCase &c = GetParam();
+    const QRectF area(0.3, 0.3, 11.4, 7.4);
+    TextSheet sheet;
+    sheet.Add(QStringLiteral("Turm 42"), {6.0, 4.0}, c.Typ, 28, c.Angle);
+    const TExtent shown = InkExtent(sheet.Shown(area), c.Angle);
+    const TExtent printed = InkExtent(sheet.Printed(area), c.Angle);
+    ASSERT_LT(shown.From, shown.To);
+    ASSERT_LT(printed.From, printed.To);
+    // A point, and the pixel each side rounds to.
+    const double pt = sheet.PixelsPerCm() / Pt + 1.0, mm = sheet.PixelsPerCm() / 10.0;
+    EXPECT_NEAR(shown.From, printed.From, pt);
+    EXPECT_NEAR(shown.To, printed.To, pt);
+    EXPECT_NEAR(shown.Low, printed.Low, mm);
+    EXPECT_NEAR(shown.High, printed.High, mm);
+    // Turned, it is still text: Symbol's letters come out Greek.
+    if (c.Typ != 3) {
+        const QString text = PdfText(sheet.Dir.filePath(QStringLiteral("job.ps")), sheet.Dir);
+        EXPECT_TRUE(text.contains(QStringLiteral("Turm")) && text.contains(QStringLiteral("42"))) << text.toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Families, TurnedText,
+    ::testing::Values(TTurnCase{"TimesThirty", 0, 30}, TTurnCase{"TimesNinety", 0, 90},
+                      TTurnCase{"TimesUpsideDown", 0, 180}, TTurnCase{"HelveticaThirty", 1, 30},
+                      TTurnCase{"HelveticaNinety", 1, 90}, TTurnCase{"HelveticaUpsideDown", 1, 180},
+                      TTurnCase{"SymbolThirty", 3, 30},
+                      TTurnCase{"SymbolNinety", 3, 90}, TTurnCase{"SymbolUpsideDown", 3, 180}),
+    [](const ::testing::TestParamInfo<TTurnCase> &info) { return std::string(info.param.Name); });
 
 // A size of 0 is shown as it prints, at 1 point, not at some size of the screen's.
 TEST(ScreenAndPaper, SizeZeroIsShownAtOnePoint)
