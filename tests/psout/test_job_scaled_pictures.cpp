@@ -173,7 +173,7 @@ TEST(ScaledPictureJob, ASheetWithoutTheKeysPrintsAsBefore)
     const QByteArray job = JobOf(plain);
     EXPECT_EQ(JobOf(keyed), job);
     // Upright at its natural size the box's matrix is the one translation it always was.
-    EXPECT_TRUE(job.contains("\r\n-0.5 cm -3.1 cm ")) << job.toStdString();
+    EXPECT_TRUE(job.contains("{-0.5 cm -3.1 cm translate}")) << job.toStdString();
     EXPECT_FALSE(job.contains(" rotate ")) << job.toStdString();
     EXPECT_FALSE(job.contains(" scale ")) << job.toStdString();
 }
