@@ -334,6 +334,12 @@ void TMosaForm::CreateMenus()
     // Only a PDF has pages to choose from.
     EpsPageItem = item(EpsPopup, QStringLiteral("&Seite .."), &TMosaForm::EpsPageItemClick);
     item(EpsPopup, QStringLiteral("&löschen"), &TMosaForm::EpsDelItemClick);
+    EpsPopup->addSeparator();
+    item(EpsPopup, QStringLiteral("&Größe .."), &TMosaForm::EpsSizeItemClick);
+    item(EpsPopup, QStringLiteral("&Einpassen .."), &TMosaForm::EpsFitItemClick);
+    item(EpsPopup, QStringLiteral("&Originalgröße"), &TMosaForm::EpsNaturalSizeItemClick);
+    item(EpsPopup, QStringLiteral("90° &links drehen"), &TMosaForm::EpsTurnLeftItemClick);
+    item(EpsPopup, QStringLiteral("90° &rechts drehen"), &TMosaForm::EpsTurnRightItemClick);
 
     TextPopup = new QMenu(this);
     TextPopup->setObjectName(QStringLiteral("TextPopup"));
@@ -344,6 +350,7 @@ void TMosaForm::CreateMenus()
     item(TextPopup, QStringLiteral("&löschen"), &TMosaForm::DelTextItemClick);
     TextPopup->addSeparator();
     item(TextPopup, QStringLiteral("&Font"), &TMosaForm::TextFontItemClick);
+    item(TextPopup, QStringLiteral("&Drehen .."), &TMosaForm::TextTurnItemClick);
 }
 
 // ---------------------------------------------------------------- lifecycle

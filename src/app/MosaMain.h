@@ -135,6 +135,14 @@ public slots:
     void DelTextItemClick();
     void TextFontItemClick();
     void DeleteKeyClick();
+    void EpsSizeItemClick();
+    void EpsFitItemClick();
+    void EpsNaturalSizeItemClick();
+    void EpsTurnLeftItemClick();
+    void EpsTurnRightItemClick();
+    void TextTurnItemClick();
+    // Ctrl+R (Left) and Ctrl+Shift+R on the picture under the pointer.
+    void TurnKeyClick(bool Left);
     // Files from the command line: sheets are loaded, EPS files laid side by side
     // from the place the insert command proposes.
     void OpenFiles(const QStringList &Sheets, const QStringList &EpsFiles);
@@ -203,6 +211,7 @@ private:
     QAction *PreviewsItem = nullptr; // "EPS-&Bilder"
     QAction *OutEpsDirItem = nullptr;
     QAction *DeleteKeyItem = nullptr; // Delete on the box under the pointer
+    QAction *TurnLeftKeyItem = nullptr, *TurnRightKeyItem = nullptr;
 
     std::unique_ptr<TFileCommands> Files;
     std::unique_ptr<TBoxCommands> Boxes;
@@ -226,6 +235,8 @@ public:
 
 private:
     void RepaintSheet();
+    // A picture box turned by quarter turns about its centre, one undo step.
+    void TurnPicture(int Index, int QuarterTurns);
     TFPoint MoveStartPoint() const;
     void StartBoxMove(std::unique_ptr<TEPSBox> Box, const QString &Key, const QString &UndoText);
     QString AskFileName(bool Save, const QString &Title, const QString &Dir, const QString &Name,

@@ -24,6 +24,15 @@ void TMosaForm::CreateShortcuts()
     DeleteKeyItem->setShortcut(QKeySequence::Delete);
     connect(DeleteKeyItem, &QAction::triggered, this, &TMosaForm::DeleteKeyClick);
     addAction(DeleteKeyItem);
+
+    TurnLeftKeyItem = new QAction(this);
+    TurnLeftKeyItem->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
+    connect(TurnLeftKeyItem, &QAction::triggered, this, [this] { TurnKeyClick(true); });
+    addAction(TurnLeftKeyItem);
+    TurnRightKeyItem = new QAction(this);
+    TurnRightKeyItem->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_R));
+    connect(TurnRightKeyItem, &QAction::triggered, this, [this] { TurnKeyClick(false); });
+    addAction(TurnRightKeyItem);
 }
 
 void TMosaForm::DeleteKeyClick()

@@ -1,10 +1,12 @@
 #include "test_cmd_support.h"
 #include "app/SheetCommands.h"
 #include "dialogs/InpDFloat.h"
+#include "dialogs/NumDlg.h"
 #include "dialogs/PSFontDlg.h"
 #include "dialogs/PlotTextDlg.h"
 #include "dialogs/Sizedlg.h"
 #include "controls/NumberEd.h"
+#include "sheet/BoxGeometry.h"
 #include "view/SheetView.h"
 #include <QCheckBox>
 #include <QPushButton>
@@ -221,6 +223,64 @@ const TUndoCase UndoTable[] = {
          f.TextFontItemClick();
      },
      true, true},
+    {"TurnLeft", "Drehen",
+     [](UndoTest &, TMosaForm &f, TModalScript &) {
+         f.View->pn = 0;
+         f.EpsTurnLeftItemClick();
+     },
+     true, true},
+    {"TurnRight", "Drehen",
+     [](UndoTest &, TMosaForm &f, TModalScript &) {
+         f.View->pn = 2;
+         f.EpsTurnRightItemClick();
+     },
+     true, true},
+    {"TurnKeyLeft", "Drehen",
+     [](UndoTest &t, TMosaForm &f, TModalScript &) {
+         QTest::mouseMove(f.View, t.Pixel(4.0, 4.0) + QPoint(3, 3));
+         QTest::mouseMove(f.View, t.Pixel(4.0, 4.0));
+         QTest::keyClick(&f, Qt::Key_R, Qt::ControlModifier);
+     },
+     true, true},
+    {"TurnKeyRight", "Drehen",
+     [](UndoTest &t, TMosaForm &f, TModalScript &) {
+         QTest::mouseMove(f.View, t.Pixel(13.0, 12.0) + QPoint(3, 3));
+         QTest::mouseMove(f.View, t.Pixel(13.0, 12.0));
+         QTest::keyClick(&f, Qt::Key_R, Qt::ControlModifier | Qt::ShiftModifier);
+     },
+     true, true},
+    {"PictureSize", "Größe ändern",
+     [](UndoTest &, TMosaForm &f, TModalScript &s) {
+         s.On<TSizeDialog>([](TSizeDialog *d) {
+             d->WidthEdit->SetValue(14.2);
+             d->HeightEdit->SetValue(3.5);
+             d->OKBtn->click();
+         });
+         f.View->pn = 0;
+         f.EpsSizeItemClick();
+     },
+     true, true},
+    {"FitPicture", "Einpassen",
+     [](UndoTest &, TMosaForm &f, TModalScript &s) {
+         s.On<TSizeDialog>([](TSizeDialog *d) {
+             d->WidthEdit->SetValue(20.0);
+             d->HeightEdit->SetValue(5.0);
+             d->OKBtn->click();
+         });
+         f.View->pn = 0;
+         f.EpsFitItemClick();
+     },
+     true, true},
+    {"TurnText", "Text drehen",
+     [](UndoTest &, TMosaForm &f, TModalScript &s) {
+         s.On<TInputNumber>([](TInputNumber *d) {
+             d->reNum1->SetValue(30);
+             d->OKBtn->click();
+         });
+         f.View->pn = 1;
+         f.TextTurnItemClick();
+     },
+     true, true},
     {"PaperFormat", "Papierformat", [](UndoTest &, TMosaForm &f, TModalScript &) { f.FormatItems[piA3]->trigger(); },
      true, true},
     {"UserPaper", "Papierformat",
@@ -261,6 +321,86 @@ const TUndoCase UndoTable[] = {
 
 INSTANTIATE_TEST_SUITE_P(Commands, UndoCases, ::testing::ValuesIn(UndoTable),
                          [](const ::testing::TestParamInfo<TUndoCase> &info) { return std::string(info.param.Name); });
+
+// What each of the picture's size and turn commands does, the original size last,
+// each one step back.
+TEST_F(UndoTest, SizeAndTurnCommandsDoWhatTheySay)
+{
+    TSheetView &view = *Form->View;
+    // Undo puts new boxes in the list: the box is looked up each time.
+    auto Box = [this]() -> const TEPSBox & { return *Form->Sheet.EPSList.Boxes(0); }; // 7.1 x 3.5 cm from (2, 3)
+    auto centre = [&Box] {
+        const TFRect f = BoxFrame(Box());
+        return TFPoint{(f.Left + f.Right) / 2, (f.Top + f.Bottom) / 2};
+    };
+    const TFPoint middle = centre();
+    view.pn = 0;
+    Form->EpsTurnLeftItemClick();
+    EXPECT_EQ(Box().Rotation, 90);
+    EXPECT_NEAR(centre().X, middle.X, 1e-9);
+    EXPECT_NEAR(centre().Y, middle.Y, 1e-9);
+    EXPECT_NEAR(PlacedSize(Box()).X, Box().Size.Y, 1e-9);
+
+    TModalScript script;
+    script.On<TSizeDialog>([](TSizeDialog *d) {
+        d->WidthEdit->SetValue(7.0);
+        d->HeightEdit->SetValue(14.2);
+        d->OKBtn->click();
+    });
+    view.pn = 0;
+    const TFPoint orig = Box().Orig;
+    Form->EpsSizeItemClick();
+    EXPECT_TRUE(script.Done());
+    EXPECT_EQ(Box().Orig, orig); // a size change keeps the lower left corner
+    EXPECT_NEAR(PlacedSize(Box()).X, 7.0, 1e-3);
+    EXPECT_NEAR(PlacedSize(Box()).Y, 14.2, 1e-3);
+
+    TModalScript fit;
+    fit.On<TSizeDialog>([](TSizeDialog *d) {
+        d->WidthEdit->SetValue(10.0);
+        d->HeightEdit->SetValue(10.0);
+        d->OKBtn->click();
+    });
+    view.pn = 0;
+    Form->EpsFitItemClick();
+    EXPECT_TRUE(fit.Done());
+    EXPECT_DOUBLE_EQ(Box().XScale, Box().YScale); // the aspect kept
+    EXPECT_NEAR(std::max(PlacedSize(Box()).X, PlacedSize(Box()).Y), 10.0, 1e-3);
+
+    view.pn = 0;
+    Form->EpsNaturalSizeItemClick();
+    EXPECT_EQ(Box().XScale, 1.0);
+    EXPECT_EQ(Box().YScale, 1.0);
+    EXPECT_EQ(Box().Rotation, 90); // the turn stays
+    EXPECT_EQ(Form->UndoItem->text(), QStringLiteral("&Rückgängig: Originalgröße"));
+
+    Undo();
+    EXPECT_NEAR(std::max(PlacedSize(Box()).X, PlacedSize(Box()).Y), 10.0, 1e-3);
+    Undo();
+    Undo();
+    Undo();
+    EXPECT_EQ(Box().Rotation, 0);
+    EXPECT_FALSE(Form->Sheet.chg);
+
+    // A text turns by the angle entered, about its origin.
+    const TEPSBox &text = *Form->Sheet.EPSList.Boxes(1);
+    const TFPoint at = text.Orig;
+    TModalScript turn;
+    turn.On<TInputNumber>([](TInputNumber *d) {
+        d->reNum1->SetValue(-90);
+        d->OKBtn->click();
+    });
+    view.pn = 1;
+    Form->TextTurnItemClick();
+    EXPECT_TRUE(turn.Done());
+    EXPECT_EQ(text.BFont.PSAngle, 270.0);
+    EXPECT_EQ(text.Orig, at);
+    // The turn keys act on pictures only.
+    QTest::mouseMove(&view, Pixel(4.2, 19.5) + QPoint(3, 3));
+    QTest::mouseMove(&view, Pixel(4.2, 19.5));
+    QTest::keyClick(Form.get(), Qt::Key_R, Qt::ControlModifier);
+    EXPECT_EQ(Form->UndoItem->text(), QStringLiteral("&Rückgängig: Text drehen"));
+}
 
 TEST_F(UndoTest, TheSavedStateIsTheCleanOne)
 {

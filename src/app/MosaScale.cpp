@@ -1,0 +1,110 @@
+#include "app/MosaMain.h"
+#include "app/RunDialogs.h"
+#include "controls/DialogUtils.h"
+#include "dialogs/NumDlg.h"
+#include "dialogs/Sizedlg.h"
+#include "sheet/BoxGeometry.h"
+#include "sheet/SheetSnapshot.h"
+#include "view/SheetView.h"
+#include <cmath>
+
+// Box commands that scale and turn: a picture's size, its fit into a space, its
+// natural size and its quarter turns; a text's angle. Each is one undo step.
+
+namespace {
+TEPSBox *PictureTarget(TSheet &sheet, int index)
+{
+    TEPSBox *box = index >= 0 && index < sheet.EPSList.Count() ? sheet.EPSList.Boxes(index) : nullptr;
+    return box && IsPictureBox(*box) ? box : nullptr;
+}
+} // namespace
+
+void TMosaForm::TurnPicture(int Index, int QuarterTurns)
+{
+    TEPSBox *box = PictureTarget(Sheet, Index);
+    if (!box)
+        return;
+    const TSheetSnapshot before = TakeSnapshot(Sheet);
+    TurnBox(*box, QuarterTurns);
+    RepaintSheet();
+    Record(QStringLiteral("Drehen"), before);
+}
+
+void TMosaForm::EpsTurnLeftItemClick()
+{
+    const int p = View->pn;
+    View->pn = -1;
+    TurnPicture(p, 1);
+}
+
+void TMosaForm::EpsTurnRightItemClick()
+{
+    const int p = View->pn;
+    View->pn = -1;
+    TurnPicture(p, -1);
+}
+
+void TMosaForm::EpsNaturalSizeItemClick()
+{
+    int &p = View->pn;
+    const TSheetSnapshot before = TakeSnapshot(Sheet);
+    if (TEPSBox *box = PictureTarget(Sheet, p))
+        ScaleBox(*box, 1.0, 1.0);
+    p = -1;
+    RepaintSheet();
+    Record(QStringLiteral("Originalgröße"), before);
+}
+
+void TMosaForm::EpsSizeItemClick()
+{
+    int &p = View->pn;
+    const TSheetSnapshot before = TakeSnapshot(Sheet);
+    if (TEPSBox *box = PictureTarget(Sheet, p)) {
+        TFPoint size = PlacedSize(*box);
+        if (RunDialogs.SizeDialog && RunDialogs.SizeDialog->Execute(ProgVers, QStringLiteral("Größe"), size))
+            SizeBox(*box, size.X, size.Y);
+    }
+    p = -1;
+    RepaintSheet();
+    Record(QStringLiteral("Größe ändern"), before);
+}
+
+void TMosaForm::EpsFitItemClick()
+{
+    int &p = View->pn;
+    const TSheetSnapshot before = TakeSnapshot(Sheet);
+    if (TEPSBox *box = PictureTarget(Sheet, p)) {
+        TFPoint space = PlacedSize(*box);
+        if (RunDialogs.SizeDialog && RunDialogs.SizeDialog->Execute(ProgVers, QStringLiteral("Einpassen in"), space)) {
+            const double s = FitScale(*box, space.X, space.Y);
+            ScaleBox(*box, s, s);
+        }
+    }
+    p = -1;
+    RepaintSheet();
+    Record(QStringLiteral("Einpassen"), before);
+}
+
+void TMosaForm::TextTurnItemClick()
+{
+    int &p = View->pn;
+    const TSheetSnapshot before = TakeSnapshot(Sheet);
+    TEPSBox *box = p >= 0 && p < Sheet.EPSList.Count() ? Sheet.EPSList.Boxes(p) : nullptr;
+    if (box && box->BoxTyp == btText) {
+        // Whole degrees counter-clockwise, as the text's angle is entered.
+        int angle = int(std::lround(box->BFont.PSAngle));
+        if (InputInteger(CursorPos(), QStringLiteral("Text drehen"), QStringLiteral("Winkel (Grad):"), -359, 359, 15,
+                         imFixed, angle))
+            TurnText(*box, angle);
+    }
+    p = -1;
+    RepaintSheet();
+    Record(QStringLiteral("Text drehen"), before);
+}
+
+void TMosaForm::TurnKeyClick(bool Left)
+{
+    if (View->MNr >= 0)
+        return;
+    TurnPicture(View->PointerBox(), Left ? 1 : -1);
+}
