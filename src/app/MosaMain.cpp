@@ -407,6 +407,7 @@ void TMosaForm::FormCreate()
     Sheet.BoxSize = TFPoint{10.0, 10.0};
     View->ScaleFak = 64.0;
     View->Usegrid = Cfg.Usegrid;
+    View->SetTileGrid(Cfg.Tiles);
     PreviewsItem->setChecked(Cfg.Previews);
     View->SetPictures(Cfg.Previews);
     Sheet.EPSList.Clear();

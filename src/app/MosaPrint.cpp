@@ -7,6 +7,7 @@
 #include "dialogs/InpText.h"
 #include "dialogs/PortMapDlg.h"
 #include "dialogs/PsPrintDlg.h"
+#include "view/SheetView.h"
 #include "dialogs/ShellDirDlg.h"
 #include "psout/CupsDestinations.h"
 #include "psout/OutputNames.h"
@@ -38,6 +39,7 @@ void TMosaForm::PrintBtnClick()
     if (!RunDialogs.PsPrintDialog->Execute(port, OutputFolder(Cfg.ArbPfad, PrtPfad), PrtFile, mode, pdf))
         return;
     Cfg.Tiles = RunDialogs.PsPrintDialog->Tiles();
+    View->SetTileGrid(Cfg.Tiles);
     Cfg.PrintMode = mode;
     Cfg.PdfOutput = pdf;
     PreviewBtn->setEnabled(false);

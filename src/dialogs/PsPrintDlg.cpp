@@ -68,6 +68,7 @@ TPsPrintDialog::TPsPrintDialog(QWidget *parent) : QDialog(parent)
     grid->addWidget(cbTiles, 5, 0);
     grid->addLayout(tiles, 5, 1);
     connect(cbTiles, &QCheckBox::toggled, this, [this](bool on) { EnableTileControls(on); });
+    SetTiles(FTiles);
 
     OKBtn = new QPushButton(QStringLiteral("OK"), this);
     OKBtn->setDefault(true);

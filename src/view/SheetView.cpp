@@ -307,6 +307,7 @@ size_t TSheetView::MarksKey(size_t StaticPart) const
 {
     // Everything drawn over the pictures: frames, labels, texts, the footnote.
     size_t k = qHashMulti(StaticPart, ScaleFak, pn, Sheet.PrintFoot);
+    k = qHashMulti(k, FTiles.On, FTiles.Paper, int(FTiles.Orientation), FTiles.Overlap);
     auto box = [&k](const TEPSBox &b) {
         const TPSFont &f = b.BFont;
         k = qHashMulti(k, int(b.BoxTyp), b.PSBoxName, b.Orig.X, b.Orig.Y, b.Size.X, b.Size.Y, f.PSFontTyp, f.PSSize,
@@ -398,6 +399,7 @@ void TSheetView::GrafikFeldPaint()
         if (Sheet.EPSList.Boxes(i)->BoxTyp != btText)
             files << Sheet.EPSList.Boxes(i)->PSBoxName;
     Watcher.Watch(files);
+    DrawTileGrid();
     for (int i = 0; i < count; ++i) {
         if (i == MNr)
             continue;
@@ -415,6 +417,47 @@ void TSheetView::GrafikFeldPaint()
     const Qt::CursorShape shape = moving ? Qt::SizeAllCursor : Qt::ArrowCursor;
     if (cursor().shape() != shape)
         setCursor(shape);
+}
+
+void TSheetView::SetTileGrid(const TTileOptions &Tiles)
+{
+    FTiles = Tiles;
+    Invalidate();
+}
+
+// The printable area of each tile, where the job cuts the sheet; nothing when the
+// sheet fits one tile and prints as one page.
+void TSheetView::DrawTileGrid()
+{
+    TTilePaper paper;
+    if (!FTiles.On || !ParseTilePaper(FTiles.Paper, paper).isEmpty() || !TileOverlapProblem(paper, FTiles.Overlap).isEmpty())
+        return;
+    const TFPoint shown = Sheet.ShownSize();
+    const TTileLayout l = LayoutTiles(shown.X, shown.Y, paper, FTiles.Orientation, FTiles.Overlap);
+    if (FitsOneTile(shown.X, shown.Y, l))
+        return;
+    const TFPoint origin = GrPlot.GetUserOrigin();
+    auto at = [&](double x, double y) {
+        TPoint p;
+        GrPlot.RawScale(GrPlot.UserScale(1, x) + origin.X, GrPlot.UserScale(5, y) + origin.Y, p.X, p.Y);
+        return p;
+    };
+    auto line = [&](double x0, double y0, double x1, double y1) {
+        const TPoint a = at(x0, y0), b = at(x1, y1);
+        Canvas.MoveTo(a.X, a.Y);
+        Canvas.LineTo(b.X, b.Y);
+    };
+    const TColor pen = Canvas.PenColor;
+    Canvas.PenColor = MakeColor(0, 120, 215);
+    for (int c = 0; c < l.Cols; ++c)
+        for (const double x : {c * l.StepX, c * l.StepX + l.AreaWidth()})
+            if (x > 0 && x < shown.X)
+                line(x, 0, x, shown.Y);
+    for (int r = 0; r < l.Rows; ++r)
+        for (const double y : {shown.Y - r * l.StepY, shown.Y - r * l.StepY - l.AreaHeight()})
+            if (y > 0 && y < shown.Y)
+                line(0, y, shown.X, y);
+    Canvas.PenColor = pen;
 }
 
 void TSheetView::DrawGridDots()

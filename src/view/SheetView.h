@@ -1,4 +1,5 @@
 #pragma once
+#include "sheet/TileLayout.h"
 // The paint area of the main window: shows the sheet through the plot engine, lets the
 // user pick and move boxes with the pointer, zooms and scrolls.
 //
@@ -132,6 +133,8 @@ public:
 
     // Pictures on or off; without them every EPS box is its frame alone.
     void SetPictures(bool On);
+    // Tiles of smaller paper chosen for printing: their edges shown as thin lines.
+    void SetTileGrid(const TTileOptions &Tiles);
 
 signals:
     // The message of a box whose picture failed, when the pointer comes onto it; empty
@@ -192,6 +195,8 @@ private:
     void BoxCorners(const TEPSBox &Box, TPoint &TopLeft, TPoint &BottomRight) const;
     // The image holds the move frame at FramePos (xor drawn, to be removed by xor).
     bool FFrameDrawn = false;
+    TTileOptions FTiles;
+    void DrawTileGrid();
     QPoint FPointer;            // last pointer position over the view, pixels
     bool FPointerInside = false;
     // A move: the pointer where the box was picked up, the frame's corner then,

@@ -876,3 +876,37 @@ TEST(SheetView, CtrlAndTheWheelZoomAroundThePointer)
     EXPECT_EQ(zoomed.count(), 3);
     EXPECT_EQ(ZoomText(h.View->ScaleFak), "Zoom 283 %");
 }
+
+namespace {
+
+// Tiles chosen for printing show where the job cuts the sheet: the edges of each
+// tile's printable area as thin blue lines, none for a sheet that fits one tile.
+TEST(SheetView, TileEdgesAreShownWhileTilesAreChosen)
+{
+    ViewHost h;
+    // The A4 sheet (21 x 29.6 cm) on paper of 15 x 10 cm: turned tiles with printable
+    // areas of 14 x 9 cm, 2 columns and 4 rows.
+    const QColor blue(0, 120, 215);
+    auto blueNear = [&](double x, double y) {
+        const QImage &img = h.View->Image();
+        const QPoint p = h.Pixel(x, y);
+        for (int dx = -1; dx <= 1; ++dx)
+            if (img.pixelColor(p + QPoint(dx, 0)) == blue)
+                return true;
+        return false;
+    };
+    // The first tile's printable area ends at 14 cm, the second begins at 13 cm.
+    EXPECT_FALSE(blueNear(14.0, 15.5));
+    TTileOptions tiles;
+    tiles.On = true;
+    tiles.Paper = QStringLiteral("15x10");
+    h.View->SetTileGrid(tiles);
+    EXPECT_TRUE(blueNear(14.0, 15.5));
+    EXPECT_TRUE(blueNear(13.0, 15.5));
+    EXPECT_FALSE(blueNear(10.0, 15.5));
+    tiles.Paper = QStringLiteral("30x40"); // the sheet fits one tile: printed as one page
+    h.View->SetTileGrid(tiles);
+    EXPECT_FALSE(blueNear(14.0, 15.5));
+}
+
+} // namespace
