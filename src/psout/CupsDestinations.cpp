@@ -1,13 +1,16 @@
 #include "psout/CupsDestinations.h"
 #include "psout/CupsConnection.h"
-#include <cups/cups.h>
 
-QList<TCupsDestination> CupsDestinations()
+QList<TCupsDestination> CupsDestinations(QString *Problem)
 {
-    UseServerOfEnvironment();
-    cups_dest_t *dests = nullptr;
-    const int count = cupsGetDests2(CUPS_HTTP_DEFAULT, &dests);
+    const TCupsConnection cups;
     QList<TCupsDestination> list;
+    if (Problem)
+        *Problem = cups.Problem();
+    if (!cups.Http())
+        return list;
+    cups_dest_t *dests = nullptr;
+    const int count = cupsGetDests2(cups.Http(), &dests);
     for (int i = 0; i < count; ++i) {
         const cups_dest_t &d = dests[i];
         if (d.instance)
@@ -19,13 +22,21 @@ QList<TCupsDestination> CupsDestinations()
         list << dest;
     }
     cupsFreeDests(count, dests);
+    if (Problem)
+        *Problem = cups.Problem();
     return list;
 }
 
-QString CupsDefaultDestination()
+QString CupsDefaultDestination(QString *Problem)
 {
-    UseServerOfEnvironment();
-    cups_dest_t *dest = cupsGetNamedDest(CUPS_HTTP_DEFAULT, nullptr, nullptr);
+    const TCupsConnection cups;
+    if (Problem)
+        *Problem = cups.Problem();
+    if (!cups.Http())
+        return {};
+    cups_dest_t *dest = cupsGetNamedDest(cups.Http(), nullptr, nullptr);
+    if (Problem)
+        *Problem = cups.Problem();
     if (!dest)
         return {};
     const QString name = QString::fromUtf8(dest->name);

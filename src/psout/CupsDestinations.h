@@ -12,7 +12,10 @@ struct TCupsDestination
 };
 
 // Every destination of the server; empty when there is no server or no queue.
-QList<TCupsDestination> CupsDestinations();
+// Problem (when given) says "CUPS-Server nicht erreichbar: REASON" when the
+// server could not be asked, else it is emptied.
+QList<TCupsDestination> CupsDestinations(QString *Problem = nullptr);
 
-// The default destination, or empty when none is set up.
-QString CupsDefaultDestination();
+// The default destination, or empty when none is set up or the server could
+// not be asked (Problem as above).
+QString CupsDefaultDestination(QString *Problem = nullptr);

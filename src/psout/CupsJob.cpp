@@ -1,18 +1,20 @@
 #include "psout/CupsJob.h"
 #include "psout/CupsConnection.h"
 #include "streams/ExtStreams.h"
-#include <cups/cups.h>
 
 namespace {
 
-void ReportCups(const TJobReporter &report, const QString &what, const QString &queue)
+// A server that went away is said as such, not as the queue's failure.
+void ReportCups(const TJobReporter &report, const TCupsConnection &cups, const QString &what, const QString &queue)
 {
-    if (report)
-        report(what + queue + QStringLiteral(": ") + QString::fromUtf8(cupsLastErrorString()));
+    if (!report)
+        return;
+    const QString lost = cups.Problem();
+    report(!lost.isEmpty() ? lost : what + queue + QStringLiteral(": ") + QString::fromUtf8(cupsLastErrorString()));
 }
 
 // Lets a held job print.
-bool ReleaseJob(int id)
+bool ReleaseJob(http_t *http, int id)
 {
     char uri[HTTP_MAX_URI];
     const QByteArray resource = "/jobs/" + QByteArray::number(id);
@@ -20,8 +22,10 @@ bool ReleaseJob(int id)
     ipp_t *request = ippNewRequest(IPP_OP_RELEASE_JOB);
     ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "job-uri", nullptr, uri);
     ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr, cupsUser());
-    ippDelete(cupsDoRequest(CUPS_HTTP_DEFAULT, request, "/jobs/"));
-    return cupsLastError() <= IPP_STATUS_OK_EVENTS_COMPLETE;
+    ipp_t *answer = cupsDoRequest(http, request, "/jobs/");
+    const bool answered = answer != nullptr;
+    ippDelete(answer);
+    return answered && cupsLastError() <= IPP_STATUS_OK_EVENTS_COMPLETE;
 }
 
 } // namespace
@@ -30,12 +34,22 @@ TCupsJobResult SubmitCupsJob(const QString &Destination, const QString &Title, c
                              const TJobReporter &report)
 {
     TCupsJobResult result;
-    UseServerOfEnvironment();
+    const TCupsConnection cups;
+    if (!cups.Http()) {
+        if (report)
+            report(cups.Problem());
+        return result;
+    }
+    http_t *http = cups.Http();
     const QByteArray wanted = Destination.toUtf8();
-    cups_dest_t *dest = cupsGetNamedDest(CUPS_HTTP_DEFAULT, Destination.isEmpty() ? nullptr : wanted.constData(),
-                                         nullptr);
+    cups_dest_t *dest = cupsGetNamedDest(http, Destination.isEmpty() ? nullptr : wanted.constData(), nullptr);
     if (!dest) {
-        result.NoDestination = true;
+        if (cups.Lost() && !cups.Problem().isEmpty()) {
+            if (report)
+                report(cups.Problem());
+        } else {
+            result.NoDestination = true;
+        }
         return result;
     }
     const QByteArray queue = dest->name;
@@ -46,39 +60,39 @@ TCupsJobResult SubmitCupsJob(const QString &Destination, const QString &Title, c
     // Held until it is whole: a job that breaks off is cancelled before any of it prints.
     cups_option_t *options = nullptr;
     const int optionCount = cupsAddOption("job-hold-until", "indefinite", 0, &options);
-    const int id = cupsCreateJob(CUPS_HTTP_DEFAULT, queue.constData(), title.constData(), optionCount, options);
+    const int id = cupsCreateJob(http, queue.constData(), title.constData(), optionCount, options);
     cupsFreeOptions(optionCount, options);
     if (id <= 0) {
-        ReportCups(report, QStringLiteral("Der Drucker nimmt keinen Auftrag an: "), result.Destination);
+        ReportCups(report, cups, QStringLiteral("Der Drucker nimmt keinen Auftrag an: "), result.Destination);
         return result;
     }
-    if (cupsStartDocument(CUPS_HTTP_DEFAULT, queue.constData(), id, title.constData(), CUPS_FORMAT_POSTSCRIPT, 1)
+    if (cupsStartDocument(http, queue.constData(), id, title.constData(), CUPS_FORMAT_POSTSCRIPT, 1)
         != HTTP_STATUS_CONTINUE) {
-        ReportCups(report, QStringLiteral("Fehler beim Senden an "), result.Destination);
-        cupsCancelJob2(CUPS_HTTP_DEFAULT, queue.constData(), id, 0);
+        ReportCups(report, cups, QStringLiteral("Fehler beim Senden an "), result.Destination);
+        cupsCancelJob2(http, queue.constData(), id, 0);
         return result;
     }
     auto out = TWriteFileStream::ToSink(
-        [](const char *data, size_t count) {
-            return cupsWriteRequestData(CUPS_HTTP_DEFAULT, data, count) == HTTP_STATUS_CONTINUE;
+        [http](const char *data, size_t count) {
+            return cupsWriteRequestData(http, data, count) == HTTP_STATUS_CONTINUE;
         },
         result.Destination, 65536);
     result.Job = write(*out);
     const bool writerReported = result.Job.WriteFailed;
     const bool sent = out->Close() && !result.Job.WriteFailed;
-    const bool finished = cupsFinishDocument(CUPS_HTTP_DEFAULT, queue.constData()) <= IPP_STATUS_OK_EVENTS_COMPLETE;
+    const bool finished = cupsFinishDocument(http, queue.constData()) <= IPP_STATUS_OK_EVENTS_COMPLETE;
     if (!finished || (!sent && !writerReported))
-        ReportCups(report, QStringLiteral("Fehler beim Senden an "), result.Destination);
+        ReportCups(report, cups, QStringLiteral("Fehler beim Senden an "), result.Destination);
     if (!finished)
         result.Job.WriteFailed = true;
     // Half a job is no print: an EPS file that broke off, or bytes that got lost.
     if (!sent || !finished || result.Job.ReadFailed) {
-        cupsCancelJob2(CUPS_HTTP_DEFAULT, queue.constData(), id, 0);
+        cupsCancelJob2(http, queue.constData(), id, 0);
         return result;
     }
-    if (!ReleaseJob(id)) {
-        ReportCups(report, QStringLiteral("Fehler beim Freigeben des Auftrags auf "), result.Destination);
-        cupsCancelJob2(CUPS_HTTP_DEFAULT, queue.constData(), id, 0);
+    if (!ReleaseJob(http, id)) {
+        ReportCups(report, cups, QStringLiteral("Fehler beim Freigeben des Auftrags auf "), result.Destination);
+        cupsCancelJob2(http, queue.constData(), id, 0);
         return result;
     }
     result.Accepted = true;

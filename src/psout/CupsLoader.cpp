@@ -62,6 +62,15 @@ int cupsGetDests2(http_t *http, cups_dest_t **dests) FORWARD(cupsGetDests2, (*de
 ipp_status_t cupsLastError(void) FORWARD(cupsLastError, IPP_STATUS_ERROR_SERVICE_UNAVAILABLE)
 const char *cupsLastErrorString(void) FORWARD(cupsLastErrorString, "CUPS ist nicht installiert")
 void cupsSetServer(const char *server) FORWARD_VOID(cupsSetServer, server)
+const char *cupsServer(void) FORWARD(cupsServer, nullptr)
+int ippPort(void) FORWARD(ippPort, 631)
+http_encryption_t cupsEncryption(void) FORWARD(cupsEncryption, HTTP_ENCRYPTION_IF_REQUESTED)
+http_t *httpConnect2(const char *host, int port, http_addrlist_t *addrlist, int family, http_encryption_t encryption,
+                     int blocking, int msec, int *cancel)
+    FORWARD(httpConnect2, nullptr, host, port, addrlist, family, encryption, blocking, msec, cancel)
+void httpSetTimeout(http_t *http, double timeout, http_timeout_cb_t cb, void *user_data)
+    FORWARD_VOID(httpSetTimeout, http, timeout, cb, user_data)
+void httpClose(http_t *http) FORWARD_VOID(httpClose, http)
 const char *cupsUser(void) FORWARD(cupsUser, "")
 ipp_t *cupsDoRequest(http_t *http, ipp_t *request, const char *resource)
 {

@@ -222,15 +222,16 @@ TEST_F(PrintFromWindow, FailuresAreReportedAndTheViewerStaysClosed)
     Print(false, QString(), false, &messages);
     EXPECT_EQ(messages.value(0), "Fehler beim Schreiben von /dev/full: Kein Platz mehr auf dem Datenträger");
 
-    // Without a CUPS server a queue is reported with the way to choose a printer.
+    // Without a CUPS server the server is said to be out of reach, not the queue missing.
     Form->LPT11Click();
     const QByteArray server = qgetenv("CUPS_SERVER");
-    qputenv("CUPS_SERVER", Path(QStringLiteral("kein-server.sock")).toUtf8());
+    const QString socket = Path(QStringLiteral("kein-server.sock"));
+    qputenv("CUPS_SERVER", socket.toUtf8());
     Print(false, QString(), false, &messages);
-    EXPECT_EQ(messages.value(0), "Kein Drucker für LPT1 eingerichtet: den Drucker buero gibt es nicht.\n"
-                                 "Einen Drucker wählen Sie unter Einstellungen → Drucker → Zuordnung ..");
-    // The first-start port has no mapping and, without a server, no default destination;
-    // its parallel port device is not made into a file.
+    EXPECT_TRUE(messages.value(0).startsWith("CUPS-Server nicht erreichbar: " + socket + ": "))
+        << messages.value(0).toStdString();
+    // The first-start port has no mapping and goes to the default destination of the
+    // server; its parallel port device is not made into a file.
     Form->LPT31Click();
     const bool hadDevice = QFileInfo::exists(QStringLiteral("/dev/lp2"));
     Print(false, QString(), false, &messages);
@@ -238,7 +239,7 @@ TEST_F(PrintFromWindow, FailuresAreReportedAndTheViewerStaysClosed)
         qunsetenv("CUPS_SERVER");
     else
         qputenv("CUPS_SERVER", server);
-    EXPECT_TRUE(messages.value(0).startsWith("Kein Drucker für LPT3 eingerichtet: es gibt keinen Standarddrucker.\n"))
+    EXPECT_TRUE(messages.value(0).startsWith("CUPS-Server nicht erreichbar: " + socket + ": "))
         << messages.value(0).toStdString();
     EXPECT_EQ(QFileInfo::exists(QStringLiteral("/dev/lp2")), hadDevice);
     EXPECT_TRUE(Form->JobPanel->text().isEmpty());

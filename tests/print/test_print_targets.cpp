@@ -7,6 +7,10 @@
 #include <QTemporaryDir>
 #include "GhostscriptRun.h"
 #include <gtest/gtest.h>
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 namespace {
 
@@ -100,9 +104,31 @@ TEST_F(PrintTargets, QueueNamedOrDefaultTakesTheJob)
 
 TEST_F(PrintTargets, WithoutServerNothingIsPrinted)
 {
-    const TRun r = Run({QStringLiteral("-P"), Sheet}, Home.filePath(QStringLiteral("kein.sock")));
+    const QString socket = Home.filePath(QStringLiteral("kein.sock"));
+    const TRun r = Run({QStringLiteral("-P"), Sheet}, socket);
     EXPECT_EQ(r.ExitCode, 1);
-    EXPECT_TRUE(r.Err.contains(QStringLiteral("es gibt keinen Standarddrucker"))) << r.Err.toStdString();
+    EXPECT_TRUE(r.Err.contains(QStringLiteral("CUPS-Server nicht erreichbar: ") + socket + QStringLiteral(": ")))
+        << r.Err.toStdString();
+    EXPECT_FALSE(r.Err.contains(QStringLiteral("Kein Drucker"))) << "a server out of reach is no missing queue";
+
+    // A server that takes the connection and never answers is given up.
+    const int listener = ::socket(AF_INET, SOCK_STREAM, 0);
+    ASSERT_GE(listener, 0);
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t len = sizeof addr;
+    ASSERT_EQ(::bind(listener, reinterpret_cast<sockaddr *>(&addr), sizeof addr), 0);
+    ASSERT_EQ(::listen(listener, 8), 0);
+    ASSERT_EQ(::getsockname(listener, reinterpret_cast<sockaddr *>(&addr), &len), 0);
+    const QString silent = QStringLiteral("127.0.0.1:%1").arg(ntohs(addr.sin_port));
+    const TRun hang = Run({QStringLiteral("-P"), QStringLiteral("Test"), Sheet}, silent);
+    ::close(listener);
+    EXPECT_EQ(hang.ExitCode, 1) << hang.Err.toStdString();
+    EXPECT_TRUE(hang.Err.contains(QStringLiteral("CUPS-Server nicht erreichbar: ") + silent
+                                  + QStringLiteral(": keine Antwort nach 8 Sekunden")))
+        << hang.Err.toStdString();
+    EXPECT_TRUE(hang.Out.isEmpty());
     const TRun both = Run({QStringLiteral("-P"), QStringLiteral("-o"), Home.filePath(QStringLiteral("x.ps")), Sheet});
     EXPECT_EQ(both.ExitCode, 2);
     EXPECT_FALSE(QFile::exists(Home.filePath(QStringLiteral("x.ps"))));

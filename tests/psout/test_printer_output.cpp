@@ -11,7 +11,11 @@
 #include <QTemporaryDir>
 #include "GhostscriptRun.h"
 #include <gtest/gtest.h>
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -123,22 +127,95 @@ TEST_F(PrinterOutput, UnknownQueueAndCutShortJobPrintNothing)
     EXPECT_TRUE(messages.isEmpty()) << messages.join(' ').toStdString();
 }
 
-TEST(PrinterWithoutServer, NoDestinationAndNothingSent)
+// A server that is not there, or that takes the connection and never answers,
+// is said to be out of reach, not taken for a missing queue; nothing is written.
+struct TServerCase
+{
+    const char *Name;
+    enum { NoSocket, StoppedCupsd, ClosedPort, NeverAnswers } Kind;
+};
+
+void PrintTo(const TServerCase &c, std::ostream *os) { *os << c.Name; }
+
+class ServerOutOfReach : public ::testing::TestWithParam<TServerCase>
+{
+};
+
+TEST_P(ServerOutOfReach, IsSaidAndNothingIsSent)
 {
     QTemporaryDir dir;
+    TCupsServer cups;
+    QString server;
+    int listener = -1;
+    switch (GetParam().Kind) {
+    case TServerCase::NoSocket:
+        server = dir.filePath(QStringLiteral("kein-server.sock"));
+        break;
+    case TServerCase::StoppedCupsd: {
+        QString error;
+        ASSERT_TRUE(cups.Start(error)) << "the test's own CUPS server did not start: " << error.toStdString();
+        cups.Stop();
+        server = cups.Socket();
+        break;
+    }
+    case TServerCase::ClosedPort:
+    case TServerCase::NeverAnswers: {
+        // Listening, but nobody ever accepts or answers: the kernel takes the connection.
+        listener = ::socket(AF_INET, SOCK_STREAM, 0);
+        ASSERT_GE(listener, 0);
+        sockaddr_in addr{};
+        addr.sin_family = AF_INET;
+        addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t len = sizeof addr;
+        ASSERT_EQ(::bind(listener, reinterpret_cast<sockaddr *>(&addr), sizeof addr), 0);
+        ASSERT_EQ(::listen(listener, 8), 0);
+        ASSERT_EQ(::getsockname(listener, reinterpret_cast<sockaddr *>(&addr), &len), 0);
+        server = QStringLiteral("127.0.0.1:%1").arg(ntohs(addr.sin_port));
+        if (GetParam().Kind == TServerCase::ClosedPort) {
+            ::close(listener);
+            listener = -1;
+        }
+        break;
+    }
+    }
     const QByteArray old = qgetenv("CUPS_SERVER");
-    qputenv("CUPS_SERVER", dir.filePath(QStringLiteral("kein-server.sock")).toUtf8());
-    EXPECT_TRUE(CupsDestinations().isEmpty());
-    EXPECT_TRUE(CupsDefaultDestination().isEmpty());
+    const bool had = qEnvironmentVariableIsSet("CUPS_SERVER");
+    qputenv("CUPS_SERVER", server.toUtf8());
+    const QString said = QStringLiteral("CUPS-Server nicht erreichbar: ") + server + QStringLiteral(": ");
+
+    QString problem;
+    EXPECT_TRUE(CupsDestinations(&problem).isEmpty());
+    EXPECT_TRUE(problem.startsWith(said)) << problem.toStdString();
+    QStringList messages;
     bool written = false;
-    const TCupsJobResult r = SubmitCupsJob(QString(), QStringLiteral("x"), [&](TWriteFileStream &) {
+    const TCupsJobResult r = SubmitCupsJob(QStringLiteral("Test"), QStringLiteral("x"), [&](TWriteFileStream &) {
         written = true;
         return TJobResult{};
-    }, nullptr);
-    EXPECT_TRUE(r.NoDestination);
+    }, [&](const QString &m) { messages << m; });
+    EXPECT_FALSE(r.NoDestination) << "a server out of reach is no missing queue";
+    EXPECT_FALSE(r.Accepted);
     EXPECT_FALSE(written);
-    qputenv("CUPS_SERVER", old);
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages.at(0).startsWith(said)) << messages.at(0).toStdString();
+    if (GetParam().Kind == TServerCase::NeverAnswers) {
+        EXPECT_TRUE(messages.at(0).endsWith(QStringLiteral("keine Antwort nach 8 Sekunden")))
+            << messages.at(0).toStdString();
+    }
+
+    if (had)
+        qputenv("CUPS_SERVER", old);
+    else
+        qunsetenv("CUPS_SERVER");
+    if (listener >= 0)
+        ::close(listener);
 }
+
+INSTANTIATE_TEST_SUITE_P(Servers, ServerOutOfReach,
+                         ::testing::Values(TServerCase{"NoSocket", TServerCase::NoSocket},
+                                           TServerCase{"StoppedCupsd", TServerCase::StoppedCupsd},
+                                           TServerCase{"ClosedPort", TServerCase::ClosedPort},
+                                           TServerCase{"NeverAnswers", TServerCase::NeverAnswers}),
+                         [](const ::testing::TestParamInfo<TServerCase> &info) { return std::string(info.param.Name); });
 
 // ---------------------------------------------------------------- ports
 
