@@ -3,6 +3,7 @@
 #include "app/MosaMain.h"
 #include "app/PrintCommands.h"
 #include "app/FormatPanel.h"
+#include "app/PdfProgress.h"
 #include "app/RunDialogs.h"
 #include "app/SheetCommands.h"
 #include "app/ToolGlyphs.h"
@@ -200,6 +201,7 @@ void TMosaForm::CreateStatusBar()
     JobPanel = new TElidedLabel(bar);
     JobPanel->setObjectName(QStringLiteral("JobPanel"));
     bar->addWidget(JobPanel, 2);
+    PdfProgress = new TPdfProgress(bar, this);
 }
 
 void TMosaForm::CreateMenus()

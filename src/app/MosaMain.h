@@ -19,6 +19,7 @@ class TBoxCommands;
 class TFileCommands;
 class TPrintCommands;
 class TFormatPanel;
+class TPdfProgress;
 class THistoryList;
 class TSheetView;
 
@@ -61,6 +62,7 @@ public:
     TElidedLabel *NoticePanel = nullptr; // boxes left outside the paper
     QLabel *ZoomPanel = nullptr;
     TElidedLabel *JobPanel = nullptr; // where the last job went
+    TPdfProgress *PdfProgress = nullptr; // the PDF being made in the background
 
     QMenu *DateiListe = nullptr;
     QAction *TBTopItem = nullptr, *TBLeftItem = nullptr;
@@ -259,6 +261,8 @@ private:
     bool PrintToPort(const QString &PortName);
     // The file job as PostScript or PDF; false when the file is not whole.
     bool PrintToFile(const QString &Target, bool Pdf);
+    // The PDF made in the background; the status bar and the viewer follow its end.
+    void StartPdf(const QString &Target, bool View);
     // Opens Target in the desktop's viewer, or says that no program shows it.
     void ShowInViewer(const QString &Target);
 };

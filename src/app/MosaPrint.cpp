@@ -1,4 +1,5 @@
 #include "app/MosaMain.h"
+#include "app/PdfProgress.h"
 #include "app/PrintCommands.h"
 #include "app/RunDialogs.h"
 #include "controls/DialogUtils.h"
@@ -10,7 +11,12 @@
 #include "view/SheetView.h"
 #include "dialogs/ShellDirDlg.h"
 #include "psout/CupsDestinations.h"
+#include "psout/JobMessages.h"
 #include "psout/OutputNames.h"
+#include "psout/PdfOutput.h"
+#include "psout/PortJob.h"
+#include "psout/PortTargets.h"
+#include "psout/PsJob.h"
 #include "psout/PsFormat.h"
 #include <QDesktopServices>
 #include <QDir>
@@ -32,11 +38,18 @@ void TMosaForm::PrintBtnClick()
 {
     if (!RunDialogs.PsPrintDialog)
         return;
+    if (PdfProgress->Job.Running()) {
+        InfoDialog(QStringLiteral("Das PDF ") + PdfProgress->Job.Target()
+                   + QStringLiteral(" wird noch erzeugt (Esc bricht es ab)."));
+        return;
+    }
     const QString port = PrinterPortName(Cfg.PrtNr);
     TPrintMode mode = ValidMode(Cfg.PrintMode);
     bool pdf = Cfg.PdfOutput;
     RunDialogs.PsPrintDialog->SetTiles(Cfg.Tiles);
-    if (!RunDialogs.PsPrintDialog->Execute(port, OutputFolder(Cfg.ArbPfad, PrtPfad), PrtFile, mode, pdf))
+    // The dialog names what the port stands for.
+    const QString caption = PortCaption(ReadPortTarget(TIniFile(Ininame), Cfg.PrtNr), port);
+    if (!RunDialogs.PsPrintDialog->Execute(caption, OutputFolder(Cfg.ArbPfad, PrtPfad), PrtFile, mode, pdf))
         return;
     Cfg.Tiles = RunDialogs.PsPrintDialog->Tiles();
     View->SetTileGrid(Cfg.Tiles);
@@ -49,6 +62,10 @@ void TMosaForm::PrintBtnClick()
         return;
     }
     const QString target = Printing->FileTarget();
+    if (pdf) {
+        StartPdf(target, mode == pmView);
+        return;
+    }
     // A job cut short is not shown as if it were the sheet, now or later; a
     // left-out EPS file has been reported and the rest of the job is whole.
     const bool whole = PrintToFile(target, pdf);
@@ -63,6 +80,32 @@ bool TMosaForm::PrintToFile(const QString &Target, bool Pdf)
     const bool written = Printing->ToFile(Target, Pdf, where);
     JobPanel->setText(where);
     return written;
+}
+
+void TMosaForm::StartPdf(const QString &Target, bool View)
+{
+    TJobSettings settings;
+    settings.ArbPfad = Cfg.ArbPfad;
+    settings.Tiles = Cfg.Tiles;
+    if (!PdfProgress->Start(Target, Sheet, settings, Printing->Report)) {
+        JobPanel->setText(QString());
+        return;
+    }
+    JobPanel->setText(QStringLiteral("PDF wird erzeugt: ") + Target + QStringLiteral(" (Esc bricht ab)"));
+    connect(
+        &PdfProgress->Job, &TPdfJob::finished, this,
+        [this, Target, View] {
+            const TPdfResult &r = PdfProgress->Job.Result();
+            const qint64 size = QFileInfo(Target).size();
+            JobPanel->setText(r.Cancelled          ? QStringLiteral("PDF abgebrochen: ") + Target
+                              : !r.Written         ? QString()
+                              : r.Job.Complete()   ? FileWrittenText(true, Target, size)
+                                                   : FileIncompleteText(true, Target, size));
+            PreviewBtn->setEnabled(r.Written);
+            if (View && r.Written)
+                ShowInViewer(Target);
+        },
+        Qt::SingleShotConnection);
 }
 
 bool TMosaForm::PrintToPort(const QString &PortName)

@@ -49,11 +49,11 @@ bool TPrintCommands::ToPort(const QString &PortName, QString &Where)
     TJobSettings settings;
     settings.ArbPfad = FCfg.ArbPfad;
     settings.Tiles = FCfg.Tiles;
-    settings.Title = PortName;
+    settings.Title = SheetJobTitle(FSheet); // the sheet's name, not the port's
     settings.Created = QDateTime::currentDateTime();
     const TJobReporter report = [this](const QString &m) { Tell(m); };
     const TPortJobResult r = SendToPort(
-        ReadPortTarget(TIniFile(FIniname), FCfg.PrtNr), PortName,
+        ReadPortTarget(TIniFile(FIniname), FCfg.PrtNr), PortName, settings.Title,
         [&](TWriteFileStream &out) { return PrintSheetJob(out, FSheet, settings, report); }, report);
     Where = r.Where;
     if (!r.NoPrinter.isEmpty())

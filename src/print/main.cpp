@@ -257,7 +257,8 @@ int main(int argc, char **argv)
     TJobResult result;
     const TJobWriter writer = [&](TWriteFileStream &out) { return PrintSheetJob(out, *sheet, job, Say); };
     if (opt.ToPrinter) {
-        job.Title = opt.Printer.isEmpty() ? prtFile : opt.Printer;
+        // The job is named after the sheet, not after the queue it goes to.
+        job.Title = SheetJobTitle(*sheet);
         // The window's way to a printer, with the queue of -P or the default destination.
         TPortTarget port;
         if (!opt.Printer.isEmpty()) {
@@ -265,7 +266,7 @@ int main(int argc, char **argv)
             port.Queue = opt.Printer;
         }
         const TPortJobResult sent
-            = SendToPort(port, QFileInfo(sheetPath).fileName(), writer, Say,
+            = SendToPort(port, QFileInfo(sheetPath).fileName(), job.Title, writer, Say,
                          QStringLiteral("-P DRUCKER wählt einen, lpstat -p zeigt die Drucker."));
         if (!sent.NoPrinter.isEmpty()) {
             Say(sent.NoPrinter);

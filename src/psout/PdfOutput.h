@@ -8,7 +8,13 @@ struct TPdfResult
 {
     bool Written = false; // Target holds the new PDF
     TJobResult Job;
+    bool Cancelled = false; // stopped on request; Target as it was
 };
+
+// Time (wall clock, and as much CPU time) Ghostscript gets for the PDF of one
+// sheet before it counts as hanging, and the memory it may take.
+constexpr int PdfTimeLimitMs = 300000;
+constexpr qint64 PdfMemoryLimit = qint64(4) << 30;
 
 // Writes the job as PDF to Target: write puts the PostScript job into a
 // temporary file, Ghostscript's pdfwrite turns it into a PDF of one page of

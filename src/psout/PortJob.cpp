@@ -1,10 +1,11 @@
 #include "psout/PortJob.h"
+#include "psout/CupsDestinations.h"
 #include "psout/CupsJob.h"
 #include "psout/JobMessages.h"
 #include "streams/ExtStreams.h"
 
-TPortJobResult SendToPort(const TPortTarget &Port, const QString &PortName, const TJobWriter &write,
-                          const TJobReporter &report, const QString &HowToChoose)
+TPortJobResult SendToPort(const TPortTarget &Port, const QString &PortName, const QString &Title,
+                          const TJobWriter &write, const TJobReporter &report, const QString &HowToChoose)
 {
     TPortJobResult result;
     if (Port.Kind == TPortTarget::ptNone) {
@@ -25,7 +26,7 @@ TPortJobResult SendToPort(const TPortTarget &Port, const QString &PortName, cons
         return result;
     }
     const QString queue = Port.Kind == TPortTarget::ptQueue ? Port.Queue : QString();
-    const TCupsJobResult sent = SubmitCupsJob(queue, PortName, write, report);
+    const TCupsJobResult sent = SubmitCupsJob(queue, Title, write, report);
     if (sent.NoDestination) {
         result.NoPrinter = NoPrinterMessage(PortName, queue.isEmpty() ? QStringLiteral("es gibt keinen Standarddrucker")
                                                                       : QStringLiteral("den Drucker ") + queue
@@ -38,4 +39,21 @@ TPortJobResult SendToPort(const TPortTarget &Port, const QString &PortName, cons
     if (result.Sent)
         result.Where = PrinterTakenText(sent.Destination, sent.JobId);
     return result;
+}
+
+QString PortCaption(const TPortTarget &Port, const QString &PortName)
+{
+    switch (Port.Kind) {
+    case TPortTarget::ptQueue:
+        return PortName + QStringLiteral(" (") + Port.Queue + QLatin1Char(')');
+    case TPortTarget::ptDevice:
+        return PortName + QStringLiteral(" (") + Port.Device + QLatin1Char(')');
+    case TPortTarget::ptNone:
+        return PortName + QStringLiteral(" (nicht belegt)");
+    case TPortTarget::ptDefault:
+        break;
+    }
+    const QString queue = CupsDefaultDestination();
+    return PortName + (queue.isEmpty() ? QStringLiteral(" (Standarddrucker)")
+                                       : QStringLiteral(" (Standarddrucker ") + queue + QLatin1Char(')'));
 }

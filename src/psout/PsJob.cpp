@@ -239,6 +239,11 @@ bool IsDeviceTarget(const QString &target)
 
 } // namespace
 
+QString SheetJobTitle(const TSheet &sheet)
+{
+    return sheet.BName.isEmpty() ? QStringLiteral("neu") : QFileInfo(sheet.BName).fileName();
+}
+
 TJobResult PrintSheetJob(const QString &target, const TSheet &sheet, TJobSettings settings,
                          const TJobReporter &report)
 {

@@ -25,7 +25,7 @@ struct TJobResult
 struct TJobSettings
 {
     QString ArbPfad;    // the EPS folder: %%BeginDocument names are relative to it
-    QString Title;      // %%Title: the target's name without folder, or the port
+    QString Title;      // %%Title: a file job's target name without folder, else SheetJobTitle
     QDateTime Created;  // %%CreationDate
     QString ConversionFolder; // converted pictures of other kinds; empty: the user's cache folder
     TTileOptions Tiles; // on: a sheet larger than the tile paper prints as tiles of it
@@ -39,6 +39,11 @@ struct TJobSettings
 // stream gives as Binary when it holds EPS files).
 TJobResult WriteSheetJob(TWriteFileStream &out, const TSheet &sheet, const TJobSettings &settings,
                          const TJobReporter &report, bool rewritable);
+
+// The name a printer job of the sheet carries (%%Title and the CUPS job name):
+// the sheet file's name without folder, "neu" for a sheet never saved; never
+// the port or queue it goes to. A file job carries its file's name.
+QString SheetJobTitle(const TSheet &sheet);
 
 // "Ausgabedatei ist zugleich Eingabe: " + target when target is the sheet
 // file or one of its EPS files (the same file, by inode or canonical path),

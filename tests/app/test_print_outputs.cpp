@@ -1,6 +1,8 @@
 // Where the window's jobs go: names confirmed with Enter, PDF, the viewer, the printer mapping.
 #include "test_cmd_support.h"
 #include "CupsServer.h"
+#include "ChildProcesses.h"
+#include "app/PdfProgress.h"
 #include "util/IniFile.h"
 #include "util/PathUtils.h"
 #include "controls/HListBox.h"
@@ -14,7 +16,10 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QProgressBar>
+#include <QSignalSpy>
 #include <QTest>
+#include <QToolButton>
 
 namespace {
 
@@ -45,6 +50,15 @@ protected:
         EXPECT_TRUE(p.waitForStarted()) << program.toStdString() << " is missing (tools/bootstrap.sh installs it)";
         p.waitForFinished(60000);
         return QString::fromUtf8(p.readAllStandardOutput());
+    }
+    // The window's PDF goes on in the background; its end is what the checks wait for.
+    QStringList Captions; // the printer choice as the output dialog showed it
+    void WaitForPdf()
+    {
+        if (!Form->PdfProgress->Job.Running())
+            return;
+        QSignalSpy finished(&Form->PdfProgress->Job, &TPdfJob::finished);
+        ASSERT_TRUE(finished.wait(120000)) << "the PDF did not end";
     }
     void WriteIni(const QString &section, const QString &key, const QString &value)
     {
@@ -126,6 +140,7 @@ TEST_F(PrintOutputs, PdfChosenInTheDialogAndKeptForTheNextStart)
         d->OKBtn->click();
     });
     Run(&TMosaForm::PrintBtnClick, script);
+    WaitForPdf();
     EXPECT_EQ(shownName, "blatt.pdf");
     EXPECT_EQ(shownFolder, "in " + ShortenPath(Dir.path(), 40)) << "the folder the file goes to";
     const QString pdf = Path(QStringLiteral("blatt.pdf"));
@@ -154,6 +169,52 @@ TEST_F(PrintOutputs, PdfChosenInTheDialogAndKeptForTheNextStart)
     EXPECT_EQ(shownName, "blatt.pdf");
     EXPECT_FALSE(Form->Cfg.PdfOutput);
     EXPECT_TRUE(Read(Path(QStringLiteral("blatt.ps"))).startsWith("%!PS-Adobe-3.0"));
+}
+
+// A PDF whose EPS file loops does not hold the window: it answers while
+// Ghostscript works, Esc stops the job, and no Ghostscript is left.
+TEST_F(PrintOutputs, PdfRunsBehindTheWindowAndEscCancelsIt)
+{
+    QFile eps(Path(QStringLiteral("schleife.eps")));
+    ASSERT_TRUE(eps.open(QIODevice::WriteOnly));
+    eps.write("%!PS-Adobe-3.0 EPSF-3.0\n%%BoundingBox: 0 0 10 10\n{ } loop\n%%EOF\n");
+    eps.close();
+    AddBox(eps.fileName(), btBoundingBox, {3, 3}, {10 / 28.35, 10 / 28.35});
+    Form->Cfg.PrintMode = pmView;
+    Form->Cfg.PdfOutput = true;
+    Form->PrtFile = QStringLiteral("blatt.ps");
+    QSignalSpy started(&Form->PdfProgress->Job, &TPdfJob::started);
+    QSignalSpy finished(&Form->PdfProgress->Job, &TPdfJob::finished);
+    TModalScript script;
+    script.On<TPsPrintDialog>([](TPsPrintDialog *d) { d->OKBtn->click(); });
+    Run(&TMosaForm::PrintBtnClick, script);
+    const QString pdf = Path(QStringLiteral("blatt.pdf"));
+    ASSERT_TRUE(Form->PdfProgress->Job.Running());
+    if (started.isEmpty()) {
+        ASSERT_TRUE(started.wait(60000)) << "Ghostscript did not start";
+    }
+    EXPECT_TRUE(Form->JobPanel->text().startsWith("PDF wird erzeugt: " + pdf)) << Form->JobPanel->text().toStdString();
+    EXPECT_TRUE(Form->PdfProgress->Bar->isVisible());
+
+    // The window answers: a command runs while Ghostscript loops.
+    const bool landscape = Form->Sheet.QuerFormat;
+    (landscape ? Form->HochBtn : Form->QuerBtn)->click();
+    QApplication::processEvents();
+    EXPECT_NE(Form->Sheet.QuerFormat, landscape);
+    EXPECT_TRUE(Form->PdfProgress->Job.Running());
+    EXPECT_EQ(ChildProcesses("gs", "-sDEVICE=pdfwrite"), 1);
+
+    QTest::keyClick(Form.get(), Qt::Key_Escape);
+    if (finished.isEmpty()) {
+        ASSERT_TRUE(finished.wait(60000)) << "Esc did not stop the PDF";
+    }
+    EXPECT_TRUE(Form->PdfProgress->Job.Result().Cancelled);
+    EXPECT_EQ(Form->JobPanel->text(), "PDF abgebrochen: " + pdf);
+    EXPECT_FALSE(Form->PdfProgress->Bar->isVisible());
+    EXPECT_FALSE(QFile::exists(pdf));
+    EXPECT_FALSE(Form->PreviewBtn->isEnabled());
+    EXPECT_TRUE(Viewed.isEmpty());
+    EXPECT_EQ(ChildProcesses("gs", "-sDEVICE=pdfwrite"), 0);
 }
 
 TEST_F(PrintOutputs, NoProgramToShowTheFileIsSaid)
@@ -220,7 +281,8 @@ TEST_F(PrintOutputs, PortsMappedInTheDialogPrintWhereTheyPoint)
     auto print = [this](int port) {
         Form->LptItems[static_cast<size_t>(port - 1)]->trigger();
         TModalScript s;
-        s.On<TPsPrintDialog>([](TPsPrintDialog *d) {
+        s.On<TPsPrintDialog>([this](TPsPrintDialog *d) {
+            Captions << d->rbtPrinter->text();
             d->rbtPrinter->click();
             d->OKBtn->click();
         });
@@ -234,9 +296,16 @@ TEST_F(PrintOutputs, PortsMappedInTheDialogPrintWhereTheyPoint)
                                     "Einen Drucker wählen Sie unter Einstellungen → Drucker → Zuordnung .."});
     EXPECT_EQ(print(4).value(0).left(60), ("Kein Drucker für LPT4 eingerichtet: das Gerät " + device).left(60));
     EXPECT_FALSE(QFile::exists(device));
+    // The dialog names what each port stands for.
+    EXPECT_EQ(Captions, (QStringList{"auf Drucker LPT2 (Zweiter)", "auf Drucker LPT1 (nicht belegt)",
+                                     "auf Drucker LPT4 (" + device + ")"}));
     const QList<QByteArray> jobs = cups.WaitForJobs(1);
     ASSERT_EQ(jobs.size(), 1);
-    EXPECT_TRUE(jobs.at(0).contains("%%Title: LPT2\r\n"));
+    // The job carries the sheet's name, not the port's or the queue's.
+    const QByteArray title = Form->Sheet.BName.isEmpty() ? QByteArray("neu")
+                                                         : QFileInfo(Form->Sheet.BName).fileName().toUtf8();
+    EXPECT_TRUE(jobs.at(0).contains("%%Title: " + title + "\r\n")) << jobs.at(0).left(200).toStdString();
+    EXPECT_FALSE(jobs.at(0).contains("LPT2"));
 }
 
 } // namespace

@@ -190,9 +190,10 @@ TEST_F(PrintFromWindow, SheetBuiltSavedReloadedAndPrinted)
     const QList<QByteArray> jobs = cups.WaitForJobs(2);
     ASSERT_EQ(jobs.size(), 2) << cups.ErrorLog().toStdString();
     const QByteArray fileJob = Read(job);
-    // Two queues: either job may arrive first.
-    EXPECT_NE(jobs.at(0).contains("%%Title: LPT3\r\n"), jobs.at(1).contains("%%Title: LPT3\r\n"));
-    EXPECT_NE(jobs.at(0).contains("%%Title: LPT2\r\n"), jobs.at(1).contains("%%Title: LPT2\r\n"));
+    // Each job carries the sheet's name, not the port's.
+    const QByteArray title = "%%Title: " + QFileInfo(Form->Sheet.BName).fileName().toUtf8() + "\r\n";
+    EXPECT_TRUE(jobs.at(0).contains(title)) << jobs.at(0).left(200).toStdString();
+    EXPECT_TRUE(jobs.at(1).contains(title)) << jobs.at(1).left(200).toStdString();
     for (const QByteArray &printed : jobs)
         EXPECT_EQ(WithoutVaryingLines(printed), WithoutVaryingLines(fileJob));
     // What the printer got draws what the file draws.

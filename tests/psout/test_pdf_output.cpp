@@ -1,4 +1,9 @@
 #include "psout/PdfOutput.h"
+#include "psout/PdfJob.h"
+#include "ChildProcesses.h"
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QTimer>
 #include "psout/PsFormat.h"
 #include "psout/PsJob.h"
 #include "streams/ExtStreams.h"
@@ -277,6 +282,67 @@ TEST(PdfOutput, AnEpsFileThatStopsIsReportedAndTheRestIsThere)
     EXPECT_EQ(grey(x0 + 25, y0 + 25), 255) << "its own white square, and not the black one after the error";
     EXPECT_LT(grey(x0 + 100, y0 + 60), 50) << "the circle of the picture before it";
     EXPECT_NEAR(grey(x0 + 150, y0 + 10), 153, 10) << "the grey of the picture before it";
+}
+
+// A PDF whose EPS file loops: Ghostscript runs in the background while the
+// caller's events go on, and a cancel stops it, leaves the old file and no
+// Ghostscript behind.
+TEST(PdfJob, RunsInTheBackgroundAndIsCancelled)
+{
+    TPdfSheet s;
+    QFile eps(s.Dir.filePath(QStringLiteral("schleife.eps")));
+    ASSERT_TRUE(eps.open(QIODevice::WriteOnly));
+    eps.write("%!PS-Adobe-3.0 EPSF-3.0\n%%BoundingBox: 0 0 10 10\n{ } loop\n%%EOF\n");
+    eps.close();
+    auto box = std::make_unique<TEPSBox>(TFPoint{10, 10});
+    box->PSBoxName = eps.fileName();
+    box->BoxTyp = btBoundingBox;
+    box->Orig = {2.0, 2.0};
+    box->Size = {10 / 28.35, 10 / 28.35};
+    s.Sheet.EPSList.Add(eps.fileName(), std::move(box));
+    const QString pdf = s.Dir.filePath(QStringLiteral("schleife.pdf"));
+    {
+        QFile old(pdf);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("altes PDF");
+    }
+    const QStringList before = QDir(s.Dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+
+    TPdfJob job;
+    bool started = false, finished = false, ticked = false;
+    QEventLoop loop;
+    QObject::connect(&job, &TPdfJob::started, [&] {
+        started = true;
+        loop.quit();
+    });
+    QObject::connect(&job, &TPdfJob::finished, [&] {
+        finished = true;
+        loop.quit();
+    });
+    TJobSettings settings;
+    settings.ArbPfad = s.Dir.path();
+    ASSERT_TRUE(job.Start(pdf, s.Sheet, settings, [&](const QString &m) { s.Messages << m; }));
+    EXPECT_TRUE(job.Running());
+    QTimer::singleShot(0, [&] { ticked = true; });
+    while (!started)
+        loop.exec();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(ticked) << "the caller's events wait for Ghostscript";
+    EXPECT_EQ(ChildProcesses("gs", "-sDEVICE=pdfwrite"), 1);
+    EXPECT_FALSE(finished);
+
+    job.Cancel();
+    while (!finished)
+        loop.exec();
+    EXPECT_FALSE(job.Running());
+    EXPECT_TRUE(job.Result().Cancelled);
+    EXPECT_FALSE(job.Result().Written);
+    EXPECT_TRUE(s.Messages.isEmpty()) << s.Messages.join(' ').toStdString();
+    EXPECT_EQ(ChildProcesses("gs", "-sDEVICE=pdfwrite"), 0);
+    QFile old(pdf);
+    ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+    EXPECT_EQ(old.readAll(), "altes PDF");
+    EXPECT_EQ(QDir(s.Dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), before);
 }
 
 } // namespace
