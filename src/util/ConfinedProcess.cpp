@@ -168,8 +168,9 @@ TConfinedResult RunConfined(const TConfinedRequest &Request, const std::atomic_b
 
     const pid_t parent = ::getpid();
     const rlim_t cpu = static_cast<rlim_t>(ConfinedCpuSeconds(Request.Limits));
-    const rlim_t memory = Request.Limits.MemoryBytes > 0 ? static_cast<rlim_t>(Request.Limits.MemoryBytes)
-                                                         : RLIM_INFINITY;
+    const rlim_t memory = ConfinedMemoryLimited && Request.Limits.MemoryBytes > 0
+        ? static_cast<rlim_t>(Request.Limits.MemoryBytes)
+        : RLIM_INFINITY;
     p.setChildProcessModifier([parent, cpu, memory] {
         ::prctl(PR_SET_PDEATHSIG, SIGKILL);
         if (::getppid() != parent) // the program ended before the signal was armed

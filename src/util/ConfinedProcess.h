@@ -25,6 +25,22 @@
 #include <atomic>
 #include <functional>
 
+// AddressSanitizer reserves terabytes of address space when a program starts, so
+// in a sanitizer build (whose helper programs are built alike) no address-space
+// limit can be set; the time and CPU limits still hold.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool ConfinedMemoryLimited = false;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool ConfinedMemoryLimited = false;
+#else
+constexpr bool ConfinedMemoryLimited = true;
+#endif
+#else
+constexpr bool ConfinedMemoryLimited = true;
+#endif
+
+
 struct TConfinedLimits
 {
     int TimeMs = 20000;                      // wall clock; then the process is killed

@@ -77,7 +77,8 @@ TEST(ConfinedProcess, RunsUnderItsCpuAndMemoryLimitsWithoutCoreDumps)
         return QString();
     };
     EXPECT_EQ(row("Max cpu time"), QStringLiteral("7 8"));
-    EXPECT_EQ(row("Max address space"), QStringLiteral("805306368 805306368"));
+    EXPECT_EQ(row("Max address space"),
+              ConfinedMemoryLimited ? QStringLiteral("805306368 805306368") : QStringLiteral("unlimited unlimited"));
     EXPECT_EQ(row("Max core file size"), QStringLiteral("0 0"));
 }
 
