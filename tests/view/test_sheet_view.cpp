@@ -263,10 +263,12 @@ TEST(SheetView, ThePointersTravelSnapsToTheNearestGridStep)
         EXPECT_EQ(h.View->MNr, -1);
         EXPECT_NEAR(h.Box(i).Orig.X, start.X + c.ex, 1e-9) << c.dx << "/" << c.dy;
         EXPECT_NEAR(h.Box(i).Orig.Y, start.Y + c.ey, 1e-9) << c.dx << "/" << c.dy;
-        if (c.ex == 0.0)
+        if (c.ex == 0.0) {
             EXPECT_EQ(h.Box(i).Orig.X, start.X) << c.dx;
-        if (c.ey == 0.0)
+        }
+        if (c.ey == 0.0) {
             EXPECT_EQ(h.Box(i).Orig.Y, start.Y) << c.dy;
+        }
     }
 }
 
@@ -767,8 +769,9 @@ TEST(SheetView, BoxLabelsKeepTheirScreenSizeAtEveryZoom)
         }
         EXPECT_NEAR(ink.height(), fit.height(), 2) << steps;
         // Zoomed out the label reaches past its small box, where it is not looked for.
-        if (steps > 0)
+        if (steps > 0) {
             EXPECT_NEAR(ink.width(), fit.width(), 0.1 * fit.width()) << steps;
+        }
     }
 }
 
