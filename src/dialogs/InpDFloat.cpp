@@ -3,6 +3,7 @@
 #include "controls/DialogUtils.h"
 #include "controls/FieldWidth.h"
 #include "controls/NumberEd.h"
+#include "controls/OkCancelRow.h"
 #include "util/NumberUtils.h"
 #include "controls/UserErrors.h"
 
@@ -12,7 +13,6 @@
 #include <QLabel>
 #include <QLayout>
 #include <QPushButton>
-#include <QStyle>
 
 TInputDFloatDialog::TInputDFloatDialog(QWidget *Parent) : QDialog(Parent)
 {
@@ -44,18 +44,10 @@ TInputDFloatDialog::TInputDFloatDialog(QWidget *Parent) : QDialog(Parent)
     Desc1Label->setBuddy(Float1Edit);
     Desc2Label->setBuddy(Float2Edit);
 
-    OKBtn = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), QStringLiteral("OK"), this);
-    OKBtn->setObjectName(QStringLiteral("OKBtn"));
-    OKBtn->setMinimumSize(71, 31);
-    OKBtn->setDefault(true);
-    CancelBtn = new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton), QStringLiteral("Abbrechen"), this);
-    CancelBtn->setObjectName(QStringLiteral("CancelBtn"));
-    CancelBtn->setMinimumSize(96, 31);
-    // A click on a button leaves the focus in the field: OK checks the fields itself.
-    OKBtn->setFocusPolicy(Qt::TabFocus);
-    CancelBtn->setFocusPolicy(Qt::TabFocus);
-    connect(OKBtn, &QPushButton::clicked, this, &QDialog::accept);
-    connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
+    const TOkCancelRow buttonRow = MakeOkCancelRow(this, 71, 96);
+    OKBtn = buttonRow.OKBtn;
+    CancelBtn = buttonRow.CancelBtn;
+    QHBoxLayout *buttons = buttonRow.Layout;
 
     // Two columns, each a label above its field with the unit beside it; the
     // buttons below at the right.
@@ -67,10 +59,6 @@ TInputDFloatDialog::TInputDFloatDialog(QWidget *Parent) : QDialog(Parent)
     grid->addWidget(Desc2Label, 0, 2, 1, 2);
     grid->addWidget(Float2Edit, 1, 2);
     grid->addWidget(Unit2Label, 1, 3);
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(OKBtn);
-    buttons->addWidget(CancelBtn);
     auto *top = new QVBoxLayout(this);
     top->setContentsMargins(10, 10, 6, 5);
     top->addLayout(grid);

@@ -4,6 +4,7 @@
 #include "controls/FieldWidth.h"
 #include "controls/NumUpDown.h"
 #include "controls/NumberEd.h"
+#include "controls/OkCancelRow.h"
 #include "controls/UserErrors.h"
 
 #include <QApplication>
@@ -13,7 +14,6 @@
 #include <QLabel>
 #include <QLayout>
 #include <QPushButton>
-#include <QStyle>
 
 qint32 AutoIncrement(TIncrMode Mode, qint64 V, qint32 Fixed)
 {
@@ -93,23 +93,10 @@ TInputNumber::TInputNumber(QWidget *Parent) : QDialog(Parent)
     grid->addLayout(fieldRow(reNum2, udNum2), 1, 1);
     grid->setColumnStretch(2, 1);
 
-    OKBtn = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), QStringLiteral("OK"), this);
-    OKBtn->setObjectName(QStringLiteral("OKBtn"));
-    OKBtn->setMinimumSize(86, 31);
-    OKBtn->setDefault(true);
-    CancelBtn = new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton), QStringLiteral("Abbrechen"), this);
-    CancelBtn->setObjectName(QStringLiteral("CancelBtn"));
-    CancelBtn->setMinimumSize(96, 31);
-    // A click on a button leaves the focus in the field: OK checks the fields itself.
-    OKBtn->setFocusPolicy(Qt::TabFocus);
-    CancelBtn->setFocusPolicy(Qt::TabFocus);
-    connect(OKBtn, &QPushButton::clicked, this, &QDialog::accept);
-    connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
-
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(OKBtn);
-    buttons->addWidget(CancelBtn);
+    const TOkCancelRow buttonRow = MakeOkCancelRow(this, 86, 96);
+    OKBtn = buttonRow.OKBtn;
+    CancelBtn = buttonRow.CancelBtn;
+    QHBoxLayout *buttons = buttonRow.Layout;
     auto *top = new QVBoxLayout(this);
     top->setContentsMargins(10, 10, 9, 7);
     top->addWidget(Rahmen);

@@ -3,6 +3,7 @@
 #include "controls/DialogUtils.h"
 #include "controls/FieldWidth.h"
 #include "controls/NumberEd.h"
+#include "controls/OkCancelRow.h"
 #include "controls/UserErrors.h"
 
 #include <QBoxLayout>
@@ -10,7 +11,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
-#include <QStyle>
 
 TSizeDialog::TSizeDialog(QWidget *Parent) : QDialog(Parent)
 {
@@ -55,23 +55,10 @@ TSizeDialog::TSizeDialog(QWidget *Parent) : QDialog(Parent)
     grid->addWidget(Label4, 1, 2);
     grid->setColumnStretch(3, 1);
 
-    OKBtn = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), QStringLiteral("OK"), this);
-    OKBtn->setObjectName(QStringLiteral("OKBtn"));
-    OKBtn->setMinimumSize(77, 31);
-    OKBtn->setDefault(true);
-    CancelBtn = new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton), QStringLiteral("Abbrechen"), this);
-    CancelBtn->setObjectName(QStringLiteral("CancelBtn"));
-    CancelBtn->setMinimumSize(95, 31);
-    // A click on a button leaves the focus in the field: OK checks the fields itself.
-    OKBtn->setFocusPolicy(Qt::TabFocus);
-    CancelBtn->setFocusPolicy(Qt::TabFocus);
-    connect(OKBtn, &QPushButton::clicked, this, &QDialog::accept);
-    connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
-
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(OKBtn);
-    buttons->addWidget(CancelBtn);
+    const TOkCancelRow buttonRow = MakeOkCancelRow(this, 77, 95);
+    OKBtn = buttonRow.OKBtn;
+    CancelBtn = buttonRow.CancelBtn;
+    QHBoxLayout *buttons = buttonRow.Layout;
     auto *top = new QVBoxLayout(this);
     top->addWidget(GroupBox);
     top->addLayout(buttons);
