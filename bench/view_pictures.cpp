@@ -146,7 +146,7 @@ struct PictureSheet
         for (int i = 0; i < boxes; ++i)
             AddBox(Sheet, Files().Files[i % 24], TFPoint{0.5 + (i % perRow) * dx, 0.5 + (i / perRow) * dy});
         View = std::make_unique<TSheetView>(Sheet, nullptr, nullptr);
-        View->Previews.SetCacheFolder(cache);
+        View->PictureService().SetCacheFolder(cache);
         View->resize(1920, 1080);
         View->show();
         QApplication::processEvents();
@@ -161,10 +161,10 @@ struct PictureSheet
         View->repaint();
         // Asleep in the event loop until the last picture is in: a loop that polls
         // would take a core from the Ghostscripts it measures.
-        if (!View->Previews.Idle()) {
+        if (!View->PictureService().Idle()) {
             QEventLoop loop;
-            QObject::connect(&View->Previews, &TPreviewService::pictureReady, &loop, [&] {
-                if (View->Previews.Idle())
+            QObject::connect(&View->PictureService(), &TPreviewService::pictureReady, &loop, [&] {
+                if (View->PictureService().Idle())
                     loop.quit();
             });
             QTimer::singleShot(std::chrono::minutes(5), &loop, &QEventLoop::quit);
@@ -207,7 +207,7 @@ void BM_ColdSheet24(benchmark::State &state)
     for (auto _ : state) {
         QTemporaryDir cache;
         PictureSheet s(piA3, 24, cache.path());
-        s.View->Previews.SetMaxProcesses(int(state.range(0)));
+        s.View->PictureService().SetMaxProcesses(int(state.range(0)));
         const double seconds = s.ShowAll();
         state.SetIterationTime(seconds);
         cold += seconds;
@@ -220,7 +220,7 @@ void BM_ColdSheet24(benchmark::State &state)
         double one = 0;
         serial += SerialSeconds(QSize(b.x() - a.x(), b.y() - a.y()), one);
         longest = std::max(longest, one);
-        state.counters["processes"] = s.View->Previews.StartedProcesses();
+        state.counters["processes"] = s.View->PictureService().StartedProcesses();
     }
     state.counters["serial_s"] = serial / state.iterations();
     state.counters["ratio"] = cold / serial;
@@ -247,7 +247,7 @@ void BM_WarmSheet24(benchmark::State &state)
     for (auto _ : state) {
         PictureSheet s(piA3, 24, cache.path());
         state.SetIterationTime(s.ShowAll());
-        state.counters["processes"] = s.View->Previews.StartedProcesses();
+        state.counters["processes"] = s.View->PictureService().StartedProcesses();
     }
 }
 BENCHMARK(BM_WarmSheet24)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
@@ -283,7 +283,7 @@ void BM_FullRepaintA0With100Pictures(benchmark::State &state)
     for (auto _ : state) {
         ++round;
         if (change == 1)
-            s.View->pn = round & 1 ? 12 : -1;
+            s.View->SetContextBox(round & 1 ? 12 : -1);
         else if (change == 2)
             moved.Orig.X += round & 1 ? 0.5 : -0.5;
         const auto t0 = std::chrono::steady_clock::now();
@@ -296,7 +296,7 @@ void BM_FullRepaintA0With100Pictures(benchmark::State &state)
         total += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
     }
     state.counters["fills"] = total / double(state.iterations()) / fill;
-    state.counters["processes"] = s.View->Previews.StartedProcesses();
+    state.counters["processes"] = s.View->PictureService().StartedProcesses();
 }
 // blit 0: the sheet image painted alone; 1: with the copy to the window's backing store.
 BENCHMARK(BM_FullRepaintA0With100Pictures)
@@ -315,7 +315,7 @@ void BM_PictureLookup100(benchmark::State &state)
     QTemporaryDir cache;
     PictureSheet s(piA0, 100, cache.path());
     s.ShowAll();
-    TPreviewService &p = s.View->Previews;
+    TPreviewService &p = s.View->PictureService();
     const TEpsBBox bbox{0, 0, Side, Side};
     for (auto _ : state) {
         p.BeginPass();

@@ -55,7 +55,7 @@ void BM_FullRepaint(benchmark::State &state)
 {
     BigSheet s;
     for (int i = 0; i < state.range(0); ++i)
-        s.View->LargerItemClick();
+        s.View->ZoomIn();
     for (auto _ : state) {
         s.View->Invalidate();
         s.View->repaint();

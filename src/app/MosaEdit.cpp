@@ -86,7 +86,7 @@ void TMosaForm::StartBoxMove(std::unique_ptr<TEPSBox> Box, const QString &Key, c
 // so the view never holds the index of a box that has gone.
 void TMosaForm::CancelPendingMove()
 {
-    if (View->MNr >= 0)
+    if (View->MovingBox() >= 0)
         View->FormKeyDown(Qt::Key_Escape, Qt::NoModifier);
 }
 
@@ -131,7 +131,7 @@ void TMosaForm::UpdateBtnClick()
 {
     CancelPendingMove();
     Boxes->UpdateAll();
-    View->pn = -1;
+    View->SetContextBox(-1);
     RepaintSheet();
 }
 
@@ -168,35 +168,35 @@ void TMosaForm::PSFontItemClick()
 
 void TMosaForm::EpsDelItemClick()
 {
-    const int p = View->pn;
-    if (Boxes->Box(p) && ConfirmDialog(View->WPos, QStringLiteral("Box löschen?"), mbYes))
+    const int p = View->ContextBox();
+    if (Boxes->Box(p) && ConfirmDialog(View->ContextPos(), QStringLiteral("Box löschen?"), mbYes))
         Boxes->Delete(p);
-    View->pn = -1;
+    View->SetContextBox(-1);
     RepaintSheet();
 }
 
 void TMosaForm::EpsUpdateItemClick()
 {
-    Boxes->Update(View->pn);
-    View->pn = -1;
+    Boxes->Update(View->ContextBox());
+    View->SetContextBox(-1);
     RepaintSheet();
 }
 
 void TMosaForm::EpsPageItemClick()
 {
-    if (const TEPSBox *box = Boxes->Box(View->pn)) {
+    if (const TEPSBox *box = Boxes->Box(View->ContextBox())) {
         int page = box->Page;
-        if (InputInteger(View->WPos, QStringLiteral("Seite"), QStringLiteral("Seite der PDF-Datei:"), 1, 99999, 1,
+        if (InputInteger(View->ContextPos(), QStringLiteral("Seite"), QStringLiteral("Seite der PDF-Datei:"), 1, 99999, 1,
                          imFixed, page))
-            Boxes->SetPage(View->pn, page);
+            Boxes->SetPage(View->ContextBox(), page);
     }
-    View->pn = -1;
+    View->SetContextBox(-1);
     RepaintSheet();
 }
 
 void TMosaForm::EpsReplItemClick()
 {
-    const int p = View->pn;
+    const int p = View->ContextBox();
     if (TEPSBox *box = Boxes->Box(p)) {
         const QFileInfo old(box->PSBoxName);
         const QString path = AskFileName(false, QStringLiteral("Bild auswählen"), old.absolutePath(),
@@ -205,22 +205,22 @@ void TMosaForm::EpsReplItemClick()
         if (!path.isEmpty())
             Boxes->Replace(p, path);
     }
-    View->pn = -1;
+    View->SetContextBox(-1);
     RepaintSheet();
 }
 
 void TMosaForm::DelTextItemClick()
 {
-    const int p = View->pn;
-    if (Boxes->Box(p) && ConfirmDialog(View->WPos, QStringLiteral("Text löschen?"), mbYes))
+    const int p = View->ContextBox();
+    if (Boxes->Box(p) && ConfirmDialog(View->ContextPos(), QStringLiteral("Text löschen?"), mbYes))
         Boxes->Delete(p);
-    View->pn = -1;
+    View->SetContextBox(-1);
     RepaintSheet();
 }
 
 void TMosaForm::EditTextItemClick()
 {
-    const int p = View->pn;
+    const int p = View->ContextBox();
     if (TEPSBox *box = Boxes->Box(p)) {
         QString text = box->PSBoxName;
         if (InputPlotText(CursorPos(QPoint(-20, -50)), QStringLiteral("Text ändern"), QStringLiteral("Text:"), false,
@@ -228,38 +228,33 @@ void TMosaForm::EditTextItemClick()
             && !text.isEmpty())
             Boxes->SetText(p, text);
     }
-    View->pn = -1;
+    View->SetContextBox(-1);
     RepaintSheet();
 }
 
 void TMosaForm::TextFontItemClick()
 {
-    const int p = View->pn;
+    const int p = View->ContextBox();
     if (TEPSBox *box = Boxes->Box(p)) {
         TPSFont font = box->BFont;
         if (RunDialogs.PSFontDialog && RunDialogs.PSFontDialog->Execute(CursorPos(), font))
             Boxes->SetFont(p, font);
     }
-    View->pn = -1;
+    View->SetContextBox(-1);
     RepaintSheet();
 }
 
 void TMosaForm::CopyTextItemClick()
 {
-    int &p = View->pn;
-    const int source = p;
-    p = -1;
+    const int source = View->ContextBox();
+    View->SetContextBox(-1);
     TEPSBox *box = Boxes->Box(source);
     if (!box)
         return;
     BeginMoveRecord(QStringLiteral("Text kopieren"));
     auto copy = std::make_unique<TEPSBox>(TFPoint{10.0, 10.0});
     copy->Assign(*box);
-    const TFPoint orig = copy->Orig;
     const int index = Sheet.EPSList.Add(Sheet.EPSList.Keys(source), std::move(copy));
     // The copy lies on the original until the pointer moves it.
-    View->MNr = index;
-    View->OldOrg = orig;
-    View->TextCopy = true;
-    View->NewBox = false;
+    View->PickUpCopy(index);
 }

@@ -49,7 +49,7 @@ bool TMosaForm::LoadFile(const QString &FileName)
         return false;
     FileList->AddString(FileName);
     // Files may have changed since they were last shown.
-    View->Previews.Rescan();
+    View->PictureService().Rescan();
     HochItem->setChecked(!Sheet.QuerFormat);
     QuerItem->setChecked(Sheet.QuerFormat);
     HochBtn->setChecked(!Sheet.QuerFormat);
@@ -57,10 +57,7 @@ bool TMosaForm::LoadFile(const QString &FileName)
     SetPaperFormat(Sheet.PaperFormat); // menu check and status bar; the geometry is loaded
     PrintFootItem->setChecked(Sheet.PrintFoot);
 
-    View->MNr = -1;
-    View->pn = -1;
-    View->NewBox = false;
-    View->TextCopy = false;
+    View->ForgetBoxes();
     ClearBoxesOutside();
     PreviewBtn->setEnabled(false);
     ShowOutputTarget();
@@ -102,9 +99,7 @@ void TMosaForm::ClearBtnClick()
     Files->New();
     setWindowTitle(ProgVers + QStringLiteral(" [neu]"));
     ClearBoxesOutside();
-    View->TextCopy = false;
-    View->NewBox = false;
-    View->pn = -1;
+    View->ForgetBoxes();
     RepaintSheet();
     ShowOutputTarget();
 }

@@ -80,7 +80,7 @@ void TMosaForm::CreateCommands()
     Boxes->Report = show;
     Printing = std::make_unique<TPrintCommands>(Sheet, Cfg, PrtPfad, PrtFile, Ininame);
     Printing->Report = show;
-    Boxes->FileReread = [this](const QString &file) { View->Previews.Refresh(file); };
+    Boxes->FileReread = [this](const QString &file) { View->PictureService().Refresh(file); };
 }
 
 QToolButton *TMosaForm::AddToolButton(int tag, int glyph, const QString &hint, void (TMosaForm::*handler)())
@@ -170,9 +170,9 @@ void TMosaForm::CreateGraphicArea()
         else
             statusBar()->showMessage(text);
     });
-    connect(&View->Previews, &TPreviewService::ghostscriptMissing, this,
+    connect(&View->PictureService(), &TPreviewService::ghostscriptMissing, this,
             [this](const QString &text) { statusBar()->showMessage(text, 15000); });
-    connect(&View->Watcher, &TPictureWatcher::pictureChanged, this,
+    connect(&View->PictureWatcher(), &TPictureWatcher::pictureChanged, this,
             [this](const QString &file) { statusBar()->showMessage(QStringLiteral("Bild neu geladen: ") + file, 15000); });
     connect(View, &TSheetView::contextMenuRequested, this, &TMosaForm::ShowBoxMenu);
     connect(View, &TSheetView::filesDropped, this, &TMosaForm::DropFiles);
@@ -402,21 +402,15 @@ void TMosaForm::FormCreate()
     FileList->SetMenu(DateiListe);
     FileList->SetOnAutoItemClick([this](QObject *, const QString &name) { LoadDataListClick(name); });
 
-    View->SizeSet = false;
-    View->MNr = -1;
-    View->FrameOn = false;
+    View->Reset();
     FName.clear();
     Sheet.BoxSize = TFPoint{10.0, 10.0};
-    View->ScaleFak = 64.0;
-    View->Usegrid = Cfg.Usegrid;
+    View->SetSnapToGrid(Cfg.Usegrid);
     View->SetTileGrid(Cfg.Tiles);
     PreviewsItem->setChecked(Cfg.Previews);
     View->SetPictures(Cfg.Previews);
     Sheet.EPSList.Clear();
     Sheet.chg = false;
-    View->TextCopy = false;
-    View->NewBox = false;
-    View->pn = -1;
     PreviewBtn->setEnabled(false);
 }
 
@@ -654,7 +648,7 @@ void TMosaForm::UpdateGridControls()
 {
     RasterBtn->setChecked(Cfg.Usegrid);
     RasterOn->setChecked(Cfg.Usegrid);
-    View->Usegrid = Cfg.Usegrid;
+    View->SetSnapToGrid(Cfg.Usegrid);
 }
 
 void TMosaForm::RasterBtnClick()
@@ -701,9 +695,9 @@ void TMosaForm::EndBtnClick()
 
 void TMosaForm::InitPlotField() { View->InitPlotField(); }
 void TMosaForm::FormResize() { View->FormResize(); }
-void TMosaForm::FitItemClick() { View->FitItemClick(); }
-void TMosaForm::LargerItemClick() { View->LargerItemClick(); }
-void TMosaForm::SmallerItemClick() { View->SmallerItemClick(); }
+void TMosaForm::FitItemClick() { View->ZoomToFit(); }
+void TMosaForm::LargerItemClick() { View->ZoomIn(); }
+void TMosaForm::SmallerItemClick() { View->ZoomOut(); }
 
 void TMosaForm::PreviewsItemClick()
 {

@@ -32,46 +32,46 @@ void TMosaForm::TurnPicture(int Index, int QuarterTurns)
 
 void TMosaForm::EpsTurnLeftItemClick()
 {
-    const int p = View->pn;
-    View->pn = -1;
+    const int p = View->ContextBox();
+    View->SetContextBox(-1);
     TurnPicture(p, 1);
 }
 
 void TMosaForm::EpsTurnRightItemClick()
 {
-    const int p = View->pn;
-    View->pn = -1;
+    const int p = View->ContextBox();
+    View->SetContextBox(-1);
     TurnPicture(p, -1);
 }
 
 void TMosaForm::EpsNaturalSizeItemClick()
 {
-    int &p = View->pn;
+    const int p = View->ContextBox();
     const TSheetSnapshot before = TakeSnapshot(Sheet);
     if (TEPSBox *box = PictureTarget(Sheet, p))
         ScaleBox(*box, 1.0, 1.0);
-    p = -1;
+    View->SetContextBox(-1);
     RepaintSheet();
     Record(QStringLiteral("Originalgröße"), before);
 }
 
 void TMosaForm::EpsSizeItemClick()
 {
-    int &p = View->pn;
+    const int p = View->ContextBox();
     const TSheetSnapshot before = TakeSnapshot(Sheet);
     if (TEPSBox *box = PictureTarget(Sheet, p)) {
         TFPoint size = PlacedSize(*box);
         if (RunDialogs.SizeDialog && RunDialogs.SizeDialog->Execute(ProgVers, QStringLiteral("Größe"), size))
             SizeBox(*box, size.X, size.Y);
     }
-    p = -1;
+    View->SetContextBox(-1);
     RepaintSheet();
     Record(QStringLiteral("Größe ändern"), before);
 }
 
 void TMosaForm::EpsFitItemClick()
 {
-    int &p = View->pn;
+    const int p = View->ContextBox();
     const TSheetSnapshot before = TakeSnapshot(Sheet);
     if (TEPSBox *box = PictureTarget(Sheet, p)) {
         TFPoint space = PlacedSize(*box);
@@ -80,14 +80,14 @@ void TMosaForm::EpsFitItemClick()
             ScaleBox(*box, s, s);
         }
     }
-    p = -1;
+    View->SetContextBox(-1);
     RepaintSheet();
     Record(QStringLiteral("Einpassen"), before);
 }
 
 void TMosaForm::TextTurnItemClick()
 {
-    int &p = View->pn;
+    const int p = View->ContextBox();
     const TSheetSnapshot before = TakeSnapshot(Sheet);
     TEPSBox *box = p >= 0 && p < Sheet.EPSList.Count() ? Sheet.EPSList.Boxes(p) : nullptr;
     if (box && box->BoxTyp == btText) {
@@ -97,14 +97,14 @@ void TMosaForm::TextTurnItemClick()
                          imFixed, angle))
             TurnText(*box, angle);
     }
-    p = -1;
+    View->SetContextBox(-1);
     RepaintSheet();
     Record(QStringLiteral("Text drehen"), before);
 }
 
 void TMosaForm::TurnKeyClick(bool Left)
 {
-    if (View->MNr >= 0)
+    if (View->MovingBox() >= 0)
         return;
     TurnPicture(View->PointerBox(), Left ? 1 : -1);
 }

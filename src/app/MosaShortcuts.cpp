@@ -37,13 +37,12 @@ void TMosaForm::CreateShortcuts()
 
 void TMosaForm::DeleteKeyClick()
 {
-    if (View->MNr >= 0)
+    if (View->MovingBox() >= 0)
         return;
     const int i = View->PointerBox();
     if (i < 0)
         return;
-    View->pn = i;
-    View->WPos = View->mapToGlobal(View->LastPointer());
+    View->SetContextBox(i, View->mapToGlobal(View->LastPointer()));
     if (Sheet.EPSList.Boxes(i)->BoxTyp == btText)
         DelTextItemClick();
     else

@@ -75,10 +75,7 @@ void TMosaForm::EndMoveRecord()
 
 void TMosaForm::SheetRestored()
 {
-    View->MNr = -1;
-    View->pn = -1;
-    View->NewBox = false;
-    View->TextCopy = false;
+    View->ForgetBoxes();
     HochItem->setChecked(!Sheet.QuerFormat);
     QuerItem->setChecked(Sheet.QuerFormat);
     HochBtn->setChecked(!Sheet.QuerFormat);

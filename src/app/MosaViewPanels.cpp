@@ -18,8 +18,8 @@ void TMosaForm::CreateViewPanels()
     ZoomPanel->setMinimumWidth(ZoomPanel->fontMetrics().horizontalAdvance(QStringLiteral("Zoom 6400 %")) + 8);
     statusBar()->addPermanentWidget(NoticePanel);
     statusBar()->addPermanentWidget(ZoomPanel);
-    ZoomPanel->setText(ZoomText(View->ScaleFak));
-    connect(View, &TSheetView::zoomChanged, this, [this] { ZoomPanel->setText(ZoomText(View->ScaleFak)); });
+    ZoomPanel->setText(ZoomText(View->Zoom()));
+    connect(View, &TSheetView::zoomChanged, this, [this] { ZoomPanel->setText(ZoomText(View->Zoom())); });
     // A box put down again no longer counts.
     connect(View, &TSheetView::moveEnded, this,
             [this] { NoticePanel->setText(OutsideNotice(View->OutsideCount())); });

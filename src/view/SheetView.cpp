@@ -103,6 +103,38 @@ void TSheetView::Invalidate()
     update();
 }
 
+void TSheetView::Reset()
+{
+    SizeSet = false;
+    ScaleFak = FitScaleFak;
+    MNr = -1;
+    FrameOn = false;
+    ForgetBoxes();
+}
+
+void TSheetView::ForgetBoxes()
+{
+    MNr = -1;
+    pn = -1;
+    NewBox = false;
+    TextCopy = false;
+}
+
+TPoint TSheetView::PixelToLogical(QPoint Pixel)
+{
+    SetViewMapping();
+    TPoint p{Pixel.x(), Pixel.y()};
+    GrPlot.ViewToWindow(p);
+    return p;
+}
+
+TFPoint TSheetView::LogicalToSheet(TPoint Logical) const
+{
+    TFPoint p;
+    GrPlot.InvCScale(Logical.X, Logical.Y, p.X, p.Y);
+    return p;
+}
+
 void TSheetView::RasterChanged()
 {
     MRaster = GridLogical(Sheet.GridWidth());
@@ -188,17 +220,17 @@ void TSheetView::SetViewMapping()
                              zoom);
 }
 
-void TSheetView::LargerItemClick()
+void TSheetView::ZoomIn()
 {
     ZoomAt(ZoomInScaleFak(ScaleFak), rect().center(), true);
 }
 
-void TSheetView::SmallerItemClick()
+void TSheetView::ZoomOut()
 {
     ZoomAt(ZoomOutScaleFak(ScaleFak), rect().center(), true);
 }
 
-void TSheetView::FitItemClick()
+void TSheetView::ZoomToFit()
 {
     ScaleFak = FitScaleFak;
     UpdateScrollBars(ViewZoom(GScale, ScaleFak));
@@ -817,6 +849,16 @@ void TSheetView::StartMove(int Index, const TFPoint &Start, bool ANewBox, bool A
     BeginTravel(p, Start);
     Invalidate();
     emit sheetChanged();
+}
+
+void TSheetView::PickUpCopy(int Index)
+{
+    if (Index < 0 || Index >= Sheet.EPSList.Count())
+        return;
+    MNr = Index;
+    OldOrg = Sheet.EPSList.Boxes(Index)->Orig;
+    TextCopy = true;
+    NewBox = false;
 }
 
 void TSheetView::paintEvent(QPaintEvent *event)

@@ -34,60 +34,102 @@ public:
                QWidget *parent = nullptr);
     ~TSheetView() override;
 
-    TSheet &Sheet;
-    TPlotCanvas Canvas;
-    TPlot GrPlot;
-    // The EPS pictures drawn inside the boxes.
-    TPreviewService Previews;
-    TBoxPictures Pictures{Previews};
-    // Pictures changed on disk are made anew and shown.
-    TPictureWatcher Watcher{Previews};
+    // Painting. The image is painted again before the next blit once it is out of date.
+    void Invalidate();
+    // Paints the whole sheet into the image now.
+    void GrafikFeldPaint();
+    // The image as the next blit shows it (painted first when out of date).
+    const QImage &Image();
 
-    bool Usegrid = true;       // snap the pointer to the grid
-    double ScaleFak = 64.0;    // zoom divisor: 64 = whole field
-    TFPoint GScale{1.0, 1.0};  // fitting factors per direction
-    TPoint GrSize;             // paint area in pixels
-    double XYRatio = 1.0;      // width / height of the plot field
-    bool SizeSet = false;      // the plot field has been set up
-    int MRaster = 20;          // grid width, logical units
-    TRect PRand;               // view margins, logical units
-    int MNr = -1;              // box being moved; -1 when idle
-    int pn = -1;               // box drawn highlighted (context menu); -1 when none
-    TRect FramePos;            // move frame: Left/Bottom position, Right/Top width/height
-    bool FrameOn = false;      // the frame has been drawn by a pointer move
-    TPoint MPos;               // last pointer position, logical units (snapped)
-    QPoint WPos;               // screen position of the last button press
-    TFPoint OldOrg;            // origin of the moved box before the move
-    bool NewBox = false;       // the moved box was just inserted
-    bool TextCopy = false;     // the moved box was just made by copying a text
-
-    // Plot field from paper size, orientation and margins; also fits the view.
+    // Setting up. The plot field from paper size, orientation and margins; also fits the view.
     void InitPlotField();
     // Fitting factors from the size of the view area (scroll bars included).
     void FormResize();
-    // Zoom, scroll bar visibility and the screen mapping of the engine.
-    void SetViewMapping();
-    // Paints the whole sheet into the image.
-    void GrafikFeldPaint();
-    // Index: -2 highlighted, -4 normal (own text colour), >= 0 that colour number.
-    void DrawBox(const TEPSBox &Box, int Index);
-    // The picture of an EPS box alone, and what is drawn over it (frame and labels,
-    // Pending: its picture is on the way) or a text box's text.
-    TPreviewService::TState DrawBoxPicture(const TEPSBox &Box);
-    void DrawBoxMarks(const TEPSBox &Box, int Index, bool Pending);
-    // Clamps Rect into the paper (written back) and draws it in yellow.
-    void DrawMoveFrame(TRect &Rect, TPenMode Mode);
+    // Back to a new window's state: no move, no box with an open menu, the whole field
+    // shown, the plot field to be set up again before the next fit.
+    void Reset();
+    // The sheet's boxes were replaced (new, loaded, undone): no box is moved or has its
+    // menu open. A move in progress is cancelled before, with Esc.
+    void ForgetBoxes();
 
+    // Mapping between pixels of this widget, logical units of the plot field and sheet
+    // centimetres (from the paper's lower-left corner).
     void ScreenToSheet(QPoint Pt, double &x, double &y);
     void SheetToScreen(QPoint &Pt, double x, double y);
-    void ShowPosition(int ix, int iy);
+    TPoint PixelToLogical(QPoint Pixel);
+    TFPoint LogicalToSheet(TPoint Logical) const;
+    // Paper edges in logical units.
+    int PaperLeft() const;
+    int PaperRight() const;
+    int PaperBottom() const;
+    int PaperTop() const;
 
-    void LargerItemClick();
-    void SmallerItemClick();
-    void FitItemClick();
+    // Zoom: the divisor of the whole field (64 shows it all, 1 is the closest view).
+    double Zoom() const { return ScaleFak; }
+    // How the field is fitted into the view area, per direction (1 = fills it).
+    TFPoint FieldFit() const { return GScale; }
+    void ZoomIn();
+    void ZoomOut();
+    void ZoomToFit();
     // Zooms to NewScaleFak with the sheet point under Pixel kept under it, or (KeepCentre)
     // brought to the centre of the view as the bars come and go.
     void ZoomAt(double NewScaleFak, QPoint Pixel, bool KeepCentre);
+
+    // The grid: whether the pointer snaps to it, and its width in logical units.
+    bool SnapsToGrid() const { return Usegrid; }
+    void SetSnapToGrid(bool On) { Usegrid = On; }
+    int GridStep() const { return MRaster; }
+    // After a new grid width in the sheet: the grid step follows and is painted anew.
+    void RasterChanged();
+
+    // Pictures on or off; without them every EPS box is its frame alone.
+    void SetPictures(bool On);
+    // The service that makes the pictures, the watcher of their files, and what the
+    // view shows of them (where each lies, the message of a failed one).
+    TPreviewService &PictureService() { return Previews; }
+    TPictureWatcher &PictureWatcher() { return Watcher; }
+    const TBoxPictures &BoxPictures() const { return Pictures; }
+    // Tiles of smaller paper chosen for printing: their edges shown as thin lines.
+    void SetTileGrid(const TTileOptions &Tiles);
+
+    // The pointer: the box under it while it is over the view, else -1; its last place
+    // over the view (pixels) and, as the last move snapped it, in logical units.
+    int PointerBox();
+    bool HasPointer() const { return FPointerInside; }
+    QPoint LastPointer() const { return FPointer; }
+    TPoint SnappedPointer() const { return MPos; }
+    // What a press and a move of the pointer do (the mouse events call them); X, Y in
+    // pixels of this widget.
+    void GrafikFeldMouseDown(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y);
+    void GrafikFeldMouseMove(Qt::KeyboardModifiers Shift, int X, int Y);
+
+    // The box whose context menu is open (drawn highlighted), -1 when none, and the
+    // screen point where its menu and dialogs open (the press that opened it).
+    int ContextBox() const { return pn; }
+    QPoint ContextPos() const { return WPos; }
+    void SetContextBox(int Index) { pn = Index; }
+    void SetContextBox(int Index, QPoint ScreenPos)
+    {
+        pn = Index;
+        WPos = ScreenPos;
+    }
+
+    // Moving: the box that hangs on the pointer (-1 when idle), whether it was just
+    // inserted or made by copying a text (Esc then takes it away), and its frame
+    // (Left/Bottom its corner, Right/Top its width/height, logical units).
+    int MovingBox() const { return MNr; }
+    bool MovingNewBox() const { return NewBox; }
+    bool MovingTextCopy() const { return TextCopy; }
+    TRect MoveFrame() const { return FramePos; }
+    // Puts box Index (already in the list) into the moving state with the frame at Start
+    // (sheet cm) and the pointer moved there: for inserted and copied boxes.
+    void StartMove(int Index, const TFPoint &Start, bool ANewBox = true, bool ATextCopy = false);
+    // A copied text (box Index) lies on its original and moves with the pointer's next
+    // move; Esc takes it away again.
+    void PickUpCopy(int Index);
+    // Ends a move (Enter centres the box on the pointer, Esc cancels, any other key
+    // leaves it). Returns false when no move was in progress and the key is not used.
+    bool FormKeyDown(int Key, Qt::KeyboardModifiers Shift);
 
     // Where the K-th of several boxes dropped at Pixel goes (cm): the pointer snapped as
     // a move snaps it, shifted K grid steps to the right and down, kept on the paper as
@@ -100,41 +142,6 @@ public:
     // How many boxes still carry the mark.
     int OutsideCount() const;
     void ClearOutsideMarks();
-
-    // Pointer handling; X, Y in pixels of this widget.
-    void GrafikFeldMouseDown(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y);
-    void GrafikFeldMouseMove(Qt::KeyboardModifiers Shift, int X, int Y);
-    // Ends a move (Enter centres the box on the pointer, Esc cancels, any other key
-    // leaves it). Returns false when no move was in progress and the key is not used.
-    bool FormKeyDown(int Key, Qt::KeyboardModifiers Shift);
-
-    // Puts box Index (already in the list) into the moving state with the frame at Start
-    // (sheet cm) and the pointer moved there: for inserted and copied boxes.
-    void StartMove(int Index, const TFPoint &Start, bool ANewBox = true, bool ATextCopy = false);
-
-    // After a new grid width in the sheet: MRaster follows and the grid is painted anew.
-    void RasterChanged();
-
-    // The box under the pointer while it is over the view, else -1.
-    int PointerBox();
-    bool HasPointer() const { return FPointerInside; }
-    QPoint LastPointer() const { return FPointer; }
-
-    // Repaints the sheet into the image before the next blit.
-    void Invalidate();
-
-    // The image as the next blit shows it (painted first when out of date).
-    const QImage &Image();
-    // Paper edges in logical units.
-    int PaperLeft() const;
-    int PaperRight() const;
-    int PaperBottom() const;
-    int PaperTop() const;
-
-    // Pictures on or off; without them every EPS box is its frame alone.
-    void SetPictures(bool On);
-    // Tiles of smaller paper chosen for printing: their edges shown as thin lines.
-    void SetTileGrid(const TTileOptions &Tiles);
 
 signals:
     // The message of a box whose picture failed, when the pointer comes onto it; empty
@@ -166,6 +173,44 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    TSheet &Sheet;
+    TPlotCanvas Canvas;
+    TPlot GrPlot;
+    // The EPS pictures drawn inside the boxes.
+    TPreviewService Previews;
+    TBoxPictures Pictures{Previews};
+    // Pictures changed on disk are made anew and shown.
+    TPictureWatcher Watcher{Previews};
+
+    bool Usegrid = true;       // snap the pointer to the grid
+    double ScaleFak = 64.0;    // zoom divisor: 64 = whole field
+    TFPoint GScale{1.0, 1.0};  // fitting factors per direction
+    TPoint GrSize;             // paint area in pixels
+    double XYRatio = 1.0;      // width / height of the plot field
+    bool SizeSet = false;      // the plot field has been set up
+    int MRaster = 20;          // grid width, logical units
+    TRect PRand;               // view margins, logical units
+    int MNr = -1;              // box being moved; -1 when idle
+    int pn = -1;               // box drawn highlighted (context menu); -1 when none
+    TRect FramePos;            // move frame: Left/Bottom position, Right/Top width/height
+    bool FrameOn = false;      // the frame has been drawn by a pointer move
+    TPoint MPos;               // last pointer position, logical units (snapped)
+    QPoint WPos;               // screen position of the last button press
+    TFPoint OldOrg;            // origin of the moved box before the move
+    bool NewBox = false;       // the moved box was just inserted
+    bool TextCopy = false;     // the moved box was just made by copying a text
+
+    // Zoom, scroll bar visibility and the screen mapping of the engine.
+    void SetViewMapping();
+    // Index: -2 highlighted, -4 normal (own text colour), >= 0 that colour number.
+    void DrawBox(const TEPSBox &Box, int Index);
+    // The picture of an EPS box alone, and what is drawn over it (frame and labels,
+    // Pending: its picture is on the way) or a text box's text.
+    TPreviewService::TState DrawBoxPicture(const TEPSBox &Box);
+    void DrawBoxMarks(const TEPSBox &Box, int Index, bool Pending);
+    // Clamps Rect into the paper (written back) and draws it in yellow.
+    void DrawMoveFrame(TRect &Rect, TPenMode Mode);
+    void ShowPosition(int ix, int iy);
     void PictureArrived(const QString &FileName);
     void ShowPictureMessage(QPoint At);
     QString FPictureMessage;

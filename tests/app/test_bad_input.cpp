@@ -258,12 +258,12 @@ TEST_P(InsertCases, AsEps)
     }
     if (!c.Added) {
         ExpectSheetKept();
-        EXPECT_EQ(Form->View->MNr, -1);
+        EXPECT_EQ(Form->View->MovingBox(), -1);
         return;
     }
     ASSERT_EQ(Form->Sheet.EPSList.Count(), 2);
     EXPECT_EQ(Form->Sheet.EPSList.Boxes(0)->PSBoxName, "bleibt");
-    EXPECT_EQ(Form->View->MNr, 1);
+    EXPECT_EQ(Form->View->MovingBox(), 1);
     Form->View->FormKeyDown(Qt::Key_Escape, Qt::NoModifier);
 }
 
@@ -299,7 +299,7 @@ TEST_F(BadInput, FolderIsNotTakenAsEps)
     });
     Run(&TMosaForm::InsertBtnClick, script);
     ExpectSheetKept();
-    EXPECT_EQ(Form->View->MNr, -1);
+    EXPECT_EQ(Form->View->MovingBox(), -1);
 }
 
 TEST_F(BadInput, UpdatingWhenEpsFilesWentMissingOrBad)

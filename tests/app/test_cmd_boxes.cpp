@@ -36,19 +36,20 @@ TEST_F(BoxCommands, InsertedEpsFollowsThePointerFromTheQuarterPoint)
 
     // The frame starts a quarter of the plot field from its lower-left corner.
     TSheetView &view = *Form->View;
-    EXPECT_EQ(view.MNr, 0);
-    EXPECT_TRUE(view.NewBox);
-    double x = 0, y = 0;
-    view.GrPlot.InvCScale(view.FramePos.Left, view.FramePos.Bottom, x, y);
-    const TFRect &field = view.GrPlot.PlotField;
-    const TFPoint origin = view.GrPlot.GetUserOrigin();
-    EXPECT_NEAR(x + origin.X, field.Left + (field.Right - field.Left) / 4, 0.02);
-    EXPECT_NEAR(y + origin.Y, field.Bottom + (field.Top - field.Bottom) / 4, 0.02);
+    EXPECT_EQ(view.MovingBox(), 0);
+    EXPECT_TRUE(view.MovingNewBox());
+    const TRect frame = view.MoveFrame();
+    const TFPoint corner = view.LogicalToSheet(TPoint{frame.Left, frame.Bottom});
+    // The plot field is the paper with its margins; sheet centimetres start at the paper's corner.
+    const TFPoint shown = Form->Sheet.ShownSize();
+    const TFRect &margin = Form->Sheet.URand;
+    EXPECT_NEAR(corner.X + margin.Left, (shown.X + margin.Left + margin.Right) / 4, 0.02);
+    EXPECT_NEAR(corner.Y + margin.Bottom, (shown.Y + margin.Bottom + margin.Top) / 4, 0.02);
 
     // Esc on a new box takes it away again.
     QTest::keyClick(Form.get(), Qt::Key_Escape);
     EXPECT_EQ(Form->Sheet.EPSList.Count(), 0);
-    EXPECT_EQ(view.MNr, -1);
+    EXPECT_EQ(view.MovingBox(), -1);
 }
 
 struct TInsertCase
@@ -158,7 +159,7 @@ TEST_P(DeleteCases, ConfirmedDeletion)
     AddBox(QStringLiteral("erste"), c.Typ, {1, 1}, {2, 2});
     AddBox(QStringLiteral("zweite"), c.Typ, {5, 5}, {2, 2});
     Form->Sheet.chg = false;
-    Form->View->pn = *c.Answer ? 1 : -1;
+    Form->View->SetContextBox(*c.Answer ? 1 : -1);
     TModalScript script;
     if (*c.Answer)
         script.Answer(QString::fromUtf8(c.Answer));
@@ -166,7 +167,7 @@ TEST_P(DeleteCases, ConfirmedDeletion)
     EXPECT_EQ(Form->Sheet.EPSList.Count(), c.BoxesLeft);
     EXPECT_EQ(Form->Sheet.EPSList.Boxes(0)->PSBoxName, "erste");
     EXPECT_EQ(Form->Sheet.chg, c.Changed);
-    EXPECT_EQ(Form->View->pn, -1);
+    EXPECT_EQ(Form->View->ContextBox(), -1);
     if (*c.Answer) {
         EXPECT_EQ(script.Messages.value(0), QString::fromUtf8(c.Question));
     }
@@ -194,7 +195,7 @@ TEST_F(BoxCommands, ReplacingWithAFileThatIsNoPostScriptKeepsTheBox)
     QStringList seen;
     TModalScript script;
     script.ChooseFile(bad, &seen).Answer(QStringLiteral("OK"));
-    Form->View->pn = 0;
+    Form->View->SetContextBox(0);
     Run(&TMosaForm::EpsReplItemClick, script);
     EXPECT_EQ(seen.value(1), Dir.path());
     EXPECT_EQ(box.PSBoxName, old);
@@ -202,7 +203,7 @@ TEST_F(BoxCommands, ReplacingWithAFileThatIsNoPostScriptKeepsTheBox)
 
     TModalScript again;
     again.ChooseFile(good);
-    Form->View->pn = 0;
+    Form->View->SetContextBox(0);
     Run(&TMosaForm::EpsReplItemClick, again);
     EXPECT_EQ(box.PSBoxName, good);
     EXPECT_NEAR(box.Size.X, 200 / 28.35, 1e-9);
@@ -238,20 +239,20 @@ TEST_F(BoxCommands, TextsAreInsertedMeasuredEditedAndCopied)
     EXPECT_EQ(text->PSBoxName, "Maßstab Ä");
     EXPECT_EQ(text->BFont, Form->Cfg.TextFont);
     EXPECT_EQ(Form->Textline, "Maßstab Ä");
-    EXPECT_TRUE(Form->View->NewBox);
-    EXPECT_EQ(Form->View->MNr, 0);
+    EXPECT_TRUE(Form->View->MovingNewBox());
+    EXPECT_EQ(Form->View->MovingBox(), 0);
     EXPECT_GT(text->Size.X, 1.0);
     EXPECT_NEAR(text->Size.Y, 24 / 28.35, 0.3);
 
     // Placing it with a left click keeps it.
     QTest::mouseClick(Form->View, Qt::LeftButton, Qt::NoModifier, QPoint(200, 200));
     ASSERT_EQ(Form->Sheet.EPSList.Count(), 1);
-    EXPECT_EQ(Form->View->MNr, -1);
+    EXPECT_EQ(Form->View->MovingBox(), -1);
 
     // A longer text is measured again.
     const double width = text->Size.X;
     Form->Sheet.chg = false;
-    Form->View->pn = 0;
+    Form->View->SetContextBox(0);
     TModalScript edit;
     TypeText(edit, QStringLiteral("Maßstab Ä, länger"), &title);
     Run(&TMosaForm::EditTextItemClick, edit);
@@ -263,12 +264,12 @@ TEST_F(BoxCommands, TextsAreInsertedMeasuredEditedAndCopied)
 
     // A copy lies on the original; cancelling removes only the copy.
     const TEPSBox before = *text;
-    Form->View->pn = 0;
+    Form->View->SetContextBox(0);
     Form->CopyTextItemClick();
     ASSERT_EQ(Form->Sheet.EPSList.Count(), 2);
     EXPECT_EQ(*Form->Sheet.EPSList.Boxes(1), before);
-    EXPECT_EQ(Form->View->MNr, 1);
-    EXPECT_TRUE(Form->View->TextCopy);
+    EXPECT_EQ(Form->View->MovingBox(), 1);
+    EXPECT_TRUE(Form->View->MovingTextCopy());
     QTest::keyClick(Form.get(), Qt::Key_Escape);
     ASSERT_EQ(Form->Sheet.EPSList.Count(), 1);
     EXPECT_EQ(*Form->Sheet.EPSList.Boxes(0), before);
@@ -290,10 +291,10 @@ TEST_F(BoxCommands, TheFrameOfACopiedTextLeavesNoTrace)
         view.SheetToScreen(p, 5.5, 5.5);
         return p;
     }());
-    ASSERT_EQ(view.pn, 0);
+    ASSERT_EQ(view.ContextBox(), 0);
     view.Image();
     Form->CopyTextItemClick();
-    ASSERT_EQ(view.MNr, 1);
+    ASSERT_EQ(view.MovingBox(), 1);
 
     for (const QPoint at : {QPoint(150, 150), QPoint(220, 180)}) {
         QMouseEvent ev(QEvent::MouseMove, QPointF(at), QPointF(view.mapToGlobal(at)), Qt::NoButton, Qt::NoButton,
@@ -315,7 +316,7 @@ TEST_F(BoxCommands, FontOfATextAndTheDefaultFont)
         d->BoldCB->setChecked(true);
         d->OKBtn->click();
     });
-    Form->View->pn = 0;
+    Form->View->SetContextBox(0);
     Run(&TMosaForm::TextFontItemClick, script);
     EXPECT_EQ(text.BFont.PSStyle & 2, 2);
     EXPECT_GT(text.Size.X, 0.5);

@@ -99,7 +99,7 @@ protected:
         QApplication::processEvents();
         Form->View->Invalidate();
         Form->View->repaint();
-        const bool idle = QTest::qWaitFor([this] { return Form->View->Previews.Idle(); }, 30000);
+        const bool idle = QTest::qWaitFor([this] { return Form->View->PictureService().Idle(); }, 30000);
         QApplication::processEvents();
         Form->View->repaint();
         return idle;
@@ -129,7 +129,7 @@ protected:
                 continue;
             ++shown;
             const QSize device(f.width() - 1, f.height() - 1);
-            const auto p = Form->View->Previews.Picture(b.PSBoxName, BoxBBox(b), device);
+            const auto p = Form->View->PictureService().Picture(b.PSBoxName, BoxBBox(b), device);
             EXPECT_EQ(p.State, TPreviewService::psReady) << p.Message.toStdString();
             EXPECT_EQ(p.Image.size(), PictureSize(device)) << "box " << i;
         }
@@ -149,7 +149,7 @@ TEST_F(PictureShots, RealDrawingsAtFitAndFourStepsInWithFramesAndLabelsOnTop)
     ASSERT_TRUE(Settled());
     Keep("pictures_fit");
     EXPECT_EQ(ExpectSharpPictures(), 4);
-    EXPECT_EQ(Form->View->Previews.StartedProcesses(), 4);
+    EXPECT_EQ(Form->View->PictureService().StartedProcesses(), 4);
 
     // The photograph covers its box: its dashed red frame and red labels are drawn over it.
     const QImage img = Form->View->Image();
@@ -173,7 +173,7 @@ TEST_F(PictureShots, RealDrawingsAtFitAndFourStepsInWithFramesAndLabelsOnTop)
     ASSERT_TRUE(Settled());
     Keep("pictures_zoom4");
     EXPECT_GE(ExpectSharpPictures(), 1);
-    EXPECT_GT(Form->View->Previews.StartedProcesses(), 4);
+    EXPECT_GT(Form->View->PictureService().StartedProcesses(), 4);
 }
 
 } // namespace

@@ -66,7 +66,7 @@ TEST_F(Pictures, AnotherPageOfAPdfFromTheBoxMenu)
         });
         if (wanted == 5)
             script.Answer(QStringLiteral("OK"));
-        Form->View->pn = 0;
+        Form->View->SetContextBox(0);
         Run(&TMosaForm::EpsPageItemClick, script);
         EXPECT_TRUE(script.Done()) << wanted;
         const TEPSBox &box = *Form->Sheet.EPSList.Boxes(0);

@@ -31,7 +31,7 @@ protected:
     {
         Form->View->Invalidate();
         Form->View->repaint();
-        const bool idle = QTest::qWaitFor([this] { return Form->View->Previews.Idle(); }, 30000);
+        const bool idle = QTest::qWaitFor([this] { return Form->View->PictureService().Idle(); }, 30000);
         QApplication::processEvents();
         return idle;
     }
@@ -67,7 +67,7 @@ TEST_P(PreviewUpdate, ChangedFileShowsItsNewColour)
     REQUIRE_GHOSTSCRIPT();
     // The watcher kept out of it: the command alone brings the box up to date, as it
     // must where the file system tells no changes (a network share).
-    Form->View->Watcher.SetQuietTime(24 * 3600 * 1000);
+    Form->View->PictureWatcher().SetQuietTime(24 * 3600 * 1000);
     TEPSBox &box = AddSquare(QStringLiteral("square.eps"), Qt::red, TFPoint{4.0, 5.0});
     ASSERT_TRUE(Settled());
     EXPECT_EQ(Centre(box), QColor(Qt::red));
@@ -76,7 +76,7 @@ TEST_P(PreviewUpdate, ChangedFileShowsItsNewColour)
     ASSERT_TRUE(Settled());
     EXPECT_EQ(Centre(box), QColor(Qt::red)) << "the picture changes when the user brings the box up to date";
     if (GetParam().ContextMenu) {
-        Form->View->pn = 0;
+        Form->View->SetContextBox(0);
         Form->EpsUpdateItemClick();
     } else {
         Form->UpdateBtnClick();
@@ -84,7 +84,7 @@ TEST_P(PreviewUpdate, ChangedFileShowsItsNewColour)
     ASSERT_EQ(Form->Sheet.EPSList.Count(), 1);
     ASSERT_TRUE(Settled());
     EXPECT_EQ(Centre(*Form->Sheet.EPSList.Boxes(0)), QColor(Qt::blue));
-    EXPECT_EQ(Form->View->Previews.StartedProcesses(), 2);
+    EXPECT_EQ(Form->View->PictureService().StartedProcesses(), 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(Commands, PreviewUpdate,
@@ -117,11 +117,11 @@ TEST_F(PreviewCommands, SheetOpenedASecondTimeStartsNoGhostscript)
         ASSERT_TRUE(Settled());
         for (int i = 0; i < 3; ++i)
             EXPECT_EQ(Centre(*Form->Sheet.EPSList.Boxes(i)), colours[i]) << "round " << round << " box " << i;
-        EXPECT_EQ(Form->View->Previews.StartedProcesses(), round == 0 ? 3 : 0) << "round " << round;
+        EXPECT_EQ(Form->View->PictureService().StartedProcesses(), round == 0 ? 3 : 0) << "round " << round;
         // Opened again in the same run: from memory.
         Form->LoadDataListClick(sheet);
         ASSERT_TRUE(Settled());
-        EXPECT_EQ(Form->View->Previews.StartedProcesses(), round == 0 ? 3 : 0) << "round " << round;
+        EXPECT_EQ(Form->View->PictureService().StartedProcesses(), round == 0 ? 3 : 0) << "round " << round;
     }
 }
 
@@ -146,14 +146,14 @@ TEST_F(PreviewCommands, FailedPictureMessageInTheStatusBarUnderThePointer)
 
 TEST_F(PreviewCommands, WithoutGhostscriptTheWindowSaysSoOnceAndShowsFrames)
 {
-    Form->View->Previews.SetProgram(QStringLiteral("/nonexistent/gs"));
+    Form->View->PictureService().SetProgram(QStringLiteral("/nonexistent/gs"));
     TEPSBox &box = AddSquare(QStringLiteral("square.eps"), Qt::red, TFPoint{4.0, 5.0});
     ASSERT_TRUE(Settled());
     EXPECT_EQ(Centre(box), QColor(Qt::white));
     EXPECT_EQ(Form->statusBar()->currentMessage(),
               QStringLiteral("EPS-Bilder brauchen Ghostscript (gs), es wurde nicht gefunden"));
     Form->statusBar()->clearMessage();
-    Form->View->LargerItemClick();
+    Form->View->ZoomIn();
     ASSERT_TRUE(Settled());
     EXPECT_TRUE(Form->statusBar()->currentMessage().isEmpty());
 }
@@ -184,9 +184,9 @@ TEST_F(PreviewCommands, MenuItemSwitchesPicturesAndIsKeptInTheSettings)
     item = MenuItem(QStringLiteral("&Anzeige"), QStringLiteral("EPS-&Bilder"));
     ASSERT_NE(item, nullptr);
     EXPECT_FALSE(item->isChecked());
-    EXPECT_FALSE(Form->View->Previews.Enabled());
+    EXPECT_FALSE(Form->View->PictureService().Enabled());
     item->trigger();
-    EXPECT_TRUE(Form->View->Previews.Enabled());
+    EXPECT_TRUE(Form->View->PictureService().Enabled());
 }
 
 } // namespace

@@ -118,7 +118,7 @@ TEST_F(SettingsCommands, GridWidthIsNoChangeOfTheSheet)
     Run(&TMosaForm::RasterItemClick, script);
     EXPECT_EQ(shown, 25);
     EXPECT_EQ(Form->Sheet.Raster, 5);
-    EXPECT_EQ(Form->View->MRaster, 50);
+    EXPECT_EQ(Form->View->GridStep(), 50);
     EXPECT_FALSE(Form->Sheet.chg);
 }
 

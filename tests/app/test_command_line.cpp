@@ -127,7 +127,7 @@ TEST_F(StartFiles, ASheetIsLoadedAndEpsFilesLieSideBySide)
     const TEPSBox &second = *Form->Sheet.EPSList.Boxes(2);
     EXPECT_EQ(first.PSBoxName, a);
     EXPECT_EQ(second.PSBoxName, b);
-    EXPECT_EQ(Form->View->MNr, -1); // placed, no move
+    EXPECT_EQ(Form->View->MovingBox(), -1); // placed, no move
     // The first where the insert command starts its move: a quarter of the plot field.
     const TFRect &r = Form->Sheet.URand;
     const TFPoint shown = Form->Sheet.ShownSize();

@@ -36,7 +36,7 @@ protected:
         Form->LoadDataListClick(sheet);
         Form->View->Invalidate();
         Form->View->repaint();
-        const bool idle = QTest::qWaitFor([this] { return Form->View->Previews.Idle(); }, 60000);
+        const bool idle = QTest::qWaitFor([this] { return Form->View->PictureService().Idle(); }, 60000);
         QApplication::processEvents();
         QDir::setCurrent(cwd);
         return idle;
@@ -89,7 +89,7 @@ TEST_F(WindowAttacks, EpsLeavesTheTemporaryFolderAlone)
     ASSERT_TRUE(idle);
     QString why;
     EXPECT_TRUE(victims.Intact(&why)) << why.toStdString();
-    EXPECT_EQ(Form->View->Previews.StartedProcesses(), 1);
+    EXPECT_EQ(Form->View->PictureService().StartedProcesses(), 1);
     EXPECT_EQ(Centre(0), QColor(Qt::blue)) << "the picture is still drawn";
 }
 

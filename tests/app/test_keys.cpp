@@ -70,13 +70,13 @@ TEST_F(Keys, ZoomKeysReachTheView)
 {
     TSheetView &view = *Form->View;
     QTest::keyClick(Form.get(), Qt::Key_Plus, Qt::ControlModifier);
-    EXPECT_NEAR(view.ScaleFak, 64.0 / std::sqrt(2.0), 1e-9);
+    EXPECT_NEAR(view.Zoom(), 64.0 / std::sqrt(2.0), 1e-9);
     QTest::keyClick(Form.get(), Qt::Key_Equal, Qt::ControlModifier);
-    EXPECT_NEAR(view.ScaleFak, 32.0, 1e-9);
+    EXPECT_NEAR(view.Zoom(), 32.0, 1e-9);
     QTest::keyClick(Form.get(), Qt::Key_Minus, Qt::ControlModifier);
-    EXPECT_NEAR(view.ScaleFak, 64.0 / std::sqrt(2.0), 1e-9);
+    EXPECT_NEAR(view.Zoom(), 64.0 / std::sqrt(2.0), 1e-9);
     QTest::keyClick(Form.get(), Qt::Key_0, Qt::ControlModifier);
-    EXPECT_EQ(view.ScaleFak, 64.0);
+    EXPECT_EQ(view.Zoom(), 64.0);
 }
 
 TEST_F(Keys, InsertTextKeyOpensTheTextDialog)
@@ -124,7 +124,7 @@ TEST_P(DeleteKey, AsksForTheBoxUnderThePointer)
     EXPECT_EQ(script.Messages.value(0), QString::fromUtf8(c.Question));
     ASSERT_EQ(Form->Sheet.EPSList.Count(), c.BoxesLeft);
     EXPECT_EQ(Form->Sheet.EPSList.Boxes(0)->PSBoxName, "unten"); // the top one goes
-    EXPECT_EQ(Form->View->pn, -1);
+    EXPECT_EQ(Form->View->ContextBox(), -1);
 }
 
 const TDeleteKeyCase DeleteKeyTable[] = {

@@ -28,7 +28,7 @@ protected:
                          Qt::NoButton, Qt::NoModifier);
         QApplication::sendEvent(Form->View, &move);
         QTest::mouseClick(Form->View, Qt::LeftButton, Qt::NoModifier, at);
-        ASSERT_EQ(Form->View->MNr, -1);
+        ASSERT_EQ(Form->View->MovingBox(), -1);
     }
     void InsertEps(const QString &file, QPoint at)
     {

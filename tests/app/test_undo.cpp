@@ -109,7 +109,7 @@ TEST_P(UndoCases, SaveUndoSaveGivesTheSameFile)
     TModalScript script;
     c.Edit(*this, *Form, script);
     EXPECT_TRUE(script.Done()) << "a dialog the edit waited for did not appear";
-    ASSERT_EQ(Form->View->MNr, -1);
+    ASSERT_EQ(Form->View->MovingBox(), -1);
     EXPECT_EQ(Form->Sheet.chg, c.Marks);
     EXPECT_EQ(Form->UndoItem->text(), QStringLiteral("&Rückgängig: ") + QString::fromUtf8(c.Caption));
     EXPECT_TRUE(Form->UndoItem->isEnabled());
@@ -163,7 +163,7 @@ const TUndoCase UndoTable[] = {
      true, true},
     {"CopyText", "Text kopieren",
      [](UndoTest &t, TMosaForm &f, TModalScript &) {
-         f.View->pn = 1;
+         f.View->SetContextBox(1);
          f.CopyTextItemClick();
          QTest::mouseMove(f.View, t.Pixel(6.0, 24.0));
          QTest::mouseClick(f.View, Qt::LeftButton, {}, t.Pixel(6.0, 24.0));
@@ -172,28 +172,28 @@ const TUndoCase UndoTable[] = {
     {"Delete", "Löschen",
      [](UndoTest &, TMosaForm &f, TModalScript &s) {
          s.Answer(QStringLiteral("&Ja"));
-         f.View->pn = 0;
+         f.View->SetContextBox(0);
          f.EpsDelItemClick();
      },
      true, true},
     {"DeleteText", "Löschen",
      [](UndoTest &, TMosaForm &f, TModalScript &s) {
          s.Answer(QStringLiteral("&Ja"));
-         f.View->pn = 1;
+         f.View->SetContextBox(1);
          f.DelTextItemClick();
      },
      true, true},
     {"Replace", "Ersetzen",
      [](UndoTest &t, TMosaForm &f, TModalScript &s) {
          s.ChooseFile(t.Other);
-         f.View->pn = 0;
+         f.View->SetContextBox(0);
          f.EpsReplItemClick();
      },
      true, true},
     {"UpdateBox", "Aktualisieren",
      [](UndoTest &t, TMosaForm &f, TModalScript &) {
          t.WriteEps(QStringLiteral("kurve.eps"), 0, 0, 400, 50);
-         f.View->pn = 0;
+         f.View->SetContextBox(0);
          f.EpsUpdateItemClick();
      },
      true, false},
@@ -209,7 +209,7 @@ const TUndoCase UndoTable[] = {
              d->TextFeld->setText(QStringLiteral("Messung 7, wiederholt"));
              d->OKBtn->click();
          });
-         f.View->pn = 1;
+         f.View->SetContextBox(1);
          f.EditTextItemClick();
      },
      true, true},
@@ -219,19 +219,19 @@ const TUndoCase UndoTable[] = {
              d->BoldCB->setChecked(true);
              d->OKBtn->click();
          });
-         f.View->pn = 1;
+         f.View->SetContextBox(1);
          f.TextFontItemClick();
      },
      true, true},
     {"TurnLeft", "Drehen",
      [](UndoTest &, TMosaForm &f, TModalScript &) {
-         f.View->pn = 0;
+         f.View->SetContextBox(0);
          f.EpsTurnLeftItemClick();
      },
      true, true},
     {"TurnRight", "Drehen",
      [](UndoTest &, TMosaForm &f, TModalScript &) {
-         f.View->pn = 2;
+         f.View->SetContextBox(2);
          f.EpsTurnRightItemClick();
      },
      true, true},
@@ -256,7 +256,7 @@ const TUndoCase UndoTable[] = {
              d->HeightEdit->SetValue(3.5);
              d->OKBtn->click();
          });
-         f.View->pn = 0;
+         f.View->SetContextBox(0);
          f.EpsSizeItemClick();
      },
      true, true},
@@ -267,7 +267,7 @@ const TUndoCase UndoTable[] = {
              d->HeightEdit->SetValue(5.0);
              d->OKBtn->click();
          });
-         f.View->pn = 0;
+         f.View->SetContextBox(0);
          f.EpsFitItemClick();
      },
      true, true},
@@ -277,7 +277,7 @@ const TUndoCase UndoTable[] = {
              d->reNum1->SetValue(30);
              d->OKBtn->click();
          });
-         f.View->pn = 1;
+         f.View->SetContextBox(1);
          f.TextTurnItemClick();
      },
      true, true},
@@ -334,7 +334,7 @@ TEST_F(UndoTest, SizeAndTurnCommandsDoWhatTheySay)
         return TFPoint{(f.Left + f.Right) / 2, (f.Top + f.Bottom) / 2};
     };
     const TFPoint middle = centre();
-    view.pn = 0;
+    view.SetContextBox(0);
     Form->EpsTurnLeftItemClick();
     EXPECT_EQ(Box().Rotation, 90);
     EXPECT_NEAR(centre().X, middle.X, 1e-9);
@@ -347,7 +347,7 @@ TEST_F(UndoTest, SizeAndTurnCommandsDoWhatTheySay)
         d->HeightEdit->SetValue(14.2);
         d->OKBtn->click();
     });
-    view.pn = 0;
+    view.SetContextBox(0);
     const TFPoint orig = Box().Orig;
     Form->EpsSizeItemClick();
     EXPECT_TRUE(script.Done());
@@ -361,13 +361,13 @@ TEST_F(UndoTest, SizeAndTurnCommandsDoWhatTheySay)
         d->HeightEdit->SetValue(10.0);
         d->OKBtn->click();
     });
-    view.pn = 0;
+    view.SetContextBox(0);
     Form->EpsFitItemClick();
     EXPECT_TRUE(fit.Done());
     EXPECT_DOUBLE_EQ(Box().XScale, Box().YScale); // the aspect kept
     EXPECT_NEAR(std::max(PlacedSize(Box()).X, PlacedSize(Box()).Y), 10.0, 1e-3);
 
-    view.pn = 0;
+    view.SetContextBox(0);
     Form->EpsNaturalSizeItemClick();
     EXPECT_EQ(Box().XScale, 1.0);
     EXPECT_EQ(Box().YScale, 1.0);
@@ -390,7 +390,7 @@ TEST_F(UndoTest, SizeAndTurnCommandsDoWhatTheySay)
         d->reNum1->SetValue(-90);
         d->OKBtn->click();
     });
-    view.pn = 1;
+    view.SetContextBox(1);
     Form->TextTurnItemClick();
     EXPECT_TRUE(turn.Done());
     EXPECT_EQ(text.BFont.PSAngle, 270.0);
@@ -439,7 +439,7 @@ TEST_F(UndoTest, AMoveThatEndsWhereItBeganIsNoEdit)
 {
     const QPoint at = Pixel(3.0, 4.0);
     QTest::mouseClick(Form->View, Qt::LeftButton, {}, at);
-    ASSERT_EQ(Form->View->MNr, 0);
+    ASSERT_EQ(Form->View->MovingBox(), 0);
     QTest::keyClick(Form->View, Qt::Key_Shift); // ends the move with the box in place
     EXPECT_FALSE(Form->Sheet.chg);
     EXPECT_FALSE(Form->UndoItem->isEnabled());

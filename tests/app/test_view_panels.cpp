@@ -47,9 +47,9 @@ TEST_F(ViewPanels, BoxesLeftOutsideByAPaperChangeAreCountedAndMarkedUntilMoved)
     EXPECT_GT(EdgePixels(c, 4), 0);
 
     // Moved onto the paper, a box is one like the others again.
-    Form->View->Usegrid = false;
+    Form->View->SetSnapToGrid(false);
     QTest::mouseClick(Form->View, Qt::LeftButton, {}, Pixel(19.5, 10.5));
-    ASSERT_EQ(Form->View->MNr, 1);
+    ASSERT_EQ(Form->View->MovingBox(), 1);
     QTest::mouseMove(Form->View, Pixel(10.0, 10.0));
     QTest::mouseClick(Form->View, Qt::LeftButton, {}, Pixel(10.0, 10.0));
     EXPECT_EQ(Form->NoticePanel->text(), "1 Box liegt außerhalb des Papiers");

@@ -79,10 +79,10 @@ struct PictureHost
     bool Settled()
     {
         View->repaint();
-        const bool idle = QTest::qWaitFor([this] { return View->Previews.Idle(); }, 30000);
+        const bool idle = QTest::qWaitFor([this] { return View->PictureService().Idle(); }, 30000);
         QApplication::processEvents();
         View->Image();
-        return idle && View->Previews.Idle();
+        return idle && View->PictureService().Idle();
     }
 
     QPoint Pixel(double x, double y)
@@ -143,17 +143,17 @@ TEST(BoxPictures, PictureFillsItsFrameAtFitAndAfterTwoZoomSteps)
                            TFPoint{3.0, 4.0});
     h.View->Invalidate();
     ASSERT_TRUE(h.Settled());
-    EXPECT_EQ(h.View->Previews.StartedProcesses(), 1);
+    EXPECT_EQ(h.View->PictureService().StartedProcesses(), 1);
     ExpectFillExactlyInside(h.View->Image(), h.Frame(i));
 
-    h.View->LargerItemClick();
-    h.View->LargerItemClick();
+    h.View->ZoomIn();
+    h.View->ZoomIn();
     h.Horz->setValue(0);
     h.Vert->setValue(100);
     QApplication::processEvents();
     ASSERT_TRUE(h.Settled());
     // Twice the size on the screen: rendered anew for it.
-    EXPECT_EQ(h.View->Previews.StartedProcesses(), 2);
+    EXPECT_EQ(h.View->PictureService().StartedProcesses(), 2);
     ExpectFillExactlyInside(h.View->Image(), h.Frame(i));
 }
 
@@ -276,36 +276,36 @@ TEST(BoxPictures, HangingFileIsStoppedWhileTheViewGoesOn)
     // Long against the good picture's time on a loaded two-core machine: the hang must
     // still run when the good picture arrives. Its stop by the limit is seen below,
     // with a short limit set once the good picture is there.
-    h.View->Previews.SetTimeLimit(300000);
+    h.View->PictureService().SetTimeLimit(300000);
     const QString hangFile = h.Dir.filePath(QStringLiteral("hang.eps"));
     const int hang = h.AddEps(QStringLiteral("hang.eps"), HangingEps(), 0, 0, 100, 100, TFPoint{3.0, 4.0});
     const int good = h.AddEps(QStringLiteral("good.eps"), SquareEps(0, 0, 100, 100, Fill), 0, 0, 100, 100,
                               TFPoint{10.0, 4.0});
     h.View->Invalidate();
     h.View->repaint();
-    ASSERT_TRUE(QTest::qWaitFor([&h] { return h.View->Previews.StartedProcesses() == 2; }, 60000));
+    ASSERT_TRUE(QTest::qWaitFor([&h] { return h.View->PictureService().StartedProcesses() == 2; }, 60000));
 
     // While Ghostscript hangs, the view paints, zooms and follows the pointer, and the
     // other picture arrives.
     QSignalSpy positions(h.View, &TSheetView::positionText);
     h.MoveTo(QPoint(300, 300));
-    h.View->LargerItemClick();
-    h.View->FitItemClick();
+    h.View->ZoomIn();
+    h.View->ZoomToFit();
     h.View->repaint();
     EXPECT_EQ(positions.count(), 1);
     ASSERT_TRUE(QTest::qWaitFor(
         [&h] {
             h.View->repaint();
-            return h.View->Previews.RunningJobs() == 1 && h.View->Previews.QueuedJobs() == 0;
+            return h.View->PictureService().RunningJobs() == 1 && h.View->PictureService().QueuedJobs() == 0;
         },
         60000));
     h.View->repaint();
-    EXPECT_EQ(h.View->Previews.RunningJobs(), 1) << "the hanging one still runs";
+    EXPECT_EQ(h.View->PictureService().RunningJobs(), 1) << "the hanging one still runs";
     EXPECT_TRUE(IsFill(h.View->Image().pixelColor(h.Frame(good).center())));
 
     // Made anew under a short limit, the hanging file is stopped by it.
-    h.View->Previews.SetTimeLimit(2000);
-    h.View->Previews.Refresh(hangFile);
+    h.View->PictureService().SetTimeLimit(2000);
+    h.View->PictureService().Refresh(hangFile);
     h.View->Invalidate();
     ASSERT_TRUE(h.Settled());
     const QRect frame = h.Frame(hang);
@@ -327,7 +327,7 @@ TEST(BoxPictures, SwitchedOffTheBoxIsItsFrameAlone)
                            TFPoint{3.0, 4.0});
     h.View->Invalidate();
     ASSERT_TRUE(h.Settled());
-    EXPECT_EQ(h.View->Previews.StartedProcesses(), 0);
+    EXPECT_EQ(h.View->PictureService().StartedProcesses(), 0);
     EXPECT_EQ(h.View->Image().pixelColor(h.Frame(i).center()), QColor(Qt::white));
     h.View->SetPictures(true);
     ASSERT_TRUE(h.Settled());

@@ -70,14 +70,14 @@ TEST_P(ChangedPictures, AreShownAnew)
     ASSERT_TRUE(QTest::qWaitFor([&] { return Near(colourAt(inChanged), Qt::red) && Near(colourAt(inOther), Qt::red); },
                                 60000));
 
-    QSignalSpy spy(&view.Watcher, &TPictureWatcher::pictureChanged);
+    QSignalSpy spy(&view.PictureWatcher(), &TPictureWatcher::pictureChanged);
     bool whole = false;
     GetParam().Write(changed, SquareEps(0, 0, 85, 85, Qt::blue), [&whole] { whole = true; });
     ASSERT_TRUE(QTest::qWaitFor([&] { return whole && Near(colourAt(inChanged), Qt::blue); }, 60000))
         << "the box still shows " << colourAt(inChanged).name().toStdString();
     QPoint p;
     view.SheetToScreen(p, inChanged.X, inChanged.Y);
-    EXPECT_TRUE(view.Pictures.MessageAt(p).isEmpty()) << view.Pictures.MessageAt(p).toStdString();
+    EXPECT_TRUE(view.BoxPictures().MessageAt(p).isEmpty()) << view.BoxPictures().MessageAt(p).toStdString();
     EXPECT_TRUE(Near(colourAt(inOther), Qt::red));
     for (const QList<QVariant> &signal : spy)
         EXPECT_EQ(signal.value(0).toString(), changed);

@@ -117,7 +117,7 @@ TEST_P(ScaledOnScreen, CornersWhereTheJobPrintsThem)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&host));
     view->Invalidate();
     view->repaint();
-    ASSERT_TRUE(QTest::qWaitFor([view] { return view->Previews.Idle(); }, 30000));
+    ASSERT_TRUE(QTest::qWaitFor([view] { return view->PictureService().Idle(); }, 30000));
     view->Invalidate();
     const QImage shot = view->Image();
     if (qEnvironmentVariableIsSet("KARTAVO_SHOT"))

@@ -95,7 +95,7 @@ struct ViewHost
     void ZoomToCorner(int n)
     {
         for (int i = 0; i < n; ++i)
-            View->LargerItemClick();
+            View->ZoomIn();
         Horz->setValue(0);
         Vert->setValue(100);
         Settle();
@@ -105,10 +105,8 @@ struct ViewHost
     // The pixel column/row whose logical unit is exactly lx / ly, or -1.
     int PixelX(int lx)
     {
-        View->SetViewMapping();
         for (int x = 0; x < View->width(); ++x) {
-            TPoint p{x, 0};
-            View->GrPlot.ViewToWindow(p);
+            const TPoint p = View->PixelToLogical(QPoint(x, 0));
             if (p.X == lx)
                 return x;
         }
@@ -116,10 +114,8 @@ struct ViewHost
     }
     int PixelY(int ly)
     {
-        View->SetViewMapping();
         for (int y = 0; y < View->height(); ++y) {
-            TPoint p{0, y};
-            View->GrPlot.ViewToWindow(p);
+            const TPoint p = View->PixelToLogical(QPoint(0, y));
             if (p.Y == ly)
                 return y;
         }
@@ -153,21 +149,21 @@ TEST(SheetView, ScrollBarsAppearAtTheFirstAndSecondZoomStep)
 {
     ViewHost h;
     ASSERT_EQ(h.View->size(), QSize(617, 463));
-    EXPECT_NEAR(h.View->GScale.X, 0.539, 0.001);
-    EXPECT_DOUBLE_EQ(h.View->GScale.Y, 1.0);
+    EXPECT_NEAR(h.View->FieldFit().X, 0.539, 0.001);
+    EXPECT_DOUBLE_EQ(h.View->FieldFit().Y, 1.0);
     EXPECT_TRUE(h.Vert->isHidden());
     EXPECT_TRUE(h.Horz->isHidden());
 
-    h.View->LargerItemClick();
+    h.View->ZoomIn();
     h.Settle();
-    EXPECT_NEAR(h.View->ScaleFak, 45.25, 0.01);
+    EXPECT_NEAR(h.View->Zoom(), 45.25, 0.01);
     EXPECT_FALSE(h.Vert->isHidden());
     EXPECT_TRUE(h.Horz->isHidden());
     // The shown bar takes its width from the view but not from the fitting.
     EXPECT_EQ(h.View->width(), 601);
-    EXPECT_NEAR(h.View->GScale.X, 0.539, 0.001);
+    EXPECT_NEAR(h.View->FieldFit().X, 0.539, 0.001);
 
-    h.View->LargerItemClick();
+    h.View->ZoomIn();
     h.Settle();
     EXPECT_FALSE(h.Horz->isHidden());
 
@@ -183,9 +179,9 @@ TEST(SheetView, ScrollBarsAppearAtTheFirstAndSecondZoomStep)
         EXPECT_GT(w.bar->value(), before);
     }
 
-    h.View->FitItemClick();
+    h.View->ZoomToFit();
     h.Settle();
-    EXPECT_EQ(h.View->ScaleFak, 64.0);
+    EXPECT_EQ(h.View->Zoom(), 64.0);
     EXPECT_TRUE(h.Vert->isHidden());
     EXPECT_TRUE(h.Horz->isHidden());
     EXPECT_EQ(h.View->size(), QSize(617, 463));
@@ -195,7 +191,7 @@ TEST(SheetView, TheShownVerticalBarTakesTheKeysAndAnyKeyStillEndsAMove)
 {
     ViewHost h;
     const int i = h.AddBox(btBoundingBox, TFPoint{10.0, 12.0}, TFPoint{4.0, 6.0});
-    h.View->LargerItemClick();
+    h.View->ZoomIn();
     h.Settle();
     ASSERT_FALSE(h.Vert->isHidden());
     // A click on the sheet takes the focus; the next paint gives it back to the bar.
@@ -207,11 +203,11 @@ TEST(SheetView, TheShownVerticalBarTakesTheKeysAndAnyKeyStillEndsAMove)
     struct Case { int key; bool scrolls; };
     for (const Case c : {Case{Qt::Key_Down, true}, Case{Qt::Key_Escape, false}}) {
         QTest::mouseClick(h.View, Qt::LeftButton, {}, h.Pixel(11.0, 13.0));
-        ASSERT_EQ(h.View->MNr, i);
+        ASSERT_EQ(h.View->MovingBox(), i);
         h.MoveTo(h.Pixel(5.0, 6.0));
         const int before = h.Vert->value();
         QTest::keyClick(h.Vert, Qt::Key(c.key));
-        EXPECT_EQ(h.View->MNr, -1) << c.key;
+        EXPECT_EQ(h.View->MovingBox(), -1) << c.key;
         EXPECT_EQ(h.Box(i).Orig, (TFPoint{10.0, 12.0})) << c.key;
         EXPECT_EQ(h.Vert->value() != before, c.scrolls) << c.key;
     }
@@ -221,14 +217,14 @@ TEST(SheetView, ZoomStopsAfterTwelveStepsEachWay)
 {
     ViewHost h;
     for (int i = 0; i < 13; ++i)
-        h.View->LargerItemClick();
-    EXPECT_EQ(h.View->ScaleFak, 1.0);
-    h.View->FitItemClick();
+        h.View->ZoomIn();
+    EXPECT_EQ(h.View->Zoom(), 1.0);
+    h.View->ZoomToFit();
     for (int i = 0; i < 13; ++i)
-        h.View->SmallerItemClick();
-    EXPECT_EQ(h.View->ScaleFak, 4096.0);
+        h.View->ZoomOut();
+    EXPECT_EQ(h.View->Zoom(), 4096.0);
     // The whole field fits the tighter direction at the fitting scale.
-    h.View->FitItemClick();
+    h.View->ZoomToFit();
     h.Settle();
     h.View->GrafikFeldPaint();
     const QPoint top = h.Pixel(0.0, 29.6 + 0.2467);
@@ -252,15 +248,14 @@ TEST(SheetView, ThePointersTravelSnapsToTheNearestGridStep)
         const TFPoint start{1.037, 1.0};
         h.View->StartMove(i, start);
         const QPoint picked = h.View->mapFromGlobal(QCursor::pos());
-        TPoint at{picked.x(), picked.y()};
-        h.View->GrPlot.ViewToWindow(at);
+        const TPoint at = h.View->PixelToLogical(picked);
         const int px = h.PixelX(at.X + c.dx);
         const int py = h.PixelY(at.Y + c.dy);
         ASSERT_GE(px, 0);
         ASSERT_GE(py, 0);
         h.MoveTo(QPoint(px, py));
         QTest::mouseClick(h.View, Qt::LeftButton, {}, QPoint(px, py));
-        EXPECT_EQ(h.View->MNr, -1);
+        EXPECT_EQ(h.View->MovingBox(), -1);
         EXPECT_NEAR(h.Box(i).Orig.X, start.X + c.ex, 1e-9) << c.dx << "/" << c.dy;
         EXPECT_NEAR(h.Box(i).Orig.Y, start.Y + c.ey, 1e-9) << c.dx << "/" << c.dy;
         if (c.ex == 0.0) {
@@ -278,12 +273,12 @@ TEST(SheetView, StartMovePutsThePointerOnTheStartPoint)
     const int i = h.AddBox(btBoundingBox, TFPoint{0.0, 0.0}, TFPoint{4.0, 3.0});
     QSignalSpy started(h.View, &TSheetView::moveStarted);
     h.View->StartMove(i, TFPoint{5.25, 7.4});
-    EXPECT_EQ(h.View->MNr, i);
-    EXPECT_TRUE(h.View->NewBox);
+    EXPECT_EQ(h.View->MovingBox(), i);
+    EXPECT_TRUE(h.View->MovingNewBox());
     EXPECT_EQ(started.count(), 1);
     EXPECT_EQ(QCursor::pos(), h.View->mapToGlobal(h.Pixel(5.25, 7.4)));
-    EXPECT_EQ(h.View->FramePos.Right, 400);
-    EXPECT_EQ(h.View->FramePos.Top, 300);
+    EXPECT_EQ(h.View->MoveFrame().Right, 400);
+    EXPECT_EQ(h.View->MoveFrame().Top, 300);
 }
 
 TEST(SheetView, EscapeAndRightClickCancelAMove)
@@ -300,7 +295,7 @@ TEST(SheetView, EscapeAndRightClickCancelAMove)
             h.View->StartMove(i, TFPoint{5.0, 7.0});
         } else {
             QTest::mouseClick(h.View, Qt::LeftButton, {}, h.Pixel(12.0, 14.0));
-            ASSERT_EQ(h.View->MNr, i);
+            ASSERT_EQ(h.View->MovingBox(), i);
         }
         h.MoveTo(h.Pixel(15.0, 20.0));
         h.Sheet.chg = false;
@@ -308,8 +303,8 @@ TEST(SheetView, EscapeAndRightClickCancelAMove)
             QTest::keyClick(h.View, Qt::Key_Escape);
         else
             QTest::mouseClick(h.View, Qt::RightButton, {}, h.Pixel(15.0, 20.0));
-        EXPECT_EQ(h.View->MNr, -1);
-        EXPECT_FALSE(h.View->NewBox);
+        EXPECT_EQ(h.View->MovingBox(), -1);
+        EXPECT_FALSE(h.View->MovingNewBox());
         EXPECT_FALSE(h.Sheet.chg); // the window judges the change
         if (c.newBox) {
             EXPECT_EQ(h.Sheet.EPSList.Count(), 1);
@@ -338,16 +333,16 @@ TEST(SheetView, APlacedCopyOrNewBoxLeavesLaterCancelsHarmless)
             QTest::mouseClick(h.View, Qt::LeftButton, {}, h.Pixel(12.0, 20.0));
         else
             QTest::keyClick(h.View, c.place);
-        ASSERT_EQ(h.View->MNr, -1);
+        ASSERT_EQ(h.View->MovingBox(), -1);
         ASSERT_EQ(h.Sheet.EPSList.Count(), 2);
 
         QTest::mouseClick(h.View, Qt::LeftButton, {}, h.Pixel(3.0, 3.0));
-        ASSERT_EQ(h.View->MNr, old);
+        ASSERT_EQ(h.View->MovingBox(), old);
         h.MoveTo(h.Pixel(8.0, 8.0));
         QTest::keyClick(h.View, Qt::Key_Escape);
         ASSERT_EQ(h.Sheet.EPSList.Count(), 2) << "placed by key " << c.place;
         EXPECT_EQ(h.Box(old).Orig, (TFPoint{2.0, 2.0}));
-        EXPECT_FALSE(h.View->TextCopy);
+        EXPECT_FALSE(h.View->MovingTextCopy());
     }
 }
 
@@ -357,10 +352,10 @@ TEST(SheetView, EnterCentresOnThePointerAndOtherKeysEndTheMove)
     const int i = h.AddBox(btBoundingBox, TFPoint{10.0, 12.0}, TFPoint{4.0, 6.0});
     h.View->GrafikFeldPaint();
     QTest::mouseClick(h.View, Qt::LeftButton, {}, h.Pixel(11.0, 13.0));
-    ASSERT_EQ(h.View->MNr, i);
+    ASSERT_EQ(h.View->MovingBox(), i);
     h.MoveTo(h.Pixel(5.0, 6.0));
     QTest::keyClick(h.View, Qt::Key_Return);
-    EXPECT_EQ(h.View->MNr, -1);
+    EXPECT_EQ(h.View->MovingBox(), -1);
     const double cx = h.Box(i).Orig.X + 2.0, cy = h.Box(i).Orig.Y + 3.0;
     // The centre is the snapped pointer: on the 2 mm grid, within a grid step of it.
     EXPECT_NEAR(cx, 5.0, 0.2 + 0.07);
@@ -371,12 +366,12 @@ TEST(SheetView, EnterCentresOnThePointerAndOtherKeysEndTheMove)
     // Shift: the move ends with the box where it was.
     const TFPoint before = h.Box(i).Orig;
     QTest::mouseClick(h.View, Qt::LeftButton, {}, h.Pixel(cx, cy));
-    ASSERT_EQ(h.View->MNr, i);
+    ASSERT_EQ(h.View->MovingBox(), i);
     h.MoveTo(h.Pixel(15.0, 20.0));
     h.Sheet.chg = false;
     QSignalSpy ended(h.View, &TSheetView::moveEnded);
     QTest::keyClick(h.View, Qt::Key_Shift);
-    EXPECT_EQ(h.View->MNr, -1);
+    EXPECT_EQ(h.View->MovingBox(), -1);
     EXPECT_EQ(h.Box(i).Orig, before);
     EXPECT_FALSE(h.Sheet.chg);
     EXPECT_EQ(ended.count(), 1);
@@ -405,8 +400,8 @@ TEST(SheetView, ClicksPickTheTopBoxAndEdgesHit)
     };
     for (const Case &c : cases) {
         QTest::mouseClick(h.View, Qt::LeftButton, {}, c.at);
-        EXPECT_EQ(h.View->MNr, c.picked) << c.at.x() << "," << c.at.y();
-        if (h.View->MNr >= 0)
+        EXPECT_EQ(h.View->MovingBox(), c.picked) << c.at.x() << "," << c.at.y();
+        if (h.View->MovingBox() >= 0)
             QTest::keyClick(h.View, Qt::Key_Escape);
     }
 }
@@ -434,8 +429,8 @@ TEST(SheetView, RightClickAsksForTheMenuOfTheBoxAndShowsItGreen)
         EXPECT_EQ(menu.at(0).at(0).toInt(), c.index);
         EXPECT_EQ(h.Box(c.index).BoxTyp, c.typ);
         EXPECT_EQ(menu.at(0).at(1).toPoint(), h.View->mapToGlobal(c.at));
-        EXPECT_EQ(h.View->pn, c.index);
-        EXPECT_EQ(h.View->MNr, -1);
+        EXPECT_EQ(h.View->ContextBox(), c.index);
+        EXPECT_EQ(h.View->MovingBox(), -1);
         if (c.typ == btBoundingBox) {
             EXPECT_GT(greenOnTop, 20);
         }
@@ -506,24 +501,24 @@ TEST(SheetView, LandscapeAndANewGridWidth)
     ViewHost h(QSize(617, 463), true);
     EXPECT_EQ(h.View->PaperRight() - h.View->PaperLeft(), 2960);
     EXPECT_EQ(h.View->PaperTop() - h.View->PaperBottom(), 2100);
-    EXPECT_DOUBLE_EQ(h.View->GScale.X, 1.0); // the long side fills the width
-    EXPECT_NEAR(h.View->GScale.Y, 1.3326 / (30.587 / 21.987), 0.001);
+    EXPECT_DOUBLE_EQ(h.View->FieldFit().X, 1.0); // the long side fills the width
+    EXPECT_NEAR(h.View->FieldFit().Y, 1.3326 / (30.587 / 21.987), 0.001);
 
     // A 5 mm grid: the pointer snaps to it.
     h.Sheet.Raster = 5;
     h.View->RasterChanged();
-    EXPECT_EQ(h.View->MRaster, 50);
+    EXPECT_EQ(h.View->GridStep(), 50);
     h.View->GrafikFeldPaint();
     h.MoveTo(h.Pixel(1.27, 1.27));
-    EXPECT_EQ(h.View->MPos.X, h.View->PaperLeft() + 100);
-    EXPECT_EQ(h.View->MPos.Y, h.View->PaperBottom() + 100);
+    EXPECT_EQ(h.View->SnappedPointer().X, h.View->PaperLeft() + 100);
+    EXPECT_EQ(h.View->SnappedPointer().Y, h.View->PaperBottom() + 100);
 }
 
 TEST(SheetView, BoxesFramesTextsAndTheFootnote)
 {
     ViewHost h;
-    h.View->LargerItemClick();
-    h.View->LargerItemClick();
+    h.View->ZoomIn();
+    h.View->ZoomIn();
     h.Horz->setValue(0);
     h.Vert->setValue(100);
     h.Settle();
@@ -562,14 +557,14 @@ TEST(SheetView, TheMoveFrameStaysOnThePaperAndXorLeavesNoTrace)
     const int i = h.AddBox(btBoundingBox, TFPoint{3.0, 3.0}, TFPoint{5.0, 4.0});
     h.View->GrafikFeldPaint();
     QTest::mouseClick(h.View, Qt::LeftButton, {}, h.Pixel(4.0, 4.0));
-    ASSERT_EQ(h.View->MNr, i);
+    ASSERT_EQ(h.View->MovingBox(), i);
     h.View->GrafikFeldPaint();
     h.MoveTo(h.Pixel(10.0, 10.0));
     const QImage at10 = h.View->Image().copy();
 
     // Pushed beyond the right edge: the frame's right edge lies on the paper's edge.
     h.MoveTo(h.Pixel(20.5, 10.0));
-    EXPECT_EQ(h.View->FramePos.Left + h.View->FramePos.Right, h.View->PaperRight());
+    EXPECT_EQ(h.View->MoveFrame().Left + h.View->MoveFrame().Right, h.View->PaperRight());
     auto isXorYellow = [](const QColor &c) { return c.blue() > 200 && c.red() < 60 && c.green() < 60; };
     const QPoint edge = h.Pixel(21.0, 12.0);
     const QImage &img = h.View->Image();
@@ -596,7 +591,7 @@ TEST(SheetView, PositionDisplayClampsToThePaper)
     ViewHost h;
     h.View->GrafikFeldPaint();
     QSignalSpy pos(h.View, &TSheetView::positionText);
-    h.View->Usegrid = false;
+    h.View->SetSnapToGrid(false);
     h.MoveTo(h.Pixel(-0.5, 10.0));
     ASSERT_GE(pos.count(), 1);
     const QString text = pos.last().at(0).toString();
@@ -643,13 +638,13 @@ double CmPerPixel(ViewHost &h)
 TEST(SheetView, PressDragAndReleaseMovesABox)
 {
     ViewHost h;
-    h.View->Usegrid = false;
+    h.View->SetSnapToGrid(false);
     const int i = h.AddBox(btBoundingBox, TFPoint{10.0, 12.0}, TFPoint{4.0, 6.0});
     h.View->GrafikFeldPaint();
     QSignalSpy ended(h.View, &TSheetView::moveEnded);
 
     QTest::mousePress(h.View, Qt::LeftButton, {}, h.Pixel(11.0, 13.0));
-    ASSERT_EQ(h.View->MNr, i);
+    ASSERT_EQ(h.View->MovingBox(), i);
     // The pointer went to the corner, which is in view; the box follows it from there.
     const QPoint corner = h.View->mapFromGlobal(QCursor::pos());
     EXPECT_EQ(corner, h.Pixel(10.0, 12.0));
@@ -657,7 +652,7 @@ TEST(SheetView, PressDragAndReleaseMovesABox)
     const QPoint release = h.Pixel(5.0, 7.0);
     DragTo(h, release);
     QTest::mouseRelease(h.View, Qt::LeftButton, {}, release);
-    EXPECT_EQ(h.View->MNr, -1);
+    EXPECT_EQ(h.View->MovingBox(), -1);
     EXPECT_EQ(ended.count(), 1);
     EXPECT_NEAR(h.Box(i).Orig.X, 5.0, 2 * CmPerPixel(h));
     EXPECT_NEAR(h.Box(i).Orig.Y, 7.0, 2 * CmPerPixel(h));
@@ -665,10 +660,10 @@ TEST(SheetView, PressDragAndReleaseMovesABox)
     // Press and release in one place: the box stays picked until the next click.
     QTest::mousePress(h.View, Qt::LeftButton, {}, h.Pixel(6.0, 8.0));
     QTest::mouseRelease(h.View, Qt::LeftButton, {}, h.View->mapFromGlobal(QCursor::pos()));
-    EXPECT_EQ(h.View->MNr, i);
+    EXPECT_EQ(h.View->MovingBox(), i);
     h.MoveTo(h.Pixel(15.0, 15.0));
     QTest::mouseClick(h.View, Qt::LeftButton, {}, h.Pixel(15.0, 15.0));
-    EXPECT_EQ(h.View->MNr, -1);
+    EXPECT_EQ(h.View->MovingBox(), -1);
     EXPECT_NEAR(h.Box(i).Orig.X, 15.0, 2 * CmPerPixel(h));
 }
 
@@ -692,11 +687,11 @@ TEST(SheetView, TwoClicksWithoutAMoveLeaveTheBoxExactlyWhereItWas)
                 const QPoint on = h.Pixel(orig.X + 0.3, orig.Y + 0.3);
                 ASSERT_TRUE(h.View->rect().contains(on)) << zoom;
                 QTest::mouseClick(h.View, Qt::LeftButton, {}, on);
-                ASSERT_EQ(h.View->MNr, i) << zoom;
+                ASSERT_EQ(h.View->MovingBox(), i) << zoom;
                 const QPoint pointer = h.View->mapFromGlobal(QCursor::pos()) + hair;
                 h.MoveTo(pointer);
                 QTest::mouseClick(h.View, Qt::LeftButton, {}, pointer);
-                ASSERT_EQ(h.View->MNr, -1) << zoom;
+                ASSERT_EQ(h.View->MovingBox(), -1) << zoom;
                 EXPECT_EQ(h.Box(i).Orig.X, orig.X) << orig.X << " zoom " << zoom << " hair " << hair.x();
                 EXPECT_EQ(h.Box(i).Orig.Y, orig.Y) << orig.Y << " zoom " << zoom << " hair " << hair.y();
             }
@@ -711,14 +706,14 @@ TEST(SheetView, AHorizontalDragKeepsTheHeight)
         const int i = h.AddBox(btBoundingBox, orig, TFPoint{4.0, 3.0});
         h.View->GrafikFeldPaint();
         QTest::mousePress(h.View, Qt::LeftButton, {}, h.Pixel(orig.X + 2.0, orig.Y + 1.5));
-        ASSERT_EQ(h.View->MNr, i);
+        ASSERT_EQ(h.View->MovingBox(), i);
         const QPoint corner = h.View->mapFromGlobal(QCursor::pos());
         const QPoint release = corner + QPoint(97, 0);
         for (int x = 10; x < 97; x += 10)
             DragTo(h, corner + QPoint(x, 0));
         DragTo(h, release);
         QTest::mouseRelease(h.View, Qt::LeftButton, {}, release);
-        ASSERT_EQ(h.View->MNr, -1);
+        ASSERT_EQ(h.View->MovingBox(), -1);
         EXPECT_EQ(h.Box(i).Orig.Y, orig.Y);
         const double moved = h.Box(i).Orig.X - orig.X;
         const double steps = moved / 0.2;
@@ -778,11 +773,11 @@ TEST(SheetView, BoxLabelsKeepTheirScreenSizeAtEveryZoom)
 TEST(SheetView, ABoxWhoseCornerIsOutOfViewHangsWhereItWasGrabbed)
 {
     ViewHost h;
-    h.View->Usegrid = false;
+    h.View->SetSnapToGrid(false);
     // A large box; zoomed in on the paper's upper-right part its lower-left corner is hidden.
     const int i = h.AddBox(btBoundingBox, TFPoint{2.0, 2.0}, TFPoint{16.0, 24.0});
     for (int n = 0; n < 4; ++n)
-        h.View->LargerItemClick();
+        h.View->ZoomIn();
     h.Horz->setValue(100);
     h.Vert->setValue(0);
     h.Settle();
@@ -793,12 +788,12 @@ TEST(SheetView, ABoxWhoseCornerIsOutOfViewHangsWhereItWasGrabbed)
     ASSERT_TRUE(h.View->rect().contains(grab));
     QCursor::setPos(h.View->mapToGlobal(grab));
     QTest::mousePress(h.View, Qt::LeftButton, {}, grab);
-    ASSERT_EQ(h.View->MNr, i);
+    ASSERT_EQ(h.View->MovingBox(), i);
     EXPECT_EQ(h.View->mapFromGlobal(QCursor::pos()), grab); // not thrown out of the view
     const QPoint to = grab + QPoint(-30, 20);
     DragTo(h, to);
     QTest::mouseRelease(h.View, Qt::LeftButton, {}, to);
-    ASSERT_EQ(h.View->MNr, -1);
+    ASSERT_EQ(h.View->MovingBox(), -1);
     // The box moved by what the pointer moved.
     const TFPoint d{SheetAt(h, to).X - SheetAt(h, grab).X, SheetAt(h, to).Y - SheetAt(h, grab).Y};
     EXPECT_NEAR(h.Box(i).Orig.X, 2.0 + d.X, 0.02);
@@ -824,18 +819,18 @@ TEST_P(ZoomCentre, TheSheetPointInTheMiddleStaysThere)
     ViewHost h;
     FineBars(h);
     for (int n = 0; n < c.StepsBefore; ++n)
-        h.View->LargerItemClick();
+        h.View->ZoomIn();
     h.Horz->setValue(5000);
     h.Vert->setValue(5000);
     h.Settle();
     const TFPoint before = SheetAt(h, h.View->rect().center());
-    const double fak = h.View->ScaleFak;
+    const double fak = h.View->Zoom();
     if (c.Step > 0)
-        h.View->LargerItemClick();
+        h.View->ZoomIn();
     else
-        h.View->SmallerItemClick();
+        h.View->ZoomOut();
     h.Settle();
-    ASSERT_NE(h.View->ScaleFak, fak);
+    ASSERT_NE(h.View->Zoom(), fak);
     const TFPoint after = SheetAt(h, h.View->rect().center());
     const double tolerance = 2 * CmPerPixel(h);
     EXPECT_NEAR(after.X, before.X, tolerance);
@@ -858,26 +853,26 @@ TEST(SheetView, CtrlAndTheWheelZoomAroundThePointer)
 {
     ViewHost h;
     FineBars(h);
-    h.View->LargerItemClick();
-    h.View->LargerItemClick();
+    h.View->ZoomIn();
+    h.View->ZoomIn();
     h.Settle();
     QSignalSpy zoomed(h.View, &TSheetView::zoomChanged);
     const QPoint at(150, 120);
     for (const int notch : {120, 120, -120}) {
         const TFPoint before = SheetAt(h, at);
-        const double fak = h.View->ScaleFak;
+        const double fak = h.View->Zoom();
         QWheelEvent ev(QPointF(at), QPointF(h.View->mapToGlobal(at)), QPoint(), QPoint(0, notch), Qt::NoButton,
                        Qt::ControlModifier, Qt::NoScrollPhase, false);
         QApplication::sendEvent(h.View, &ev);
         h.Settle();
-        EXPECT_NEAR(h.View->ScaleFak, notch > 0 ? fak / std::sqrt(2.0) : fak * std::sqrt(2.0), 1e-6);
+        EXPECT_NEAR(h.View->Zoom(), notch > 0 ? fak / std::sqrt(2.0) : fak * std::sqrt(2.0), 1e-6);
         const TFPoint after = SheetAt(h, at);
         const double tolerance = 2 * CmPerPixel(h);
         EXPECT_NEAR(after.X, before.X, tolerance);
         EXPECT_NEAR(after.Y, before.Y, tolerance);
     }
     EXPECT_EQ(zoomed.count(), 3);
-    EXPECT_EQ(ZoomText(h.View->ScaleFak), "Zoom 283 %");
+    EXPECT_EQ(ZoomText(h.View->Zoom()), "Zoom 283 %");
 }
 
 namespace {
