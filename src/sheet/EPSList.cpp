@@ -11,3 +11,20 @@ void TEPSList::Delete(int index)
     if (index >= 0 && index < Count())
         FItems.erase(FItems.begin() + index);
 }
+
+void TEPSList::Reorder(const std::vector<int> &Order)
+{
+    if (Order.size() != FItems.size())
+        return;
+    std::vector<TItem> items;
+    items.reserve(FItems.size());
+    std::vector<bool> taken(FItems.size(), false);
+    for (int index : Order) {
+        if (index < 0 || index >= Count() || taken[static_cast<size_t>(index)])
+            return;
+        taken[static_cast<size_t>(index)] = true;
+    }
+    for (int index : Order)
+        items.push_back(std::move(FItems[static_cast<size_t>(index)]));
+    FItems = std::move(items);
+}

@@ -17,6 +17,8 @@ public:
 
     int Add(const QString &key, std::unique_ptr<TEPSBox> box);
     void Delete(int index);
+    // The boxes in a new order: Order lists every index once, the new first one first.
+    void Reorder(const std::vector<int> &Order);
     void Clear() { FItems.clear(); }
 
 private:
