@@ -118,6 +118,7 @@ void TSheetView::ForgetBoxes()
     pn = -1;
     NewBox = false;
     TextCopy = false;
+    ClearSelection();
 }
 
 TPoint TSheetView::PixelToLogical(QPoint Pixel)
@@ -455,6 +456,18 @@ void TSheetView::SetTileGrid(const TTileOptions &Tiles)
 {
     FTiles = Tiles;
     Invalidate();
+}
+
+void TSheetView::SetSelection(const std::vector<int> &Indices)
+{
+    TBoxSelection next;
+    next.Set(Indices);
+    next.ClampTo(Sheet.EPSList.Count());
+    if (next == FSelection)
+        return;
+    FSelection = next;
+    Invalidate();
+    emit selectionChanged();
 }
 
 // The printable area of each tile, where the job cuts the sheet; nothing when the

@@ -19,6 +19,7 @@
 #include "plot/Viviroz.h"
 #include "preview/PictureWatcher.h"
 #include "preview/PreviewService.h"
+#include "sheet/BoxSelection.h"
 #include "sheet/Sheet.h"
 #include "view/BoxPictures.h"
 
@@ -143,6 +144,12 @@ public:
     int OutsideCount() const;
     void ClearOutsideMarks();
 
+    // The selected boxes, indices into the sheet's list (never the footnote).
+    const TBoxSelection &Selection() const { return FSelection; }
+    // Selects these boxes in this order; indices not in the list are left out.
+    void SetSelection(const std::vector<int> &Indices);
+    void ClearSelection() { SetSelection({}); }
+
 signals:
     // The message of a box whose picture failed, when the pointer comes onto it; empty
     // when it leaves.
@@ -154,6 +161,8 @@ signals:
     void moveStarted();
     void moveEnded();
     void zoomChanged();
+    // The selection has other boxes (or another order) than before.
+    void selectionChanged();
     // Local files dropped from a file manager, at the pixel of the drop.
     void filesDropped(const QStringList &Files, QPoint Pixel);
 
@@ -260,5 +269,6 @@ private:
     bool FDragged = false;      // ... and has been dragged
     int FWheelRest = 0;         // wheel turn not yet used for a zoom step
     std::set<const TEPSBox *> FOutside;
+    TBoxSelection FSelection;
     bool MarkedOutside(const TEPSBox *Box) const;
 };
