@@ -2,6 +2,7 @@
 #include "app/FileCommands.h"
 #include "app/MosaMain.h"
 #include "app/PrintCommands.h"
+#include "app/ViewCommands.h"
 #include "app/FormatPanel.h"
 #include "app/PdfProgress.h"
 #include "app/RunDialogs.h"
@@ -81,6 +82,7 @@ void TMosaForm::CreateCommands()
     Printing = std::make_unique<TPrintCommands>(Sheet, Cfg, PrtPfad, PrtFile, Ininame);
     Printing->Report = show;
     Boxes->FileReread = [this](const QString &file) { View->PictureService().Refresh(file); };
+    Viewing = std::make_unique<TViewCommands>(*View, Sheet, Cfg);
 }
 
 QToolButton *TMosaForm::AddToolButton(int tag, int glyph, const QString &hint, void (TMosaForm::*handler)())
@@ -405,10 +407,8 @@ void TMosaForm::FormCreate()
     View->Reset();
     FName.clear();
     Sheet.BoxSize = TFPoint{10.0, 10.0};
-    View->SetSnapToGrid(Cfg.Usegrid);
-    View->SetTileGrid(Cfg.Tiles);
     PreviewsItem->setChecked(Cfg.Previews);
-    View->SetPictures(Cfg.Previews);
+    Viewing->ApplySettings();
     Sheet.EPSList.Clear();
     Sheet.chg = false;
     PreviewBtn->setEnabled(false);
@@ -576,9 +576,7 @@ void TMosaForm::InitSheetGeometry(const TFPoint &PaperSize)
 
 void TMosaForm::RelayoutSheet()
 {
-    InitPlotField();
-    FormResize();
-    View->Invalidate();
+    Viewing->Relayout();
 }
 
 void TMosaForm::SelectPaperFormat(TPaperFormat Format)
@@ -648,19 +646,19 @@ void TMosaForm::UpdateGridControls()
 {
     RasterBtn->setChecked(Cfg.Usegrid);
     RasterOn->setChecked(Cfg.Usegrid);
-    View->SetSnapToGrid(Cfg.Usegrid);
+    Viewing->SetGrid(Cfg.Usegrid);
 }
 
 void TMosaForm::RasterBtnClick()
 {
-    Cfg.Usegrid = RasterBtn->isChecked();
+    Viewing->SetGrid(RasterBtn->isChecked());
     UpdateGridControls();
 }
 
 void TMosaForm::RasterOnClick()
 {
     // The item has toggled its own check mark.
-    Cfg.Usegrid = RasterOn->isChecked();
+    Viewing->SetGrid(RasterOn->isChecked());
     UpdateGridControls();
 }
 
@@ -695,15 +693,14 @@ void TMosaForm::EndBtnClick()
 
 void TMosaForm::InitPlotField() { View->InitPlotField(); }
 void TMosaForm::FormResize() { View->FormResize(); }
-void TMosaForm::FitItemClick() { View->ZoomToFit(); }
-void TMosaForm::LargerItemClick() { View->ZoomIn(); }
-void TMosaForm::SmallerItemClick() { View->ZoomOut(); }
+void TMosaForm::FitItemClick() { Viewing->ZoomToFit(); }
+void TMosaForm::LargerItemClick() { Viewing->ZoomIn(); }
+void TMosaForm::SmallerItemClick() { Viewing->ZoomOut(); }
 
 void TMosaForm::PreviewsItemClick()
 {
     // The item has toggled its own check mark.
-    Cfg.Previews = PreviewsItem->isChecked();
-    View->SetPictures(Cfg.Previews);
+    Viewing->SetPictures(PreviewsItem->isChecked());
 }
 
 // ---------------------------------------------------------------- settings dialogs
@@ -764,7 +761,8 @@ void TMosaForm::FootPosItemClick()
 void TMosaForm::RasterItemClick()
 {
     // The grid width is stored with the sheet but is no change that asks to be saved.
-    if (!InputInteger(ProgVers, QStringLiteral("Raster in mm:"), 1, 25, 1, imFixed, Sheet.Raster))
+    int raster = Sheet.Raster;
+    if (!InputInteger(ProgVers, QStringLiteral("Raster in mm:"), 1, 25, 1, imFixed, raster))
         return;
-    View->RasterChanged();
+    Viewing->SetGridWidth(raster);
 }

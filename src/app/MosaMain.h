@@ -18,6 +18,7 @@ class QToolButton;
 class TBoxCommands;
 class TFileCommands;
 class TPrintCommands;
+class TViewCommands;
 class TFormatPanel;
 class TPdfProgress;
 class THistoryList;
@@ -218,6 +219,7 @@ private:
     std::unique_ptr<TFileCommands> Files;
     std::unique_ptr<TBoxCommands> Boxes;
     std::unique_ptr<TPrintCommands> Printing;
+    std::unique_ptr<TViewCommands> Viewing;
     QBoxLayout *MainLayout = nullptr;
     bool FActivated = false;
     bool FDestroyed = false;

@@ -1,6 +1,7 @@
 #include "app/MosaMain.h"
 #include "app/PdfProgress.h"
 #include "app/PrintCommands.h"
+#include "app/ViewCommands.h"
 #include "app/RunDialogs.h"
 #include "controls/DialogUtils.h"
 #include "util/IniFile.h"
@@ -51,8 +52,7 @@ void TMosaForm::PrintBtnClick()
     const QString caption = PortCaption(ReadPortTarget(TIniFile(Ininame), Cfg.PrtNr), port);
     if (!RunDialogs.PsPrintDialog->Execute(caption, OutputFolder(Cfg.ArbPfad, PrtPfad), PrtFile, mode, pdf))
         return;
-    Cfg.Tiles = RunDialogs.PsPrintDialog->Tiles();
-    View->SetTileGrid(Cfg.Tiles);
+    Viewing->SetTiles(RunDialogs.PsPrintDialog->Tiles());
     Cfg.PrintMode = mode;
     Cfg.PdfOutput = pdf;
     PreviewBtn->setEnabled(false);
