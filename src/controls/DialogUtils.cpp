@@ -12,7 +12,6 @@
 #include <QFontMetrics>
 #include <QHash>
 #include <QLocale>
-#include <QMainWindow>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
@@ -81,34 +80,14 @@ QSize FormSize(const QWidget *Form)
     return Form->sizeHint().expandedTo(Form->minimumSize());
 }
 
-QScreen *ScreenFor(TMonitorChoice Monitor)
+// On the screen of the active window, else the primary screen.
+void MoveToCentre(QWidget *Form)
 {
-    QWidget *W = nullptr;
-    if (Monitor == mcActiveForm) {
-        W = QApplication::activeWindow();
-    } else if (Monitor == mcMainForm) {
-        for (QWidget *T : QApplication::topLevelWidgets())
-            if (qobject_cast<QMainWindow *>(T) && T->isVisible()) {
-                W = T;
-                break;
-            }
-    }
-    if (W && W->screen())
-        return W->screen();
-    return QGuiApplication::primaryScreen();
-}
-
-QRect CentreArea(TMonitorChoice Monitor)
-{
-    QScreen *S = ScreenFor(Monitor);
-    if (!S)
-        return QRect();
-    return Monitor == mcDesktop ? S->availableVirtualGeometry() : S->availableGeometry();
-}
-
-void MoveToCentre(QWidget *Form, TMonitorChoice Monitor)
-{
-    const QRect Area = CentreArea(Monitor);
+    const QWidget *Active = QApplication::activeWindow();
+    const QScreen *Screen = Active && Active->screen() ? Active->screen() : QGuiApplication::primaryScreen();
+    if (!Screen)
+        return;
+    const QRect Area = Screen->availableGeometry();
     if (Area.isEmpty())
         return;
     const QSize Size = FormSize(Form);
@@ -133,7 +112,7 @@ void PlaceFormAt(QWidget *Form, const QPoint &Pos, bool Above)
     if (!Form)
         return;
     if (Pos.x() < 0 || Pos.y() < 0) {
-        MoveToCentre(Form, mcActiveForm);
+        MoveToCentre(Form);
         return;
     }
     const QSize Size = FormSize(Form);
@@ -241,11 +220,6 @@ const TButtonDef ButtonDefs[] = {
     {mbAbort, "&Abbrechen", QMessageBox::RejectRole, mrAbort},
     {mbRetry, "&Wiederholen", QMessageBox::AcceptRole, mrRetry},
     {mbIgnore, "&Ignorieren", QMessageBox::AcceptRole, mrIgnore},
-    {mbAll, "&Alle", QMessageBox::YesRole, mrAll},
-    {mbNoToAll, "A&lle Nein", QMessageBox::NoRole, mrNoToAll},
-    {mbYesToAll, "Alle &Ja", QMessageBox::YesRole, mrYesToAll},
-    {mbHelp, "&Hilfe", QMessageBox::HelpRole, mrHelp},
-    {mbClose, "&Schließen", QMessageBox::RejectRole, mrClose},
 };
 
 QMessageBox::Icon IconOf(TMessageKind Kind)
@@ -268,7 +242,7 @@ QMessageBox::Icon IconOf(TMessageKind Kind)
 } // namespace
 
 int ShowMessageDialog(const QString &Title, const QString &Msg, TMessageKind Kind, MessageButtons Buttons,
-                      TMessageButton DefaultButton, const QPoint &Pos, int TimeOut, TMonitorChoice Monitor)
+                      TMessageButton DefaultButton, const QPoint &Pos, int TimeOut)
 {
     QMessageBox Box(QApplication::activeWindow());
     Box.setIcon(IconOf(Kind));
@@ -294,7 +268,7 @@ int ShowMessageDialog(const QString &Title, const QString &Msg, TMessageKind Kin
     Box.setWindowModality(TimeOut > 0 ? Qt::NonModal : Qt::ApplicationModal);
     Box.show();   // the box knows its final size only once it is shown
     if (Pos.x() < 0 && Pos.y() < 0) {
-        MoveToCentre(&Box, Monitor);
+        MoveToCentre(&Box);
     } else {
         int X = Pos.x();
         int Y = Pos.y();
@@ -320,49 +294,49 @@ int ShowMessageDialog(const QString &Title, const QString &Msg, TMessageKind Kin
 }
 
 int ShowMessageDialog(const QString &Title, const QString &Msg, TMessageKind Kind, MessageButtons Buttons,
-                      const QPoint &Pos, int TimeOut, TMonitorChoice Monitor)
+                      const QPoint &Pos, int TimeOut)
 {
-    return ShowMessageDialog(Title, Msg, Kind, Buttons, DefaultButtonFor(Buttons), Pos, TimeOut, Monitor);
+    return ShowMessageDialog(Title, Msg, Kind, Buttons, DefaultButtonFor(Buttons), Pos, TimeOut);
 }
 
-bool ConfirmDialog(const QPoint &Pos, const QString &Title, const QString &Msg, TMonitorChoice Monitor)
+bool ConfirmDialog(const QPoint &Pos, const QString &Title, const QString &Msg)
 {
-    return ShowMessageDialog(Title, Msg, mkConfirmation, mbYes | mbNo, Pos, 0, Monitor) == mrYes;
+    return ShowMessageDialog(Title, Msg, mkConfirmation, mbYes | mbNo, Pos, 0) == mrYes;
 }
 
-bool ConfirmDialog(const QPoint &Pos, const QString &Msg, TMessageButton DefaultButton, TMonitorChoice Monitor)
+bool ConfirmDialog(const QPoint &Pos, const QString &Msg, TMessageButton DefaultButton)
 {
-    return ShowMessageDialog(QString(), Msg, mkConfirmation, mbYes | mbNo, DefaultButton, Pos, 0, Monitor) == mrYes;
+    return ShowMessageDialog(QString(), Msg, mkConfirmation, mbYes | mbNo, DefaultButton, Pos, 0) == mrYes;
 }
 
-bool ConfirmDialog(const QString &Title, const QString &Msg, TMonitorChoice Monitor)
+bool ConfirmDialog(const QString &Title, const QString &Msg)
 {
-    return ConfirmDialog(DefaultPos, Title, Msg, Monitor);
+    return ConfirmDialog(DefaultPos, Title, Msg);
 }
 
-int InfoDialog(const QPoint &Pos, const QString &Title, const QString &Msg, TMonitorChoice Monitor)
+int InfoDialog(const QPoint &Pos, const QString &Title, const QString &Msg)
 {
-    return ShowMessageDialog(Title, Msg, mkInformation, mbOK, Pos, 0, Monitor);
+    return ShowMessageDialog(Title, Msg, mkInformation, mbOK, Pos, 0);
 }
 
-int InfoDialog(const QString &Msg, TMonitorChoice Monitor)
+int InfoDialog(const QString &Msg)
 {
-    return InfoDialog(DefaultPos, QString(), Msg, Monitor);
+    return InfoDialog(DefaultPos, QString(), Msg);
 }
 
-int ErrorDialog(const QPoint &Pos, const QString &Title, const QString &Msg, TMonitorChoice Monitor)
+int ErrorDialog(const QPoint &Pos, const QString &Title, const QString &Msg)
 {
-    return ShowMessageDialog(Title, Msg, mkError, mbOK, Pos, 0, Monitor);
+    return ShowMessageDialog(Title, Msg, mkError, mbOK, Pos, 0);
 }
 
-int ErrorDialog(const QPoint &Pos, const QString &Msg, TMonitorChoice Monitor)
+int ErrorDialog(const QPoint &Pos, const QString &Msg)
 {
-    return ErrorDialog(Pos, QString(), Msg, Monitor);
+    return ErrorDialog(Pos, QString(), Msg);
 }
 
-int ErrorDialog(const QString &Msg, TMonitorChoice Monitor)
+int ErrorDialog(const QString &Msg)
 {
-    return ErrorDialog(DefaultPos, QString(), Msg, Monitor);
+    return ErrorDialog(DefaultPos, QString(), Msg);
 }
 
 // ---- Recently used lists ----

@@ -31,34 +31,20 @@ enum TMessageButton {
     mbAbort = 0x0010,
     mbRetry = 0x0020,
     mbIgnore = 0x0040,
-    mbAll = 0x0080,
-    mbNoToAll = 0x0100,
-    mbYesToAll = 0x0200,
-    mbHelp = 0x0400,
-    mbClose = 0x0800,
 };
 Q_DECLARE_FLAGS(MessageButtons, TMessageButton)
 Q_DECLARE_OPERATORS_FOR_FLAGS(MessageButtons)
 
 // Result of a message dialog: the button that closed it.
 enum TModalResult {
-    mrNone = 0,
-    mrOK,
+    mrOK = 1,
     mrCancel,
     mrAbort,
     mrRetry,
     mrIgnore,
     mrYes,
     mrNo,
-    mrAll,
-    mrNoToAll,
-    mrYesToAll,
-    mrHelp,
-    mrClose,
 };
-
-// Monitor of a centred dialog.
-enum TMonitorChoice { mcDesktop, mcPrimary, mcMainForm, mcActiveForm };
 
 // ---- Placement ----
 // The numeric rule: keep a Width x Height window with top-left (X, Y) inside WorkArea,
@@ -87,21 +73,18 @@ TMessageButton DefaultButtonFor(MessageButtons Buttons);
 // Title empty = the kind's standard title. TimeOut > 0: the dialog closes itself after
 // that many seconds with mrOK. Position with both coordinates negative = centred.
 int ShowMessageDialog(const QString &Title, const QString &Msg, TMessageKind Kind, MessageButtons Buttons,
-                      TMessageButton DefaultButton, const QPoint &Pos, int TimeOut = 0,
-                      TMonitorChoice Monitor = mcActiveForm);
+                      TMessageButton DefaultButton, const QPoint &Pos, int TimeOut = 0);
 int ShowMessageDialog(const QString &Title, const QString &Msg, TMessageKind Kind, MessageButtons Buttons,
-                      const QPoint &Pos, int TimeOut = 0, TMonitorChoice Monitor = mcActiveForm);
+                      const QPoint &Pos, int TimeOut = 0);
 
-bool ConfirmDialog(const QPoint &Pos, const QString &Title, const QString &Msg,
-                   TMonitorChoice Monitor = mcActiveForm);
-bool ConfirmDialog(const QPoint &Pos, const QString &Msg, TMessageButton DefaultButton,
-                   TMonitorChoice Monitor = mcActiveForm);
-bool ConfirmDialog(const QString &Title, const QString &Msg, TMonitorChoice Monitor = mcActiveForm);
-int InfoDialog(const QPoint &Pos, const QString &Title, const QString &Msg, TMonitorChoice Monitor = mcActiveForm);
-int InfoDialog(const QString &Msg, TMonitorChoice Monitor = mcActiveForm);
-int ErrorDialog(const QPoint &Pos, const QString &Title, const QString &Msg, TMonitorChoice Monitor = mcActiveForm);
-int ErrorDialog(const QPoint &Pos, const QString &Msg, TMonitorChoice Monitor = mcActiveForm);
-int ErrorDialog(const QString &Msg, TMonitorChoice Monitor = mcActiveForm);
+bool ConfirmDialog(const QPoint &Pos, const QString &Title, const QString &Msg);
+bool ConfirmDialog(const QPoint &Pos, const QString &Msg, TMessageButton DefaultButton);
+bool ConfirmDialog(const QString &Title, const QString &Msg);
+int InfoDialog(const QPoint &Pos, const QString &Title, const QString &Msg);
+int InfoDialog(const QString &Msg);
+int ErrorDialog(const QPoint &Pos, const QString &Title, const QString &Msg);
+int ErrorDialog(const QPoint &Pos, const QString &Msg);
+int ErrorDialog(const QString &Msg);
 
 // ---- Recently used lists: keys Prefix + 0, 1, 2 ... ("History" when Prefix is empty) ----
 // Decode: '#' in a stored value reads as '"'; Encode: '"' is stored as '#'.

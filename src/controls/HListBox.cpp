@@ -43,41 +43,29 @@ int THistoryList::IndexOf(const QString &S) const
     return -1;
 }
 
-void THistoryList::insertTop(const QString &S, const QVariant &AObject)
+void THistoryList::insertTop(const QString &S)
 {
     const int old = IndexOf(S);
-    if (old >= 0) {
+    if (old >= 0)
         FItems.removeAt(old);
-        FObjects.removeAt(old);
-    }
     FItems.prepend(S);
-    FObjects.prepend(AObject);
-    while (FItems.size() > FMaxLen) {
+    while (FItems.size() > FMaxLen)
         FItems.removeLast();
-        FObjects.removeLast();
-    }
 }
 
 void THistoryList::AddString(const QString &S)
 {
-    AddStringObject(S, QVariant());
-}
-
-void THistoryList::AddStringObject(const QString &S, const QVariant &AObject)
-{
     if (S.isEmpty())
         return;
-    insertTop(S, AObject);
+    insertTop(S);
     rebuild();
 }
 
 void THistoryList::RemString(const QString &S)
 {
     const int i = IndexOf(S);
-    if (i >= 0) {
+    if (i >= 0)
         FItems.removeAt(i);
-        FObjects.removeAt(i);
-    }
     rebuild();
 }
 
@@ -86,7 +74,6 @@ void THistoryList::ClearAll()
     removeMenuItems();
     removeListEntries();
     FItems.clear();
-    FObjects.clear();
 }
 
 bool THistoryList::SelectMenuItem(const QString &S)
@@ -123,21 +110,18 @@ bool THistoryList::SaveToIni(const QString &IniName, const QString &IniSection, 
 void THistoryList::LoadFromIni(const QString &IniName, const QString &IniSection)
 {
     FItems.clear();
-    FObjects.clear();
     const TIniFile ini(IniName);
     for (int i = 0; i < FMaxLen; ++i) {
         const QString value = ini.ReadString(IniSection, HistoryKey + QString::number(i), QString());
         if (value.isEmpty())
             continue; // a gap does not end the list
         FItems.append(decodeEntry(value));
-        FObjects.append(QVariant());
     }
 }
 
 void THistoryList::AssignList(const QStringList &AList)
 {
     FItems = AList.mid(0, FMaxLen);
-    FObjects = QList<QVariant>(FItems.size());
 }
 
 void THistoryList::SetMaxLen(int Value)
@@ -145,10 +129,8 @@ void THistoryList::SetMaxLen(int Value)
     if (Value < 1 || Value > 100)
         return;
     FMaxLen = Value;
-    while (FItems.size() > FMaxLen) {
+    while (FItems.size() > FMaxLen)
         FItems.removeLast();
-        FObjects.removeLast();
-    }
 }
 
 void THistoryList::SetMenu(QMenu *AMenu)
@@ -346,15 +328,7 @@ bool THistoryCombo::SaveHistory()
 {
     if (FIniFileName.isEmpty() || FIniSection.isEmpty())
         return true;
-    return FHistoryList->SaveToIni(FIniFileName, FIniSection, FEraseSection);
-}
-
-void THistoryCombo::Loaded()
-{
-    if (!FIniFileName.isEmpty() && !FIniSection.isEmpty()) {
-        FHistoryList->LoadFromIni(FIniFileName, FIniSection);
-        UpdateList();
-    }
+    return FHistoryList->SaveToIni(FIniFileName, FIniSection, false);
 }
 
 void THistoryCombo::LoadFromIni(const QString &IniName, const QString &IniSection)
@@ -376,12 +350,6 @@ void THistoryCombo::AssignList(const QStringList &AList)
 void THistoryCombo::AddItem(const QString &S)
 {
     FHistoryList->AddString(S);
-    UpdateList();
-}
-
-void THistoryCombo::AddItemObject(const QString &S, const QVariant &AObject)
-{
-    FHistoryList->AddStringObject(S, AObject);
     UpdateList();
 }
 

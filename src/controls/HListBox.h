@@ -6,7 +6,6 @@
 #include <QPointer>
 #include <QString>
 #include <QStringList>
-#include <QVariant>
 #include <functional>
 
 class QAction;
@@ -31,11 +30,9 @@ public:
     int Count() const { return FItems.size(); }
     const QStringList &Strings() const { return FItems; }
     QString operator[](int Index) const { return FItems.at(Index); }
-    QVariant Objects(int Index) const { return FObjects.at(Index); }
     int IndexOf(const QString &S) const;
 
     void AddString(const QString &S);
-    void AddStringObject(const QString &S, const QVariant &AObject);
     void RemString(const QString &S);
     // Removes the menu items and the entries of the attached list, then empties
     // the list; the menu is not rebuilt.
@@ -52,13 +49,9 @@ public:
 
     int MaxLen() const { return FMaxLen; }
     void SetMaxLen(int Value);
-    QMenu *Menu() const { return FMenu; }
     void SetMenu(QMenu *AMenu);
-    QMenu *Menu2() const { return FMenu2; }
     void SetMenu2(QMenu *AMenu);
-    QStringList *StrList() const { return FList; }
     void SetStrList(QStringList *AList);
-    bool RadioMenu() const { return FRadioMenu; }
     void SetRadioMenu(bool Value) { FRadioMenu = Value; }
     void SetOnAutoItemClick(TAutoItemClick Handler) { FOnAutoItemClick = std::move(Handler); }
     void SetOnAutoItemClickIndex(TAutoItemClickIndex Handler) { FOnAutoItemClickIndex = std::move(Handler); }
@@ -70,7 +63,7 @@ public:
     static QString ItemCaption(int Index, const QString &Entry);
 
 private:
-    void insertTop(const QString &S, const QVariant &AObject);
+    void insertTop(const QString &S);
     void rebuild();
     void buildMenuItems();
     void removeMenuItems();
@@ -79,7 +72,6 @@ private:
     QAction *copyItem(QAction *Item);
 
     QStringList FItems;
-    QList<QVariant> FObjects;
     QPointer<QMenu> FMenu;
     QPointer<QMenu> FMenu2;
     QStringList *FList = nullptr;
@@ -106,12 +98,9 @@ public:
     explicit THistoryCombo(QWidget *Parent = nullptr);
     ~THistoryCombo() override;
 
-    // Loads the history from IniFileName/IniSection when both are set.
-    void Loaded();
     void LoadFromIni(const QString &IniName, const QString &IniSection);
     void AssignList(const QStringList &AList);
     void AddItem(const QString &S);
-    void AddItemObject(const QString &S, const QVariant &AObject);
     void DeleteItem(const QString &S);
     // Index of the first entry that begins with AText (ignoring case), or -1.
     int FindItem(const QString &AText) const;
@@ -119,20 +108,10 @@ public:
     // Saves the history to IniFileName/IniSection; false when writing failed.
     bool SaveHistory();
 
-    bool AutoUpdate() const { return FAutoUpdate; }
     void SetAutoUpdate(bool Value) { FAutoUpdate = Value; }
-    int MaxItems() const { return FHistoryList->MaxLen(); }
     void SetMaxItems(int Value) { FHistoryList->SetMaxLen(Value); }
-    QString IniFileName() const { return FIniFileName; }
-    void SetIniFileName(const QString &Value) { FIniFileName = Value; }
-    QString IniSection() const { return FIniSection; }
-    void SetIniSection(const QString &Value) { FIniSection = Value; }
-    bool EraseSection() const { return FEraseSection; }
-    void SetEraseSection(bool Value) { FEraseSection = Value; }
     THistoryList *HistoryList() const { return FHistoryList; }
     bool Modified() const { return FModified; }
-    void SetModified(bool Value) { FModified = Value; }
-    bool ReadOnly() const { return FReadOnly; }
     void SetReadOnly(bool Value);
     // True while the combo offers its list (history not empty, not read-only).
     bool HasDropDown() const { return FDropDown; }
@@ -155,7 +134,6 @@ private:
     QString FIniFileName;
     QString FIniSection;
     THistoryList *FHistoryList;
-    bool FEraseSection = false;
     bool FDropDown = true;
     bool FEntered = false; // between entering and leaving the field
 };

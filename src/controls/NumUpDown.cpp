@@ -17,11 +17,6 @@ TNumUpDown::TNumUpDown(QWidget *Parent) : QWidget(Parent)
     layoutButtons();
 }
 
-void TNumUpDown::SetTabStop(bool Value)
-{
-    setFocusPolicy(Value ? Qt::StrongFocus : Qt::NoFocus);
-}
-
 bool TNumUpDown::SetAssociate(QWidget *Edit)
 {
     auto *edit = qobject_cast<TCustomNumEdit *>(Edit);

@@ -27,12 +27,9 @@ public:
     // "<edit> ist bereits mit <other> verknüpft" (shown to the user); then the
     // result is false.
     bool SetAssociate(QWidget *Edit);
-    TUDAlignButton AlignButton() const { return FAlignButton; }
     void SetAlignButton(TUDAlignButton Value);
     qint32 Increment() const { return FIncrement; }
     void SetIncrement(qint32 Value) { FIncrement = Value; }
-    bool TabStop() const { return focusPolicy() != Qt::NoFocus; }
-    void SetTabStop(bool Value);
     void SetOnUpClick(TClickHandler Handler) { FOnUpClick = std::move(Handler); }
     void SetOnDownClick(TClickHandler Handler) { FOnDownClick = std::move(Handler); }
 

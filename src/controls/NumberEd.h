@@ -27,7 +27,6 @@ public:
 
     Qt::Alignment Alignment() const { return alignment() & Qt::AlignHorizontal_Mask; }
     void SetAlignment(Qt::Alignment Value);
-    bool AutoSelect() const { return FAutoSelect; }
     void SetAutoSelect(bool Value) { FAutoSelect = Value; }
 
     // Every typed character passes here; a refused one is dropped with a beep.
@@ -67,7 +66,6 @@ public:
     void SetBits(quint16 Value);
     quint16 Digits() const { return FDigits; }
     void SetDigits(quint16 Value);
-    quint16 GroupDigits() const { return FGroupDigits; }
     void SetGroupDigits(quint16 Value);
     bool Prefix() const { return FPrefix; }
     void SetPrefix(bool Value);
@@ -157,9 +155,7 @@ public:
     void SetDecimal(quint16 Value);
     TNumFloatFormat FloatFormat() const { return FFloatFormat; }
     void SetFloatFormat(TNumFloatFormat Value);
-    QChar ThSeparator() const { return FThSep; }
     void SetThSeparator(QChar Value);
-    double StepMultiplier() const { return FMult; }
     void SetStepMultiplier(double Value) { FMult = Value; }
 
     // The text for X in the field's current settings.

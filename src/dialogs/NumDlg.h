@@ -29,7 +29,6 @@ public:
                  int &BVal);
 
     void SetIncMode1(TIncrMode Mode) { FIncMode1 = Mode; }
-    void SetIncMode2(TIncrMode Mode) { FIncMode2 = Mode; }
 
     void accept() override;
 

@@ -19,7 +19,6 @@
 #include "controls/HListBox.h"
 #include "util/IniFile.h"
 #include "util/PathUtils.h"
-#include "util/WmiUtils.h"
 #include "dialogs/SelectDlg.h"
 
 namespace {
@@ -218,16 +217,15 @@ TShellDirDialog::TShellDirDialog(QWidget *parent) : QDialog(parent)
     spbDesktop = BigButton(panRoot, QStyle::SP_DesktopIcon, QStringLiteral("Desktop"));
     spbMyFiles = BigButton(panRoot, QStyle::SP_DirHomeIcon, QStringLiteral("Eigene\nDokumente"));
     spbComputer = BigButton(panRoot, QStyle::SP_ComputerIcon, QStringLiteral("Computer"));
-    spbNetwork = BigButton(panRoot, QStyle::SP_DriveNetIcon, QStringLiteral("Netzwerk"));
     // The form's width, or what the widest caption needs in a larger font.
     int rootWidth = 96;
-    for (QToolButton *b : {spbDesktop, spbMyFiles, spbComputer, spbNetwork})
+    for (QToolButton *b : {spbDesktop, spbMyFiles, spbComputer})
         rootWidth = std::max(rootWidth, b->sizeHint().width() + 4 + 2 * panRoot->frameWidth());
     panRoot->setFixedWidth(rootWidth);
     auto *rootLayout = new QVBoxLayout(panRoot);
     rootLayout->setContentsMargins(2, 2, 2, 2);
     rootLayout->setSpacing(4);
-    for (QToolButton *b : {spbDesktop, spbMyFiles, spbComputer, spbNetwork})
+    for (QToolButton *b : {spbDesktop, spbMyFiles, spbComputer})
         rootLayout->addWidget(b);
     rootLayout->addStretch();
 
@@ -316,7 +314,6 @@ TShellDirDialog::TShellDirDialog(QWidget *parent) : QDialog(parent)
     connect(spbDesktop, &QToolButton::clicked, this, &TShellDirDialog::spbDesktopClick);
     connect(spbMyFiles, &QToolButton::clicked, this, &TShellDirDialog::spbMyFilesClick);
     connect(spbComputer, &QToolButton::clicked, this, &TShellDirDialog::spbComputerClick);
-    connect(spbNetwork, &QToolButton::clicked, this, &TShellDirDialog::spbNetworkClick);
     connect(spbHome, &QToolButton::clicked, this, &TShellDirDialog::spbHomeClick);
     connect(spbUp, &QToolButton::clicked, this, &TShellDirDialog::spbUpClick);
     connect(spbNew, &QToolButton::clicked, this, &TShellDirDialog::spbNewClick);
@@ -353,9 +350,6 @@ TShellDirDialog::TShellDirDialog(QWidget *parent) : QDialog(parent)
     installEventFilter(this);
     for (QWidget *w : findChildren<QWidget *>())
         w->installEventFilter(this);
-
-    // No network browsing here: the button is offered only where the system has it.
-    spbNetwork->setVisible(IsSmb1ClientEnabled());
 
     // The form's sizes, or what a larger font needs: the file list gets room for
     // its four columns, the tree panel for its row of controls.
@@ -423,7 +417,6 @@ void TShellDirDialog::LoadFromIni(const QString &IniName, const QString &Section
     }
 }
 
-void TShellDirDialog::ResetPosition() { move(50, 50); }
 
 QStringList TShellDirDialog::History() const { return cbxSelectedDir->HistoryList()->Strings(); }
 
@@ -516,12 +509,12 @@ void TShellDirDialog::Prepare(const QString &ATitle, bool Hidden, bool FileView,
     Q_UNUSED(ZipAsFiles);
     setWindowTitle(ATitle);
     FDefaultDir = HomeDir;
-    FHidden = Hidden;
     const QDir::Filters hidden = Hidden ? QDir::Hidden | QDir::System : QDir::Filters();
     FTreeModel->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot | QDir::Drives | hidden);
     FListModel->setFilter(QDir::Files | QDir::NoDotAndDotDot | hidden);
 
-    if (IsNetworkPath(Dir) && spbNetwork->isHidden()) {
+    // The dialog browses no network neighbourhood.
+    if (IsNetworkPath(Dir)) {
         ErrorDialog(Translate(QStringLiteral(
             "Das Durchsuchen der Netzwerkumgebung wird von diesem System nicht unterstützt!")));
         GoToDir(HomeDir);
@@ -640,7 +633,6 @@ void TShellDirDialog::RefreshSelected()
 void TShellDirDialog::spbDesktopClick() { SetRoot(GetKnownFolder(csidlDesktop)); }
 void TShellDirDialog::spbMyFilesClick() { SetRoot(GetKnownFolder(csidlPersonal)); }
 void TShellDirDialog::spbComputerClick() { SetRoot(ComputerRoot); }
-void TShellDirDialog::spbNetworkClick() { SetRoot(ComputerRoot); }
 
 void TShellDirDialog::spbUpClick()
 {

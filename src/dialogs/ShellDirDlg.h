@@ -56,7 +56,6 @@ public:
                  const QString &Dir);
 
     void LoadFromIni(const QString &IniName, const QString &Section);
-    void ResetPosition();
 
     // The tree's current folder, and moving it there (false when it is not in the tree).
     QString TreePath() const;
@@ -71,7 +70,6 @@ public:
     void spbDesktopClick();
     void spbMyFilesClick();
     void spbComputerClick();
-    void spbNetworkClick();
     void spbUpClick();
     void spbHomeClick();
     void spbNewClick();
@@ -86,7 +84,7 @@ public:
     TDeleteOutcome DeleteDir(const QString &P, int Choice);
 
     QFrame *panRoot;
-    QToolButton *spbDesktop, *spbMyFiles, *spbComputer, *spbNetwork;
+    QToolButton *spbDesktop, *spbMyFiles, *spbComputer;
     QTreeView *ShellTreeView;
     QWidget *PanelLeft;
     QWidget *Panel1;
@@ -128,7 +126,6 @@ private:
     TFolderRootProxy *FTreeProxy;
     QFileSystemModel *FListModel;
     QAbstractProxyModel *FListHeaders;
-    bool FHidden = false;
     QString FCurrentPath;
     int FLeftWidth = 408;
     int FRightWidth = 390;

@@ -103,7 +103,6 @@ TRenderResult RenderEps(const TRenderRequest &Request, const std::atomic_bool *C
     gs.InputFile = input;
     gs.InputOnStdin = true;
     gs.OnStarted = [&r, &Request](qint64) {
-        r.Started = true;
         if (Request.StartCount)
             ++*Request.StartCount;
     };

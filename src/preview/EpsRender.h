@@ -31,7 +31,6 @@ struct TRenderResult
     QImage Image;       // ARGB, transparent where the EPS draws nothing
     QByteArray Png;     // the picture as Ghostscript wrote it, for the disk cache
     QString Message;    // why there is no picture, one line
-    bool Started = false; // a process was started
 };
 
 // Ghostscript's arguments after its safety options: the bounding box as the page, the operators that would

@@ -61,7 +61,6 @@ void TPictureWatcher::Watch(const QStringList &Files)
     }
 }
 
-QStringList TPictureWatcher::Watched() const { return FFiles.keys(); }
 
 // A file replaced by rename or deleted drops out of the watcher: it is added again
 // once it is there.

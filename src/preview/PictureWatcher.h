@@ -24,7 +24,6 @@ public:
 
     // The files to watch (absolute names); others are no longer watched.
     void Watch(const QStringList &Files);
-    QStringList Watched() const;
     // How long a file must stand still before it is read; 150 ms by default.
     void SetQuietTime(int Ms);
 

@@ -51,16 +51,10 @@ public:
     QString Program() const { return FProgram; }
     bool GhostscriptFound();
     void SetTimeLimit(int Ms) { FTimeLimitMs = Ms; }
-    int TimeLimit() const { return FTimeLimitMs; }
     void SetMaxProcesses(int N);
-    int MaxProcesses() const { return FMaxProcesses; }
-    void SetMemoryLimit(qint64 Bytes) { FCache.SetLimit(Bytes); }
     qint64 MemoryBytes() const { return FCache.Bytes(); }
     // Empty: no disk cache. Default: "previews" in the user's cache folder.
     void SetCacheFolder(const QString &Folder) { FCacheFolder = Folder; }
-    // The disk cache is brought down to three quarters of this once a run, when the
-    // first new picture is written.
-    void SetDiskLimit(qint64 Bytes) { FDiskLimit = Bytes; }
     QString CacheFolder() const { return FCacheFolder; }
     // Where pictures of other kinds (PDF, SVG, raster) are kept as EPS files;
     // empty: the default conversion folder, shared with the job.
@@ -138,6 +132,8 @@ private:
     quint64 FPass = 0;
     quint64 FGeneration = 0;
     std::atomic_int FStarted{0};
+    // The disk cache is brought down to three quarters of this once a run, when the
+    // first new picture is written.
     qint64 FDiskLimit = DefaultDiskCacheLimit;
     std::atomic_bool FPruned{false};
     QThreadPool FPool;

@@ -297,13 +297,6 @@ int64_t TReadFileStream::ReadInt64()
     return static_cast<int64_t>(v);
 }
 
-void TReadFileStream::ReadRecord(void *buffer, uint32_t count)
-{
-    auto *out = static_cast<uint8_t *>(buffer);
-    for (uint32_t i = 0; i < count; ++i)
-        out[i] = ReadByte();
-}
-
 bool TReadFileStream::TakeByte(uint8_t &b)
 {
     if (FBufPos < 0)
@@ -481,27 +474,6 @@ QByteArray TReadFileStream::ReadAnsiString()
     QByteArray line;
     while (!ReadLinePart(line, std::numeric_limits<qsizetype>::max() / 2)) {
     }
-    return line;
-}
-
-QString TReadFileStream::ReadWideString()
-{
-    QString line;
-    for (;;) {
-        if (Eof())
-            break;
-        uint16_t u = ReadWord();
-        while (u == 10 && FDelim == 13)
-            u = ReadWord();
-        FDelim = 0;
-        if (IsLineEnd(u)) {
-            FDelim = u;
-            return line;
-        }
-        if (u >= 32 || u == 9)
-            line.append(QChar(u));
-    }
-    FDelim = 0;
     return line;
 }
 
@@ -813,11 +785,6 @@ void TWriteFileStream::WriteInt64(int64_t Value)
     const auto v = static_cast<uint64_t>(Value);
     for (int i = 0; i < 8; ++i)
         WriteByte(static_cast<uint8_t>(v >> (8 * i)));
-}
-
-void TWriteFileStream::WriteRecord(const void *buffer, uint32_t count)
-{
-    WriteBytes(static_cast<const char *>(buffer), static_cast<qsizetype>(count));
 }
 
 void TWriteFileStream::WriteAnsiStringLine(const QByteArray &s)

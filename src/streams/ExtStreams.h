@@ -60,16 +60,12 @@ public:
     TReadFileStream(const QString &fileName, uint16_t Share, uint32_t ABufSize);
 
     uint8_t ReadByte();
-    char ReadChar() { return static_cast<char>(ReadByte()); }
     uint16_t ReadWord();
     int32_t ReadInteger();
     int64_t ReadInt64();
-    void ReadRecord(void *buffer, uint32_t count);
 
     // The next text line without its end; see ReadLinePart for the rules.
     QByteArray ReadAnsiString();
-    // The same rules on 16-bit units.
-    QString ReadWideString();
 
     // Appends the next piece of the current line, at most limit bytes, to line.
     // Returns true when the line has ended (Delimiter tells how), false when the
@@ -154,7 +150,6 @@ public:
     void WriteWord(uint16_t Value);
     void WriteInteger(int32_t Value);
     void WriteInt64(int64_t Value);
-    void WriteRecord(const void *buffer, uint32_t count);
 
     void WriteAnsiString(const QByteArray &s) { WriteBytes(s.constData(), s.size()); }
     void WriteAnsiStringLine(const QByteArray &s);
@@ -163,7 +158,6 @@ public:
     void WriteAnsiStringLine(const QString &s) { WriteAnsiStringLine(ToAnsi(s)); }
     void WriteAnsiString(const char *s) { WriteAnsiString(QByteArray(s)); }
     void WriteAnsiStringLine(const char *s) { WriteAnsiStringLine(QByteArray(s)); }
-    void WriteUtf8String(const QString &s) { WriteAnsiString(s.toUtf8()); }
     void WriteUtf8StringLine(const QString &s) { WriteAnsiStringLine(s.toUtf8()); }
     void WriteWideString(const QString &s);
     void WriteWideStringLine(const QString &s);

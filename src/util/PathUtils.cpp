@@ -136,11 +136,6 @@ bool IsRealDirEntry(const QString &Name)
     return Name != QLatin1String(".") && Name != QLatin1String("..");
 }
 
-bool VersionInfoAvailable()
-{
-    return true;
-}
-
 bool ReadFileVersionInfo(const QString &FileName, TFileVersionInfo &Info)
 {
     Info = TFileVersionInfo();
@@ -153,7 +148,6 @@ bool ReadFileVersionInfo(const QString &FileName, TFileVersionInfo &Info)
     // Only the program's own executable carries the version built into it.
     Info.Description = QStringLiteral(KARTAVO_DESCRIPTION);
     Info.Version = QStringLiteral(KARTAVO_VERSION);
-    Info.InternalName = QFileInfo(Own).completeBaseName();
     return true;
 }
 
@@ -191,20 +185,8 @@ QString GetKnownFolder(int CSIDL)
         if (P.isEmpty() || !QFileInfo(P).isDir())
             P = QDir::homePath();
         break;
-    case csidlMyMusic:
-        P = ExistingFolder(QStandardPaths::writableLocation(QStandardPaths::MusicLocation));
-        break;
-    case csidlMyVideo:
-        P = ExistingFolder(QStandardPaths::writableLocation(QStandardPaths::MoviesLocation));
-        break;
     case csidlAppData:
         P = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
-        break;
-    case csidlLocalAppData:
-        P = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
-        break;
-    case csidlInternetCache:
-        P = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
         break;
     case csidlMyPictures:
         P = ExistingFolder(QStandardPaths::writableLocation(QStandardPaths::PicturesLocation));
@@ -281,24 +263,4 @@ int RecycleFolder(QObject *Owner, const QString &Folder, bool AllowUndo, bool No
         return seBadArgument;
     const QString F = Folder.endsWith(Delim) ? Folder : Folder + Delim;
     return ShellItemOperation(Owner, F, QString(), Flags, soDelete);
-}
-
-int ShellFileOperation(QObject *Owner, const QString &From, const QString &To, unsigned Flags, int Operation,
-                       const QString &ProgressTitle)
-{
-    Q_UNUSED(ProgressTitle);   // the operations here are quick; no progress window
-    return ShellItemOperation(Owner, From, To, Flags, Operation);
-}
-
-int RecycleFolderClassic(QObject *Owner, const QString &Folder, const QString &ProgressTitle, bool AllowUndo,
-                         bool NoErrorUI)
-{
-    unsigned Flags = foMultiDestFiles | foNoConfirmation | foNoConnectedElements;
-    if (AllowUndo)
-        Flags |= foAllowUndo;
-    if (NoErrorUI)
-        Flags |= foNoErrorUI;
-    if (Folder.isEmpty())
-        return seBadArgument;
-    return ShellFileOperation(Owner, Folder, QString(), Flags, soDelete, ProgressTitle);
 }

@@ -19,15 +19,10 @@ bool IsRealDirEntry(const QString &Name);            // false for "." and ".."
 
 // ---- Version caption ----
 struct TFileVersionInfo {
-    QString Company;
     QString Description;
     QString Version;
-    QString InternalName;
-    QString Copyright;
-    QString Comments;
 };
 
-bool VersionInfoAvailable();
 // True for the running program's own executable, whose version is built in.
 bool ReadFileVersionInfo(const QString &FileName, TFileVersionInfo &Info);
 // "Kartavo (Vers. 3.3.1)"; Title + " (Vers. " + DefaultVersion + ")" without version info.
@@ -37,11 +32,7 @@ QString VersionCaption(const QString &FileName, const QString &Title, const QStr
 // Folder numbers understood by GetKnownFolder.
 constexpr int csidlDesktop = 0;
 constexpr int csidlPersonal = 5;        // documents folder (home folder when there is none)
-constexpr int csidlMyMusic = 13;
-constexpr int csidlMyVideo = 14;
 constexpr int csidlAppData = 26;        // per-user configuration folder (~/.config)
-constexpr int csidlLocalAppData = 28;   // per-user data folder (~/.local/share)
-constexpr int csidlInternetCache = 32;  // per-user cache folder (~/.cache)
 constexpr int csidlMyPictures = 39;
 constexpr int csidlProfile = 40;        // home folder
 
@@ -54,8 +45,7 @@ bool ReadShellLink(const QString &LinkFile, QString &Target, QString &Arguments,
                    QString &Description, bool &RunAs);
 bool ReadShellLink(const QString &LinkFile, QString &Target);
 
-// Flags of ShellItemOperation / ShellFileOperation.
-constexpr unsigned foMultiDestFiles = 0x0001;
+// Flags of ShellItemOperation.
 constexpr unsigned foNoConfirmation = 0x0010;
 constexpr unsigned foAllowUndo = 0x0040;       // delete = move to the desktop's trash
 constexpr unsigned foNoErrorUI = 0x0400;
@@ -77,7 +67,3 @@ constexpr int seBadArgument = 3;   // empty or root path, unknown operation
 int ShellItemOperation(QObject *Owner, const QString &Source, const QString &Target, unsigned Flags,
                        int Operation);
 int RecycleFolder(QObject *Owner, const QString &Folder, bool AllowUndo, bool NoErrorUI);
-int ShellFileOperation(QObject *Owner, const QString &From, const QString &To, unsigned Flags, int Operation,
-                       const QString &ProgressTitle);
-int RecycleFolderClassic(QObject *Owner, const QString &Folder, const QString &ProgressTitle, bool AllowUndo,
-                         bool NoErrorUI);

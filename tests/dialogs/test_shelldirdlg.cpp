@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 #include <gtest/gtest.h>
 
 #include "WhenShown.h"
@@ -272,7 +273,10 @@ TEST(ShellDirDialog, ExecuteReturnsTheFolderWithATrailingDelimiter)
             if (!c.home.isEmpty()) {
                 EXPECT_EQ(d->spbHome->toolTip(), "Standard: " + c.home);
             }
-            EXPECT_FALSE(d->spbNetwork->isVisible());
+            // No network neighbourhood is offered.
+            for (const QToolButton *b : d->findChildren<QToolButton *>()) {
+                EXPECT_FALSE(b->isVisible() && b->text() == "Netzwerk");
+            }
             c.act(d);
         });
         const QString in = c.ok ? c.dir : c.dir;
