@@ -119,7 +119,7 @@ void TMosaForm::LoadBtnClick()
 void TMosaForm::LoadDataListClick(const QString &FileName)
 {
     if (!QFileInfo(FileName).isFile()) {
-        InfoDialog(QStringLiteral("Datei:") + FileName + QStringLiteral(" nicht gefunden!"));
+        InfoDialog(SheetFileMissingText(FileName));
         FileList->RemString(FileName);
         return;
     }

@@ -70,12 +70,9 @@ namespace {
 
 TNumMode modeOfPrefix(QChar C)
 {
-    if (C == QLatin1Char('$'))
-        return nmHex;
-    if (C == QLatin1Char('%'))
-        return nmOctal;
-    if (C == QLatin1Char('!'))
-        return nmBin;
+    for (const TNumMode mode : {nmHex, nmOctal, nmBin})
+        if (C == NumModePrefix(mode))
+            return mode;
     return nmDecimal;
 }
 
@@ -163,19 +160,7 @@ qint64 TNumberEdit::GetValue()
 
 QString TNumberEdit::formatPart(qint64 V, int Digits) const
 {
-    switch (FNumMode) {
-    case nmDecimal:
-        return DecStr(Digits, FGroupDigits, false, V);
-    case nmZeroDec:
-        return DecStr(Digits, FGroupDigits, true, V);
-    case nmHex:
-        return (FPrefix ? QStringLiteral("$") : QString()) + HexStr(V, Digits, FGroupDigits);
-    case nmOctal:
-        return (FPrefix ? QStringLiteral("%") : QString()) + OctStr(V, Digits, FGroupDigits);
-    case nmBin:
-        return (FPrefix ? QStringLiteral("!") : QString()) + BinStr(V, Digits, FGroupDigits);
-    }
-    return QString();
+    return NumModeStr(FNumMode, V, Digits, FGroupDigits, FPrefix);
 }
 
 QString TNumberEdit::FormatValue(qint64 V) const
@@ -293,44 +278,32 @@ TRangeEdit::TRangeEdit(QWidget *Parent) : TNumberEdit(Parent)
     Reshow();
 }
 
-qint64 TRangeEdit::clamp(qint64 V) const
-{
-    if (FMinValue == FMaxValue)
-        return V;
-    if (V < FMinValue)
-        return FMinValue;
-    if (V > FMaxValue)
-        return FMaxValue;
-    return V;
-}
-
 void TRangeEdit::SetValue(qint64 V)
 {
-    TNumberEdit::SetValue(clamp(V));
+    TNumberEdit::SetValue(FRange.Clamp(V));
 }
 
 bool TRangeEdit::CheckRange(qint64 V)
 {
-    const bool ok = FMinValue == FMaxValue || (FMinValue <= V && V <= FMaxValue);
-    FRangeError = !ok;
-    return ok;
+    FRangeError = !FRange.Contains(V);
+    return !FRangeError;
 }
 
 void TRangeEdit::SetMinValue(qint64 Value)
 {
-    FMinValue = Value;
+    FRange.Min = Value;
     Reshow();
 }
 
 void TRangeEdit::SetMaxValue(qint64 Value)
 {
-    FMaxValue = Value;
+    FRange.Max = Value;
     Reshow();
 }
 
 QString TRangeEdit::RangeErrorMessage() const
 {
-    return EUserRangeError(qint32(FMinValue), qint32(FMaxValue), FNumMode).Message();
+    return EUserRangeError(qint32(FRange.Min), qint32(FRange.Max), FNumMode).Message();
 }
 
 void TRangeEdit::focusOutEvent(QFocusEvent *Event)
@@ -477,51 +450,32 @@ TFloatRangeEdit::TFloatRangeEdit(QWidget *Parent) : TFloatEdit(Parent)
     Reshow();
 }
 
-bool TFloatRangeEdit::SameValue(double A, double B)
-{
-    const double tolerance = std::max(std::min(std::fabs(A), std::fabs(B)) * 1e-16, 1e-16);
-    return std::fabs(A - B) <= tolerance;
-}
-
-double TFloatRangeEdit::clamp(double X) const
-{
-    if (SameValue(FMinValue, FMaxValue))
-        return X;
-    if (X < FMinValue && !SameValue(X, FMinValue))
-        return FMinValue;
-    if (X > FMaxValue && !SameValue(X, FMaxValue))
-        return FMaxValue;
-    return X;
-}
-
 void TFloatRangeEdit::SetValue(double X)
 {
-    TFloatEdit::SetValue(clamp(X));
+    TFloatEdit::SetValue(FRange.Clamp(X));
 }
 
 bool TFloatRangeEdit::CheckRange(double X)
 {
-    const bool ok = SameValue(FMinValue, FMaxValue)
-                    || ((X >= FMinValue || SameValue(X, FMinValue)) && (X <= FMaxValue || SameValue(X, FMaxValue)));
-    FRangeError = !ok;
-    return ok;
+    FRangeError = !FRange.Contains(X);
+    return !FRangeError;
 }
 
 void TFloatRangeEdit::SetMinValue(double Value)
 {
-    FMinValue = Value;
+    FRange.Min = Value;
     Reshow();
 }
 
 void TFloatRangeEdit::SetMaxValue(double Value)
 {
-    FMaxValue = Value;
+    FRange.Max = Value;
     Reshow();
 }
 
 QString TFloatRangeEdit::RangeText() const
 {
-    return FloatRangeText(FMinValue, FMaxValue, FFloatFormat, FDigits, FDecimal);
+    return FloatRangeText(FRange.Min, FRange.Max, FFloatFormat, FDigits, FDecimal);
 }
 
 void TFloatRangeEdit::focusOutEvent(QFocusEvent *Event)
@@ -532,7 +486,7 @@ void TFloatRangeEdit::focusOutEvent(QFocusEvent *Event)
     if (FRangeCheck && !CheckRange(FValue)) {
         ErrorBeep();
         KeepFocus();
-        ShowUserError(EUserFloatRangeError(FMinValue, FMaxValue, FFloatFormat, FDigits, FDecimal).Message());
+        ShowUserError(EUserFloatRangeError(FRange.Min, FRange.Max, FFloatFormat, FDigits, FDecimal).Message());
         return;
     }
     SetValue(FValue);

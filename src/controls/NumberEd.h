@@ -1,6 +1,7 @@
 #pragma once
 #include "util/FloatFieldFormat.h"
 #include "util/NumberUtils.h"
+#include "controls/NumberRange.h"
 #include "controls/RangeErrors.h"
 
 #include <QLineEdit>
@@ -110,9 +111,9 @@ public:
     // Also sets RangeError to the opposite.
     bool CheckRange(qint64 V);
 
-    qint64 MinValue() const { return FMinValue; }
+    qint64 MinValue() const { return FRange.Min; }
     void SetMinValue(qint64 Value);
-    qint64 MaxValue() const { return FMaxValue; }
+    qint64 MaxValue() const { return FRange.Max; }
     void SetMaxValue(qint64 Value);
     bool RangeCheck() const { return FRangeCheck; }
     void SetRangeCheck(bool Value) { FRangeCheck = Value; }
@@ -124,10 +125,7 @@ protected:
     void focusOutEvent(QFocusEvent *Event) override;
 
 private:
-    qint64 clamp(qint64 V) const;
-
-    qint64 FMinValue = 0;
-    qint64 FMaxValue = 100;
+    TNumberRange<qint64> FRange{0, 100};
     bool FRangeError = false;
     bool FRangeCheck = true;
 };
@@ -190,9 +188,9 @@ public:
     void SetValue(double X) override;
     bool CheckRange(double X);
 
-    double MinValue() const { return FMinValue; }
+    double MinValue() const { return FRange.Min; }
     void SetMinValue(double Value);
-    double MaxValue() const { return FMaxValue; }
+    double MaxValue() const { return FRange.Max; }
     void SetMaxValue(double Value);
     bool RangeCheck() const { return FRangeCheck; }
     void SetRangeCheck(bool Value) { FRangeCheck = Value; }
@@ -201,16 +199,13 @@ public:
     QString RangeText() const;
 
     // a and b count as equal within the tolerance.
-    static bool SameValue(double A, double B);
+    static bool SameValue(double A, double B) { return SameNumber(A, B); }
 
 protected:
     void focusOutEvent(QFocusEvent *Event) override;
 
 private:
-    double clamp(double X) const;
-
-    double FMinValue = 0.0;
-    double FMaxValue = 100.0;
+    TNumberRange<double> FRange{0.0, 100.0};
     bool FRangeError = false;
     bool FRangeCheck = true;
 };

@@ -6,18 +6,9 @@ const QString RangeCheckText = QStringLiteral("Fehler bei Bereichsprüfung");
 
 QString radixText(qint32 Value, TNumMode NumMode)
 {
-    switch (NumMode) {
-    case nmHex:
-        return QStringLiteral("$") + HexStr(Value, 1, 0);
-    case nmOctal:
-        return QStringLiteral("%") + OctStr(Value, 1, 0);
-    case nmBin:
-        return QStringLiteral("!") + BinStr(Value, 1, 0);
-    case nmDecimal:
-    case nmZeroDec:
-        break;
-    }
-    return QString::number(Value);
+    if (NumMode == nmDecimal || NumMode == nmZeroDec)
+        return QString::number(Value);
+    return NumModeStr(NumMode, Value, 1, 0, true);
 }
 
 } // namespace

@@ -223,7 +223,7 @@ int main(int argc, char **argv)
 
     const QFileInfo sheetInfo(opt.Sheet);
     if (!sheetInfo.exists()) {
-        Say(QStringLiteral("Datei:") + opt.Sheet + QStringLiteral(" nicht gefunden!"));
+        Say(SheetFileMissingText(opt.Sheet));
         return ExitIncomplete;
     }
     if (!sheetInfo.isFile() || !sheetInfo.isReadable()) {

@@ -168,7 +168,7 @@ void LoadFrom(const TIniFile &ini, const QString &FileName, TSheet &sheet, TShee
 QString FileProblem(const QString &FileName)
 {
     if (!QFileInfo(FileName).isFile())
-        return QStringLiteral("Datei:") + FileName + QStringLiteral(" nicht gefunden!");
+        return SheetFileMissingText(FileName);
     if (TooLarge(FileName))
         return QStringLiteral("Blattdatei zu groß: ") + FileName;
     return QString();
@@ -206,6 +206,11 @@ void LoadSheet(const QString &FileName, TSheet &sheet, TSheetFileContext &contex
     // Too large a file reads as an unreadable one: as an empty sheet.
     const TIniFile ini(TooLarge(FileName) ? QString() : FileName);
     LoadFrom(ini, FileName, sheet, context, measure);
+}
+
+QString SheetFileMissingText(const QString &FileName)
+{
+    return QStringLiteral("Datei:") + FileName + QStringLiteral(" nicht gefunden!");
 }
 
 QString SheetFileProblem(const QString &FileName)

@@ -35,6 +35,8 @@ void LoadSheet(const QString &FileName, TSheet &sheet, TSheetFileContext &contex
 // dropped. A file picked by mistake is refused, so that a later save cannot
 // write over it.
 QString SheetFileProblem(const QString &FileName);
+// "Datei:NAME nicht gefunden!", the words of window and batch printer alike.
+QString SheetFileMissingText(const QString &FileName);
 
 // SheetFileProblem and LoadSheet on one reading of the file: the problem, with
 // the sheet left as it was, or empty when the file is loaded.

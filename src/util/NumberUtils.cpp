@@ -634,9 +634,19 @@ QString PadLeft(const QString &Text, QChar PadChar, int Len)
     return R;
 }
 
+namespace {
+
+// The low 32 bits of Value in Base, zero-padded to Digits, in groups of GroupLen.
+QString RadixDigits(qint64 Value, int Base, int Digits, int GroupLen)
+{
+    return GroupChars(PadLeft(UnsignedText(quint32(Value), Base), QChar('0'), Digits), GroupLen, QChar(' '));
+}
+
+} // namespace
+
 void HexStr(qint64 Value, int Digits, int GroupLen, QString &Result)
 {
-    Result = GroupChars(PadLeft(UnsignedText(quint32(Value), 16), QChar('0'), Digits), GroupLen, QChar(' '));
+    Result = RadixDigits(Value, 16, Digits, GroupLen);
 }
 
 QString HexStr(qint64 Value, int Digits, int GroupLen)
@@ -661,7 +671,7 @@ QString DecStr(int Width, int GroupLen, bool ZeroPad, qint64 Value)
 
 void OctStr(qint64 Value, int Digits, int GroupLen, QString &Result)
 {
-    Result = GroupChars(PadLeft(UnsignedText(quint32(Value), 8), QChar('0'), Digits), GroupLen, QChar(' '));
+    Result = RadixDigits(Value, 8, Digits, GroupLen);
 }
 
 QString OctStr(qint64 Value, int Digits, int GroupLen)
@@ -673,7 +683,7 @@ QString OctStr(qint64 Value, int Digits, int GroupLen)
 
 void BinStr(qint64 Value, int Digits, int GroupLen, QString &Result)
 {
-    Result = GroupChars(PadLeft(UnsignedText(quint32(Value), 2), QChar('0'), Digits), GroupLen, QChar(' '));
+    Result = RadixDigits(Value, 2, Digits, GroupLen);
 }
 
 QString BinStr(qint64 Value, int Digits, int GroupLen)
@@ -681,6 +691,31 @@ QString BinStr(qint64 Value, int Digits, int GroupLen)
     QString R;
     BinStr(Value, Digits, GroupLen, R);
     return R;
+}
+
+QChar NumModePrefix(TNumMode Mode)
+{
+    switch (Mode) {
+    case nmHex:
+        return QChar('$');
+    case nmOctal:
+        return QChar('%');
+    case nmBin:
+        return QChar('!');
+    case nmDecimal:
+    case nmZeroDec:
+        break;
+    }
+    return QChar();
+}
+
+QString NumModeStr(TNumMode Mode, qint64 Value, int Digits, int GroupLen, bool Prefix)
+{
+    const int bases[] = {10, 16, 8, 2, 10}; // in the order of TNumMode
+    if (Mode == nmDecimal || Mode == nmZeroDec)
+        return DecStr(Digits, GroupLen, Mode == nmZeroDec, Value);
+    const QString digits = RadixDigits(Value, bases[Mode], Digits, GroupLen);
+    return Prefix ? NumModePrefix(Mode) + digits : digits;
 }
 
 bool TryHexToInt(const QString &Text, qint64 &Value)

@@ -75,6 +75,12 @@ void OctStr(qint64 Value, int Digits, int GroupLen, QString &Result);
 QString OctStr(qint64 Value, int Digits, int GroupLen);
 void BinStr(qint64 Value, int Digits, int GroupLen, QString &Result);
 QString BinStr(qint64 Value, int Digits, int GroupLen);
+// The prefix of a number written in Mode: '$' hexadecimal, '%' octal, '!' binary;
+// none (a null character) for the decimal modes.
+QChar NumModePrefix(TNumMode Mode);
+// Value written in Mode with at least Digits digits in groups of GroupLen, behind
+// its prefix when Prefix is set; nmZeroDec pads with zeros, nmDecimal with blanks.
+QString NumModeStr(TNumMode Mode, qint64 Value, int Digits, int GroupLen, bool Prefix);
 bool TryHexToInt(const QString &Text, qint64 &Value);
 bool TryOctToInt(const QString &Text, qint64 &Value);
 bool TryBinToInt(const QString &Text, qint64 &Value);

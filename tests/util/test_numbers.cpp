@@ -248,6 +248,34 @@ TEST_F(Numbers, IntegerTextInRadixes)
     EXPECT_EQ(DecStr(0, 3, false, -1234567), "-1 234 567");
 }
 
+// One writer for the number fields and their range messages: the radix, the
+// prefix and the padding follow the mode.
+TEST_F(Numbers, WritingIntegersByNumberMode)
+{
+    struct Case {
+        const char *Name;
+        TNumMode Mode;
+        qint64 Value;
+        int Digits;
+        int GroupLen;
+        bool Prefix;
+        const char *Expected;
+    } Cases[] = {
+        {"hex with prefix", nmHex, 0x1ab, 4, 0, true, "$01AB"},
+        {"hex grouped, no prefix", nmHex, 0x1ab, 8, 4, false, "0000 01AB"},
+        {"octal with prefix", nmOctal, 8, 1, 0, true, "%10"},
+        {"binary with prefix", nmBin, 5, 4, 0, true, "!0101"},
+        {"binary of a negative value", nmBin, -1, 0, 8, false, "11111111 11111111 11111111 11111111"},
+        {"decimal ignores the prefix", nmDecimal, -42, 5, 0, true, "  -42"},
+        {"zero-padded decimal", nmZeroDec, 1234, 6, 3, false, "001 234"},
+    };
+    for (const Case &c : Cases)
+        EXPECT_EQ(NumModeStr(c.Mode, c.Value, c.Digits, c.GroupLen, c.Prefix), QString::fromLatin1(c.Expected))
+            << c.Name;
+    EXPECT_EQ(NumModePrefix(nmOctal), QChar('%'));
+    EXPECT_TRUE(NumModePrefix(nmZeroDec).isNull());
+}
+
 TEST_F(Numbers, ReadingIntegersInRadixes)
 {
     struct Case {
