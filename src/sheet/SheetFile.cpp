@@ -41,8 +41,8 @@ uint16_t FontValue(const TIniSectionKeys &keys, const char *key, uint16_t Defaul
     return v >= 0 && v <= 0xFFFF ? static_cast<uint16_t>(v) : Default;
 }
 
-// The box sections numbered 1..count that the file holds, in number order.
-// Only sections that exist cost time, however large "Count" is.
+} // namespace
+
 std::vector<std::pair<int, QString>> BoxSections(const TIniFile &ini, int count)
 {
     const QString prefix = QStringLiteral("Frame");
@@ -61,6 +61,8 @@ std::vector<std::pair<int, QString>> BoxSections(const TIniFile &ini, int count)
                 found.end());
     return found;
 }
+
+namespace {
 
 // A page number below 1 is damaged and means the first.
 int PageValue(int page) { return page >= 1 ? page : 1; }
@@ -101,6 +103,63 @@ void ReadTurnKeys(const TIniSectionKeys &keys, TEPSBox &box)
 
 QString FrameSection(int n) { return QStringLiteral("Frame") + IntToStrZero(2, n); }
 
+void WriteFrameSection(TIniFile &ini, const QString &section, const TEPSBox &box, const QString &sheetFile)
+{
+    ini.EraseSection(section);
+    ini.WriteString(section, QStringLiteral("Name"),
+                    box.BoxTyp == btText ? box.PSBoxName : SheetPictureName(box.PSBoxName, sheetFile));
+    ini.WriteInteger(section, QStringLiteral("BBox"), box.BoxTyp);
+    ini.WriteString(section, QStringLiteral("XOrigin"), StoredLengthText(box.Orig.X));
+    ini.WriteString(section, QStringLiteral("YOrigin"), StoredLengthText(box.Orig.Y));
+    ini.WriteString(section, QStringLiteral("XOffset"), StoredLengthText(box.Offs.X));
+    ini.WriteString(section, QStringLiteral("YOffset"), StoredLengthText(box.Offs.Y));
+    ini.WriteString(section, QStringLiteral("XSize"), StoredLengthText(box.Size.X));
+    ini.WriteString(section, QStringLiteral("YSize"), StoredLengthText(box.Size.Y));
+    // Only where it is not the first: files of single pages stay as they were.
+    if (box.Page > 1)
+        ini.WriteInteger(section, QStringLiteral("Page"), box.Page);
+    if (HasFontKeys(box.BoxTyp)) {
+        ini.WriteInteger(section, QStringLiteral("FontType"), box.BFont.PSFontTyp);
+        ini.WriteInteger(section, QStringLiteral("FontSize"), box.BFont.PSSize);
+        ini.WriteInteger(section, QStringLiteral("FontStyle"), box.BFont.PSStyle);
+        ini.WriteInteger(section, QStringLiteral("FontColor"), static_cast<int>(box.BFont.PSColor));
+    }
+    WriteTurnKeys(ini, section, box);
+}
+
+std::unique_ptr<TEPSBox> ReadFrameSection(const TIniSectionKeys &keys, const QString &sheetFile,
+                                          const TSheetFileContext &context, const TTextMeasure &measure,
+                                          const TFPoint &boxSize)
+{
+    const QString name = keys.ReadString("Name", QString());
+    if (name.isEmpty())
+        return nullptr;
+    auto box = std::make_unique<TEPSBox>(boxSize);
+    box->BoxTyp = ToBoxTyp(keys.ReadInteger("BBox", btDefault));
+    box->PSBoxName = box->BoxTyp == btText ? name : ResolvePictureName(name, sheetFile, context.ArbPfad);
+    if (box->PSBoxName.isEmpty())
+        return nullptr;
+    box->Orig.X = CmValue(keys, "XOrigin", 0.0);
+    box->Orig.Y = CmValue(keys, "YOrigin", 0.0);
+    box->Offs.X = CmValue(keys, "XOffset", 0.0);
+    box->Offs.Y = CmValue(keys, "YOffset", 0.0);
+    box->Size.X = CmValue(keys, "XSize", boxSize.X);
+    box->Size.Y = CmValue(keys, "YSize", boxSize.Y);
+    box->Page = PageValue(keys.ReadInteger("Page", 1));
+    if (HasFontKeys(box->BoxTyp)) {
+        const TPSFont &def = context.TextFont;
+        box->BFont.PSFontTyp = FontValue(keys, "FontType", def.PSFontTyp);
+        box->BFont.PSSize = FontValue(keys, "FontSize", def.PSSize);
+        box->BFont.PSStyle = FontValue(keys, "FontStyle", def.PSStyle);
+        box->BFont.PSColor = static_cast<uint32_t>(keys.ReadInteger("FontColor", static_cast<int>(def.PSColor)));
+        if (measure)
+            box->Size = measure(box->PSBoxName, box->BFont);
+    }
+    ReadTurnKeys(keys, *box);
+    return box;
+}
+
+
 namespace {
 
 void LoadFrom(const TIniFile &ini, const QString &FileName, TSheet &sheet, TSheetFileContext &context,
@@ -132,32 +191,9 @@ void LoadFrom(const TIniFile &ini, const QString &FileName, TSheet &sheet, TShee
 
     const QString sheetFile = QFileInfo(FileName).absoluteFilePath();
     for (const auto &[n, section] : BoxSections(ini, count)) {
-        const TIniSectionKeys keys = ini.Keys(section);
-        const QString name = keys.ReadString("Name", QString());
-        if (name.isEmpty())
+        std::unique_ptr<TEPSBox> box = ReadFrameSection(ini.Keys(section), sheetFile, context, measure, sheet.BoxSize);
+        if (!box)
             continue;
-        auto box = std::make_unique<TEPSBox>(sheet.BoxSize);
-        box->BoxTyp = ToBoxTyp(keys.ReadInteger("BBox", btDefault));
-        box->PSBoxName = box->BoxTyp == btText ? name : ResolvePictureName(name, sheetFile, context.ArbPfad);
-        if (box->PSBoxName.isEmpty())
-            continue;
-        box->Orig.X = CmValue(keys, "XOrigin", 0.0);
-        box->Orig.Y = CmValue(keys, "YOrigin", 0.0);
-        box->Offs.X = CmValue(keys, "XOffset", 0.0);
-        box->Offs.Y = CmValue(keys, "YOffset", 0.0);
-        box->Size.X = CmValue(keys, "XSize", sheet.BoxSize.X);
-        box->Size.Y = CmValue(keys, "YSize", sheet.BoxSize.Y);
-        box->Page = PageValue(keys.ReadInteger("Page", 1));
-        if (HasFontKeys(box->BoxTyp)) {
-            const TPSFont &def = context.TextFont;
-            box->BFont.PSFontTyp = FontValue(keys, "FontType", def.PSFontTyp);
-            box->BFont.PSSize = FontValue(keys, "FontSize", def.PSSize);
-            box->BFont.PSStyle = FontValue(keys, "FontStyle", def.PSStyle);
-            box->BFont.PSColor = static_cast<uint32_t>(keys.ReadInteger("FontColor", static_cast<int>(def.PSColor)));
-            if (measure)
-                box->Size = measure(box->PSBoxName, box->BFont);
-        }
-        ReadTurnKeys(keys, *box);
         const QString key = box->PSBoxName;
         sheet.EPSList.Add(key, std::move(box));
     }
@@ -251,30 +287,8 @@ bool SaveSheet(const QString &FileName, TSheet &sheet, const TSheetFileContext &
     ini.WriteString(Global, QStringLiteral("PrintDir"), context.PrtPfad);
 
     const QString sheetFile = QFileInfo(FileName).absoluteFilePath();
-    for (int i = 0; i < sheet.EPSList.Count(); ++i) {
-        const TEPSBox &box = *sheet.EPSList.Boxes(i);
-        const QString section = FrameSection(i + 1);
-        ini.EraseSection(section);
-        ini.WriteString(section, QStringLiteral("Name"),
-                        box.BoxTyp == btText ? box.PSBoxName : SheetPictureName(box.PSBoxName, sheetFile));
-        ini.WriteInteger(section, QStringLiteral("BBox"), box.BoxTyp);
-        ini.WriteString(section, QStringLiteral("XOrigin"), StoredLengthText(box.Orig.X));
-        ini.WriteString(section, QStringLiteral("YOrigin"), StoredLengthText(box.Orig.Y));
-        ini.WriteString(section, QStringLiteral("XOffset"), StoredLengthText(box.Offs.X));
-        ini.WriteString(section, QStringLiteral("YOffset"), StoredLengthText(box.Offs.Y));
-        ini.WriteString(section, QStringLiteral("XSize"), StoredLengthText(box.Size.X));
-        ini.WriteString(section, QStringLiteral("YSize"), StoredLengthText(box.Size.Y));
-        // Only where it is not the first: files of single pages stay as they were.
-        if (box.Page > 1)
-            ini.WriteInteger(section, QStringLiteral("Page"), box.Page);
-        if (HasFontKeys(box.BoxTyp)) {
-            ini.WriteInteger(section, QStringLiteral("FontType"), box.BFont.PSFontTyp);
-            ini.WriteInteger(section, QStringLiteral("FontSize"), box.BFont.PSSize);
-            ini.WriteInteger(section, QStringLiteral("FontStyle"), box.BFont.PSStyle);
-            ini.WriteInteger(section, QStringLiteral("FontColor"), static_cast<int>(box.BFont.PSColor));
-        }
-        WriteTurnKeys(ini, section, box);
-    }
+    for (int i = 0; i < sheet.EPSList.Count(); ++i)
+        WriteFrameSection(ini, FrameSection(i + 1), *sheet.EPSList.Boxes(i), sheetFile);
     if (!ini.UpdateFile()) {
         error = ini.LastError();
         return false;

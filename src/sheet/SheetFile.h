@@ -3,7 +3,13 @@
 #include "sheet/SheetTypes.h"
 #include <QString>
 #include <functional>
+#include <memory>
+#include <utility>
+#include <vector>
 
+class TEPSBox;
+class TIniFile;
+class TIniSectionKeys;
 class TSheet;
 
 // Width and height (cm) of a text in the screen font that stands for its
@@ -51,3 +57,18 @@ bool SaveSheet(const QString &FileName, TSheet &sheet, const TSheetFileContext &
 
 // "Frame01" ... "Frame99", "Frame100".
 QString FrameSection(int n);
+
+// One box's frame section, as the sheet file reads and writes it (the clipboard too).
+// Writing replaces the section; a picture in SheetFile's folder or below it is named
+// relative to it, any other (and every one where SheetFile is empty) absolute.
+void WriteFrameSection(TIniFile &ini, const QString &Section, const TEPSBox &Box, const QString &SheetFile);
+// The box a section describes, or null when it names none (a picture name that
+// ResolvePictureName cannot make absolute names none). Damaged values take their
+// defaults; a text is measured anew when measure is given.
+std::unique_ptr<TEPSBox> ReadFrameSection(const TIniSectionKeys &keys, const QString &SheetFile,
+                                          const TSheetFileContext &context, const TTextMeasure &measure,
+                                          const TFPoint &BoxSize);
+
+// The box sections numbered 1..Count that ini holds, by number and name, in number
+// order. Only sections that exist cost time, however large Count is.
+std::vector<std::pair<int, QString>> BoxSections(const TIniFile &ini, int Count);

@@ -574,6 +574,23 @@ TIniFile::TIniFile(const QString &FileName) : FFileName(FileName), FData(std::ma
     FData->Parse();
 }
 
+TIniFile::TIniFile(TFromText, QByteArray Text) : FData(std::make_unique<TIniFileData>())
+{
+    if (Text.size() > MaxIniFileSize) {
+        FData->ReadFailed = true;
+        FData->ReadError = QStringLiteral("Daten zu groß");
+        FData->Sections.emplace_back();
+        return;
+    }
+    FData->Text = DecodeIniText(std::move(Text));
+    if (FData->Text.size() >= qsizetype(AddedBit)) {
+        FData->Text.clear();
+        FData->ReadFailed = true;
+        FData->ReadError = QStringLiteral("Daten zu groß");
+    }
+    FData->Parse();
+}
+
 TIniFile::~TIniFile() = default;
 
 const QString &TIniFile::FileName() const
@@ -832,6 +849,19 @@ bool TIniFile::UpdateFile()
                                                   : QStringLiteral("Fehler beim Lesen von ") + FFileName;
         return false;
     }
+    const QByteArray Out = Contents();
+    // Not QSaveFile: its commit() reports success when the buffered bytes
+    // found the disk full.
+    TFileReplace File(FFileName);
+    if (!File.Write(Out) || !File.Commit()) {
+        FLastError = File.ErrorMessage();
+        return false;
+    }
+    return true;
+}
+
+QByteArray TIniFile::Contents() const
+{
     QByteArray Out;
     Out.reserve(FData->Text.size() + FData->Added.size() + 64);
     auto put = [&](const TIniLine &L) {
@@ -853,14 +883,7 @@ bool TIniFile::UpdateFile()
     // mark of its own before it, or the next reader would take it for the mark.
     if (Out.startsWith(Utf8Bom))
         Out.prepend(Utf8Bom);
-    // Not QSaveFile: its commit() reports success when the buffered bytes
-    // found the disk full.
-    TFileReplace File(FFileName);
-    if (!File.Write(Out) || !File.Commit()) {
-        FLastError = File.ErrorMessage();
-        return false;
-    }
-    return true;
+    return Out;
 }
 
 QString TIniFile::LastError() const

@@ -40,6 +40,12 @@ class TIniFile
 {
 public:
     explicit TIniFile(const QString &FileName); // reads the file if it exists; a missing/unreadable file = empty
+    // Text that is no file (the clipboard's): read as a file's bytes are, held in memory;
+    // Contents() gives it back with the writes. UpdateFile() has no file to write.
+    struct TFromText
+    {
+    };
+    TIniFile(TFromText, QByteArray Text);
     ~TIniFile();                                // does not write
     TIniFile(const TIniFile &) = delete;
     TIniFile &operator=(const TIniFile &) = delete;
@@ -64,6 +70,8 @@ public:
     void EraseSection(const QString &Section);
     void DeleteKey(const QString &Section, const QString &Ident);
     bool UpdateFile();
+    // The text as UpdateFile() writes it.
+    QByteArray Contents() const;
     QString LastError() const;
     // Why an existing file could not be read (then it reads as empty), or empty.
     QString ReadError() const;
