@@ -158,3 +158,13 @@ bool SizeBoxesAlike(TEPSList &List, const std::vector<int> &Indices, bool Width)
 std::vector<int> BoxesToFront(TEPSList &List, const std::vector<int> &Indices) { return Reordered(List, Indices, true); }
 
 std::vector<int> BoxesToBack(TEPSList &List, const std::vector<int> &Indices) { return Reordered(List, Indices, false); }
+
+bool DeleteBoxes(TEPSList &List, const std::vector<int> &Indices)
+{
+    std::vector<int> doomed = Valid(List, Indices);
+    std::sort(doomed.begin(), doomed.end());
+    // From the back, so that the indices still to go keep their boxes.
+    for (auto it = doomed.rbegin(); it != doomed.rend(); ++it)
+        List.Delete(*it);
+    return !doomed.empty();
+}

@@ -34,3 +34,6 @@ bool SizeBoxesAlike(TEPSList &List, const std::vector<int> &Indices, bool Width)
 // they have then, in the order of Indices.
 std::vector<int> BoxesToFront(TEPSList &List, const std::vector<int> &Indices);
 std::vector<int> BoxesToBack(TEPSList &List, const std::vector<int> &Indices);
+
+// Removes the boxes from the list; whether there was one.
+bool DeleteBoxes(TEPSList &List, const std::vector<int> &Indices);

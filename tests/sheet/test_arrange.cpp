@@ -179,6 +179,17 @@ TEST(Arrange, ToFrontAndBackKeepTheOrderAmongThemselves)
     EXPECT_EQ(names(back), "bdace");
 }
 
+TEST(Arrange, DeletedBoxesLeaveTheOthersInOrder)
+{
+    TEPSList list;
+    Fill(list);
+    EXPECT_TRUE(DeleteBoxes(list, {3, 0, 3, -1, 7}));
+    ASSERT_EQ(list.Count(), 2);
+    EXPECT_EQ(BoxFrame(*list.Boxes(0)).Left, 6.0);
+    EXPECT_EQ(BoxFrame(*list.Boxes(1)).Left, 10.0);
+    EXPECT_FALSE(DeleteBoxes(list, {5}));
+}
+
 TEST(Arrange, BoundingBoxOfTheFrames)
 {
     TEPSList list;
