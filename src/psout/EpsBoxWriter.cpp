@@ -90,6 +90,12 @@ TEpsBoxResult WriteEpsBox(TWriteFileStream &out, const TEPSBox &box, const QStri
             report(problem);
         return ebMissing;
     }
+    return WriteEpsBox(out, box, source, ArbPfad, report, kinds, rewritable);
+}
+
+TEpsBoxResult WriteEpsBox(TWriteFileStream &out, const TEPSBox &box, TEpsSource &source, const QString &ArbPfad,
+                          const TJobReporter &report, TByteKinds *kinds, bool rewritable)
+{
     const int64_t boxStart = out.Position();
     const QString name = DscText(EpsDocumentName(box.PSBoxName, ArbPfad));
     // The wrapper reads the comment line with the file: the line before it

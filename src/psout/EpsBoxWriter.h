@@ -4,6 +4,7 @@
 #include <functional>
 
 class TEPSBox;
+class TEpsSource;
 class TWriteFileStream;
 struct TByteKinds;
 
@@ -36,4 +37,8 @@ QString EpsBoxClippath(const TEPSBox &box);
 // when given, learns what bytes the file holds. rewritable: out is a regular
 // file of its own, so a file whose read breaks off is taken out of it again.
 TEpsBoxResult WriteEpsBox(TWriteFileStream &out, const TEPSBox &box, const QString &ArbPfad,
+                          const TJobReporter &report, TByteKinds *kinds, bool rewritable);
+
+// The same from source, the box's file opened and its PostScript found.
+TEpsBoxResult WriteEpsBox(TWriteFileStream &out, const TEPSBox &box, TEpsSource &source, const QString &ArbPfad,
                           const TJobReporter &report, TByteKinds *kinds, bool rewritable);

@@ -4,6 +4,7 @@
 #include "util/SystemErrorText.h"
 #include "util/PathUtils.h"
 #include <QFile>
+#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -29,7 +30,7 @@ TEpsSource::~TEpsSource()
         ::close(FHandle);
 }
 
-bool TEpsSource::Open(const QString &FileName, QString &Message)
+bool TEpsSource::OpenFile(const QString &FileName, QString &Message)
 {
     Message.clear();
     // Non-blocking: a FIFO opens at once and is refused below instead of waiting for a writer.
@@ -64,10 +65,22 @@ bool TEpsSource::Open(const QString &FileName, QString &Message)
         return false;
     }
     FHead.resize(static_cast<qsizetype>(got));
-    const auto *head = reinterpret_cast<const unsigned char *>(FHead.constData());
+    FSize = size;
+    return true;
+}
 
+TPictureKind TEpsSource::Kind() const
+{
+    // The bytes ReadPictureKind looks at, no more: the same file is the same kind.
+    return SniffPictureKind(QByteArray::fromRawData(FHead.constData(), std::min<qsizetype>(FHead.size(), PictureHeadBytes)));
+}
+
+bool TEpsSource::FindPostScript(const QString &FileName, QString &Message)
+{
+    const auto *head = reinterpret_cast<const unsigned char *>(FHead.constData());
+    const qint64 size = FSize;
     TDosEpsHeader dos;
-    if (!ParseDosEpsHeader(head, got, size, dos)) {
+    if (!ParseDosEpsHeader(head, FHead.size(), size, dos)) {
         Message = DamagedDosEpsMessage(FileName);
         return false;
     }

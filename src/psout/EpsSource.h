@@ -1,4 +1,5 @@
 #pragma once
+#include "sheet/PictureKind.h"
 #include <QByteArray>
 #include <QString>
 #include <QtGlobal>
@@ -17,7 +18,19 @@ public:
     // False, with the message for the user, when FileName cannot be opened or
     // read, is no regular file, or holds no PostScript (neither "%!", after an
     // optional UTF-8 byte-order mark, nor a sound DOS EPS header).
-    bool Open(const QString &FileName, QString &Message);
+    bool Open(const QString &FileName, QString &Message)
+    {
+        return OpenFile(FileName, Message) && FindPostScript(FileName, Message);
+    }
+
+    // The two steps of Open, so that a picture of another kind is told from
+    // the same read. OpenFile: false, with the message, when the file cannot
+    // be opened or read or is no regular file.
+    bool OpenFile(const QString &FileName, QString &Message);
+    // What the first bytes hold, as ReadPictureKind tells it; after OpenFile.
+    TPictureKind Kind() const;
+    // Where the PostScript lies; false, with the message, when there is none.
+    bool FindPostScript(const QString &FileName, QString &Message);
 
     int Handle() const { return FHandle; }
     // The PostScript: the whole file (after a byte-order mark) or the section
@@ -32,6 +45,7 @@ private:
     qint64 FOffset = 0;
     qint64 FLength = 0;
     QByteArray FHead;
+    qint64 FSize = 0;
 };
 
 // "Fehler beim Lesen von " + name + ": " + why.

@@ -1,23 +1,39 @@
 #include "psout/PictureBoxes.h"
 #include "convert/PictureConversion.h"
+#include "psout/EpsSource.h"
 #include "sheet/EPSBox.h"
 #include "sheet/PictureKind.h"
 #include "sheet/PictureProbe.h"
 
-std::unique_ptr<TEPSBox> PrintedPictureBox(const TEPSBox &Box, const QString &CacheFolder, const TJobReporter &Report)
+TEpsBoxResult WritePictureBox(TWriteFileStream &out, const TEPSBox &Box, const QString &ArbPfad,
+                              const QString &CacheFolder, const TJobReporter &Report, TByteKinds *kinds,
+                              bool rewritable)
 {
-    auto printed = std::make_unique<TEPSBox>(Box.Size);
-    printed->Assign(Box);
-    const TPictureKind kind = ReadPictureKind(Box.PSBoxName);
-    // EPS files, and what cannot be read at all, go the EPS way and its messages.
-    if (kind == pkNone || IsEpsKind(kind))
-        return printed;
+    TEpsSource source;
+    QString problem;
+    if (!source.OpenFile(Box.PSBoxName, problem)) {
+        if (Report)
+            Report(problem);
+        return ebMissing;
+    }
+    const TPictureKind kind = source.Kind();
+    // EPS files, and what is no picture at all, go the EPS way and its messages.
+    if (kind == pkNone || IsEpsKind(kind)) {
+        if (!source.FindPostScript(Box.PSBoxName, problem)) {
+            if (Report)
+                Report(problem);
+            return ebMissing;
+        }
+        return WriteEpsBox(out, Box, source, ArbPfad, Report, kinds, rewritable);
+    }
     const TPictureConversion c = ConvertedPicture(Box.PSBoxName, kind, Box.Page, CacheFolder);
     if (c.EpsFile.isEmpty()) {
         if (Report)
             Report(PictureProblemMessage(Box.PSBoxName, c.Problem));
-        return nullptr;
+        return ebMissing;
     }
-    printed->PSBoxName = c.EpsFile;
-    return printed;
+    TEPSBox printed(Box.Size);
+    printed.Assign(Box);
+    printed.PSBoxName = c.EpsFile;
+    return WriteEpsBox(out, printed, ArbPfad, Report, kinds, rewritable);
 }

@@ -1,13 +1,17 @@
 #pragma once
 #include "psout/EpsBoxWriter.h"
 #include <QString>
-#include <memory>
 
 class TEPSBox;
+class TWriteFileStream;
+struct TByteKinds;
 
-// The box as the job embeds it. An EPS file is embedded itself; a picture of
-// another kind through its converted EPS (from the conversion cache in
-// CacheFolder, empty for the default), at the box's place and natural size.
-// Null, with the message reported, when the picture cannot be converted: the
-// box is left out.
-std::unique_ptr<TEPSBox> PrintedPictureBox(const TEPSBox &Box, const QString &CacheFolder, const TJobReporter &Report);
+// Embeds the picture of Box: an EPS file itself, a picture of another kind
+// through its converted EPS (from the conversion cache in CacheFolder, empty
+// for the default), at the box's place and natural size. The file is opened
+// once: the read that finds its kind is the start of the copy. A picture that
+// cannot be converted is reported and left out (ebMissing). The rest as
+// WriteEpsBox.
+TEpsBoxResult WritePictureBox(TWriteFileStream &out, const TEPSBox &Box, const QString &ArbPfad,
+                              const QString &CacheFolder, const TJobReporter &Report, TByteKinds *kinds,
+                              bool rewritable);

@@ -106,28 +106,48 @@ void WriteSetup(TWriteFileStream &out, const TSheet &sheet)
 
 bool IsEpsBox(const TEPSBox &box) { return box.BoxTyp != btText; }
 
-// The same file, by device and inode, or by the same canonical path.
-bool SameFile(const QString &a, const QString &b)
+// The target of a job, looked at once and compared with each input: the same
+// file by device and inode, or by the same canonical path. A target that does
+// not exist yet can only be an input of the same name that does not exist either.
+class TTargetIdentity
 {
-    if (a.isEmpty() || b.isEmpty())
-        return false;
-    struct stat sa, sb;
-    if (::stat(QFile::encodeName(a).constData(), &sa) == 0 && ::stat(QFile::encodeName(b).constData(), &sb) == 0)
-        return sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
-    const QFileInfo ia(a), ib(b);
-    const QString ca = ia.exists() ? ia.canonicalFilePath() : QDir::cleanPath(ia.absoluteFilePath());
-    const QString cb = ib.exists() ? ib.canonicalFilePath() : QDir::cleanPath(ib.absoluteFilePath());
-    return ca == cb;
-}
+public:
+    explicit TTargetIdentity(const QString &target) : FTarget(target)
+    {
+        FExists = !target.isEmpty() && ::stat(QFile::encodeName(target).constData(), &FStat) == 0;
+        const QFileInfo info(target);
+        FPath = info.exists() ? info.canonicalFilePath() : QDir::cleanPath(info.absoluteFilePath());
+    }
+
+    bool Is(const QString &input) const
+    {
+        if (FTarget.isEmpty() || input.isEmpty())
+            return false;
+        if (!FExists)
+            return QDir::cleanPath(QFileInfo(input).absoluteFilePath()) == FPath;
+        struct stat st;
+        if (::stat(QFile::encodeName(input).constData(), &st) == 0)
+            return st.st_dev == FStat.st_dev && st.st_ino == FStat.st_ino;
+        const QFileInfo info(input);
+        return (info.exists() ? info.canonicalFilePath() : QDir::cleanPath(info.absoluteFilePath())) == FPath;
+    }
+
+private:
+    QString FTarget;
+    bool FExists = false;
+    struct stat FStat = {};
+    QString FPath;
+};
 
 } // namespace
 
 QString TargetIsInputProblem(const QString &target, const TSheet &sheet)
 {
-    bool input = SameFile(target, sheet.BName);
+    const TTargetIdentity identity(target);
+    bool input = identity.Is(sheet.BName);
     for (int i = 0; i < sheet.EPSList.Count() && !input; ++i) {
         const TEPSBox &box = *sheet.EPSList.Boxes(i);
-        input = IsEpsBox(box) && SameFile(target, box.PSBoxName);
+        input = IsEpsBox(box) && identity.Is(box.PSBoxName);
     }
     return input ? QStringLiteral("Ausgabedatei ist zugleich Eingabe: ") + target : QString();
 }
@@ -144,12 +164,8 @@ void WriteSheetContent(TWriteFileStream &out, const TSheet &sheet, const TJobSet
         }
         // Pictures of other kinds are embedded as their converted EPS files; one
         // that cannot be converted is left out.
-        const std::unique_ptr<TEPSBox> printed = PrintedPictureBox(box, settings.ConversionFolder, report);
-        if (!printed) {
-            ++result.MissingEps;
-            continue;
-        }
-        const TEpsBoxResult r = WriteEpsBox(out, *printed, settings.ArbPfad, report, kinds, rewritable);
+        const TEpsBoxResult r
+            = WritePictureBox(out, box, settings.ArbPfad, settings.ConversionFolder, report, kinds, rewritable);
         if (r == ebMissing)
             ++result.MissingEps;
         if (r == ebReadFailed)
