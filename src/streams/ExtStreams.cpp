@@ -516,21 +516,32 @@ void ScanKindsSse2(const uint8_t *p, const uint8_t *end, bool &controls, bool &h
 #endif
 
 #if defined(__x86_64__) && defined(__GNUC__)
+// A byte is a control byte when the table of its low half and the table of its
+// high half share a bit: high half 0 gives bit 1, which the low halves of TAB,
+// LF, FF and CR lack; high half 1 gives bit 2, which every low half has. Two
+// table look-ups instead of six comparisons: a large file job spends its own
+// time here.
+__attribute__((target("avx2"))) inline __m256i ControlClasses(__m256i v)
+{
+    const __m256i lowHalf = _mm256_setr_epi8(3, 3, 3, 3, 3, 3, 3, 3, 3, 2, 2, 3, 2, 2, 3, 3, //
+                                             3, 3, 3, 3, 3, 3, 3, 3, 3, 2, 2, 3, 2, 2, 3, 3);
+    const __m256i highHalf = _mm256_setr_epi8(1, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, //
+                                              1, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+    // Bytes of 128 and above: the low look-up gives 0 for them, the high one too.
+    const __m256i high = _mm256_and_si256(_mm256_srli_epi16(v, 4), _mm256_set1_epi8(15));
+    return _mm256_and_si256(_mm256_shuffle_epi8(lowHalf, v), _mm256_shuffle_epi8(highHalf, high));
+}
+
 __attribute__((target("avx2"))) void ScanKindsAvx2(const uint8_t *p, const uint8_t *end, bool &controls, bool &high)
 {
-    const __m256i limit = _mm256_set1_epi8(31);
-    const __m256i tab = _mm256_set1_epi8(9), lf = _mm256_set1_epi8(10), ff = _mm256_set1_epi8(12),
-                  cr = _mm256_set1_epi8(13);
     __m256i bits = _mm256_setzero_si256(), bad = _mm256_setzero_si256();
-    for (; end - p >= 32; p += 32) {
+    for (; end - p >= 64; p += 64) {
         const __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(p));
-        bits = _mm256_or_si256(bits, v);
-        const __m256i low = _mm256_cmpeq_epi8(_mm256_min_epu8(v, limit), v);
-        const __m256i ends = _mm256_or_si256(_mm256_or_si256(_mm256_cmpeq_epi8(v, tab), _mm256_cmpeq_epi8(v, lf)),
-                                             _mm256_or_si256(_mm256_cmpeq_epi8(v, ff), _mm256_cmpeq_epi8(v, cr)));
-        bad = _mm256_or_si256(bad, _mm256_andnot_si256(ends, low));
+        const __m256i w = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(p + 32));
+        bits = _mm256_or_si256(bits, _mm256_or_si256(v, w));
+        bad = _mm256_or_si256(bad, _mm256_or_si256(ControlClasses(v), ControlClasses(w)));
     }
-    controls = controls || _mm256_movemask_epi8(bad) != 0;
+    controls = controls || !_mm256_testz_si256(bad, bad);
     high = high || _mm256_movemask_epi8(bits) != 0;
     ScanKindsScalar(p, end, controls, high);
 }

@@ -386,6 +386,31 @@ TEST(WriteFileStream, FileSectionIsCopiedToItsLengthExactly)
     }
 }
 
+// Every byte value, alone among letters, where the wide scanners look at it
+// and where the scalar rest does: what it makes of the data's kinds.
+TEST(ByteKinds, EveryByteAtEveryKindOfPlace)
+{
+    const struct
+    {
+        const char *name;
+        size_t length, at;
+    } places[] = {
+        {"first of a long run", 200, 0},    {"inside the second block", 200, 70},
+        {"last of a wide step", 200, 127},  {"in the rest after the steps", 200, 195},
+        {"alone", 1, 0},                    {"in a short run", 40, 39},
+    };
+    for (const auto &place : places)
+        for (int b = 0; b < 256; ++b) {
+            std::vector<uint8_t> data(place.length, 'a');
+            data[place.at] = static_cast<uint8_t>(b);
+            TByteKinds kinds;
+            AddByteKinds(data.data(), data.size(), kinds);
+            const bool control = b < 32 && b != 9 && b != 10 && b != 12 && b != 13;
+            EXPECT_EQ(kinds.Controls, control) << place.name << ", byte " << b;
+            EXPECT_EQ(kinds.High, b >= 128) << place.name << ", byte " << b;
+        }
+}
+
 TEST(WriteFileStream, FileSectionReadErrorIsPaddedAndTold)
 {
     const int fd = ::open("/proc/self/mem", O_RDONLY);
