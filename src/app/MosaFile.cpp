@@ -65,6 +65,7 @@ bool TMosaForm::LoadFile(const QString &FileName)
     InitPlotField();
     FormResize();
     RepaintSheet();
+    ShowMissingPictures(false);
     return true;
 }
 

@@ -3,6 +3,7 @@
 #include "app/MosaMain.h"
 #include "app/PrintCommands.h"
 #include "app/ViewCommands.h"
+#include "app/RelinkCommands.h"
 #include "app/FormatPanel.h"
 #include "app/PdfProgress.h"
 #include "app/RunDialogs.h"
@@ -83,6 +84,7 @@ void TMosaForm::CreateCommands()
     Printing->Report = show;
     Boxes->FileReread = [this](const QString &file) { View->PictureService().Refresh(file); };
     Viewing = std::make_unique<TViewCommands>(*View, Sheet, Cfg);
+    Relinks = std::make_unique<TRelinkCommands>(Sheet, *Undo);
 }
 
 QToolButton *TMosaForm::AddToolButton(int tag, int glyph, const QString &hint, void (TMosaForm::*handler)())
@@ -227,6 +229,7 @@ void TMosaForm::CreateMenus()
     datei->addSeparator();
     InsertEpsItem = item(datei, QStringLiteral("&Bild einfügen .."), &TMosaForm::InsertBtnClick);
     item(datei, QStringLiteral("A&ktualisieren"), &TMosaForm::UpdateBtnClick);
+    item(datei, QStringLiteral("&Fehlende Bilder .."), &TMosaForm::MissingItemClick);
     datei->addSeparator();
     EndItem = item(datei, QStringLiteral("&Ende"), &TMosaForm::EndBtnClick);
 

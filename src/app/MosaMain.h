@@ -19,6 +19,8 @@ class TBoxCommands;
 class TFileCommands;
 class TPrintCommands;
 class TViewCommands;
+class TRelinkCommands;
+class TMissingPicturesDialog;
 class TFormatPanel;
 class TPdfProgress;
 class THistoryList;
@@ -93,6 +95,7 @@ public slots:
     void LoadDataListClick(const QString &FileName);
     void InsertBtnClick();
     void UpdateBtnClick();
+    void MissingItemClick();
     void InsertTextItemClick();
     void PSFontItemClick();
     void PrintBtnClick();
@@ -220,6 +223,8 @@ private:
     std::unique_ptr<TBoxCommands> Boxes;
     std::unique_ptr<TPrintCommands> Printing;
     std::unique_ptr<TViewCommands> Viewing;
+    std::unique_ptr<TRelinkCommands> Relinks;
+    TMissingPicturesDialog *MissingDialog = nullptr; // made when first shown
     QBoxLayout *MainLayout = nullptr;
     bool FActivated = false;
     bool FDestroyed = false;
@@ -267,4 +272,8 @@ private:
     void StartPdf(const QString &Target, bool View);
     // Opens Target in the desktop's viewer, or says that no program shows it.
     void ShowInViewer(const QString &Target);
+    // The list of the sheet's missing pictures: after loading only when some are
+    // missing (Always false), from the menu always. Open, it follows the sheet.
+    void ShowMissingPictures(bool Always);
+    void RelinkDone(const QString &Message);
 };
