@@ -38,21 +38,27 @@ public:
     explicit TMosaForm(QWidget *parent = nullptr);
     ~TMosaForm() override;
 
-    // Fields of the window (names as the program has always used them).
-    QString Ininame;  // settings file
-    QString PrtFile = QStringLiteral("Mosa.ps");
-    QString PrtPfad;  // output folder; empty = the EPS folder
-    QString Textline; // last entered text
-    QString FName;    // last EPS file
-    TMosaSettings Cfg;
-    TSheet Sheet;
-    THistoryList *FileList = nullptr; // recent sheet files, menu "L&iste"
-    TSheetUndo *Undo = nullptr;       // undo and redo of the sheet; drives chg
+    // What the window works on, for the tests and for what is built on the window: the
+    // sheet and the settings to read, and to change where a test sets up its case (the
+    // window shows such a change at its next command); the view (its own interface);
+    // the settings file, the job's output folder and file, the last picture file chosen,
+    // the last text entered and the recent sheet files.
+    const TSheet &CurrentSheet() const { return Sheet; }
+    TSheet &EditSheet() { return Sheet; }
+    const TMosaSettings &Settings() const { return Cfg; }
+    TMosaSettings &EditSettings() { return Cfg; }
+    TSheetView *SheetView() const { return View; }
+    const QString &SettingsFile() const { return Ininame; }
+    const QString &JobFolder() const { return PrtPfad; }
+    void SetJobFolder(const QString &Folder) { PrtPfad = Folder; }
+    const QString &JobFile() const { return PrtFile; }
+    void SetJobFile(const QString &File) { PrtFile = File; }
+    const QString &LastPictureFile() const { return FName; }
+    void SetLastPictureFile(const QString &File) { FName = File; }
+    const QString &LastText() const { return Textline; }
+    THistoryList *RecentFiles() const { return FileList; }
 
-    // The sheet view holds the view and move state (ScaleFak, MNr, pn, NewBox, ...).
-    TSheetView *View = nullptr;
-
-    // Controls the tests and the later commands reach.
+    // The widgets and menus, which the tests use as a user does.
     QWidget *ToolPanel = nullptr;
 
     QScrollBar *VertScrollBar = nullptr;
@@ -201,6 +207,19 @@ private:
     void Record(const QString &Text, const TSheetSnapshot &Before);
     void ApplyPaperFormat(TPaperFormat Format);
     QToolButton *AddToolButton(int tag, int glyph, const QString &hint, void (TMosaForm::*handler)());
+
+    // The window's state (names as the program has always used them).
+    QString Ininame;  // settings file
+    QString PrtFile = QStringLiteral("Mosa.ps");
+    QString PrtPfad;  // output folder; empty = the EPS folder
+    QString Textline; // last entered text
+    QString FName;    // last EPS file
+    TMosaSettings Cfg;
+    TSheet Sheet;
+    THistoryList *FileList = nullptr; // recent sheet files, menu "L&iste"
+    TSheetUndo *Undo = nullptr;       // undo and redo of the sheet; drives chg
+    // The sheet view holds the view and move state.
+    TSheetView *View = nullptr;
 
     // What nothing outside the window reaches.
     QString PrgPfad;  // folder of the executable, with trailing delimiter

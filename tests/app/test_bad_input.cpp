@@ -26,20 +26,20 @@ protected:
     void KeepSheet()
     {
         AddBox(QStringLiteral("bleibt"), btText, {2, 3}, {1, 1});
-        Form->Sheet.BName = Path(QStringLiteral("alt.mzb"));
-        Form->Sheet.chg = false;
+        Form->EditSheet().BName = Path(QStringLiteral("alt.mzb"));
+        Form->EditSheet().chg = false;
     }
     void ExpectSheetKept()
     {
-        ASSERT_EQ(Form->Sheet.EPSList.Count(), 1);
-        EXPECT_EQ(Form->Sheet.EPSList.Boxes(0)->PSBoxName, "bleibt");
-        EXPECT_EQ(Form->Sheet.BName, Path(QStringLiteral("alt.mzb")));
-        EXPECT_FALSE(Form->Sheet.chg);
+        ASSERT_EQ(Form->CurrentSheet().EPSList.Count(), 1);
+        EXPECT_EQ(Form->CurrentSheet().EPSList.Boxes(0)->PSBoxName, "bleibt");
+        EXPECT_EQ(Form->CurrentSheet().BName, Path(QStringLiteral("alt.mzb")));
+        EXPECT_FALSE(Form->CurrentSheet().chg);
     }
     // Loads through the entry of the recent list in the menu, as the user does.
     QStringList LoadFromMenu(const QString &file)
     {
-        Form->FileList->AddString(file);
+        Form->RecentFiles()->AddString(file);
         QAction *entry = nullptr;
         for (QAction *act : Form->DateiListe->actions())
             if (act->text().contains(QFileInfo(file).fileName()))
@@ -71,9 +71,9 @@ protected:
     }
     void MapPort(const QString &key, const QString &value)
     {
-        TIniFile ini(Form->Ininame);
+        TIniFile ini(Form->SettingsFile());
         ini.WriteString(QStringLiteral("Ports"), key, value);
-        QDir().mkpath(QFileInfo(Form->Ininame).absolutePath());
+        QDir().mkpath(QFileInfo(Form->SettingsFile()).absolutePath());
         ASSERT_TRUE(ini.UpdateFile());
     }
 };
@@ -113,14 +113,14 @@ TEST_P(LoadCases, FromTheRecentList)
         ExpectSheetKept();
         EXPECT_FALSE(Form->windowTitle().contains(QStringLiteral("kaputt")));
         if (c.Data.isNull() && !c.LinkTo) {
-            EXPECT_EQ(Form->FileList->IndexOf(file), -1);
+            EXPECT_EQ(Form->RecentFiles()->IndexOf(file), -1);
         }
         return;
     }
     EXPECT_EQ(messages, QStringList());
-    EXPECT_EQ(Form->Sheet.EPSList.Count(), c.Boxes);
-    EXPECT_EQ(Form->Sheet.BName, file);
-    EXPECT_FALSE(Form->Sheet.chg);
+    EXPECT_EQ(Form->CurrentSheet().EPSList.Count(), c.Boxes);
+    EXPECT_EQ(Form->CurrentSheet().BName, file);
+    EXPECT_FALSE(Form->CurrentSheet().chg);
 }
 
 const QByteArray Frame = "[Frame01]\nName=Titel\nBBox=2\nXOrigin=3.0\nYOrigin=4.0\n";
@@ -154,10 +154,10 @@ TEST_F(BadInput, DamagedSheetThroughTheLoadDialogIsRefused)
     Run(&TMosaForm::LoadBtnClick, script);
     EXPECT_EQ(script.Messages, QStringList{"Keine Blattdaten in " + file});
     ExpectSheetKept();
-    EXPECT_EQ(Form->FileList->IndexOf(file), -1); // not offered again as a sheet
+    EXPECT_EQ(Form->RecentFiles()->IndexOf(file), -1); // not offered again as a sheet
 
     // Saving afterwards writes the sheet's own file; the picked file stays as it was.
-    Form->Sheet.chg = true;
+    Form->EditSheet().chg = true;
     Form->SaveItemClick();
     EXPECT_TRUE(QFile::exists(Path(QStringLiteral("alt.mzb"))));
     QFile f(file);
@@ -169,10 +169,10 @@ TEST_F(BadInput, SheetFileDeletedAfterItEnteredTheRecentList)
 {
     KeepSheet();
     const QString file = WriteFile(QStringLiteral("weg.mzb"), "[Global]\nCount=0\n");
-    Form->FileList->AddString(file);
+    Form->RecentFiles()->AddString(file);
     ASSERT_TRUE(QFile::remove(file));
     EXPECT_EQ(LoadFromMenu(file), QStringList{"Datei:" + file + " nicht gefunden!"});
-    EXPECT_EQ(Form->FileList->IndexOf(file), -1);
+    EXPECT_EQ(Form->RecentFiles()->IndexOf(file), -1);
     ExpectSheetKept();
 }
 
@@ -185,7 +185,7 @@ TEST_F(BadInput, FrameWhoseEpsIsGoneLoadsAndIsReportedWhenPrinted)
                                        + "\nBBox=1\nXSize=2.0\nYSize=2.0\n[Frame02]\nName=" + eps.toUtf8()
                                        + "\nBBox=1\nXOrigin=5.0\nXSize=1.8\nYSize=1.8\n");
     EXPECT_EQ(LoadFromMenu(file), QStringList());
-    ASSERT_EQ(Form->Sheet.EPSList.Count(), 2);
+    ASSERT_EQ(Form->CurrentSheet().EPSList.Count(), 2);
 
     const QStringList messages = Print(true, QStringLiteral("auftrag"), true);
     EXPECT_EQ(messages, QStringList{EpsNotFoundMessage(gone)});
@@ -194,8 +194,8 @@ TEST_F(BadInput, FrameWhoseEpsIsGoneLoadsAndIsReportedWhenPrinted)
     const QByteArray text = job.readAll();
     EXPECT_TRUE(text.contains("moveto 50 0 rlineto")); // the other box is in the job
     EXPECT_TRUE(text.contains("showpage"));
-    EXPECT_EQ(Form->Sheet.EPSList.Count(), 2); // the box stays for when the file is back
-    EXPECT_FALSE(Form->Sheet.chg);
+    EXPECT_EQ(Form->CurrentSheet().EPSList.Count(), 2); // the box stays for when the file is back
+    EXPECT_FALSE(Form->CurrentSheet().chg);
 }
 
 // ---------------------------------------------------------------- saving
@@ -208,17 +208,17 @@ TEST_F(BadInput, SavingWhereNothingCanBeWritten)
         {Dir.path(), QStringLiteral("Ist ein Ordner")}};
     for (const auto &[target, reason] : targets) {
         KeepSheet();
-        Form->Sheet.chg = true;
-        Form->Sheet.BName = target;
+        Form->EditSheet().chg = true;
+        Form->EditSheet().BName = target;
         TModalScript script;
         script.Answer(Ok);
         Run(&TMosaForm::SaveItemClick, script);
         EXPECT_EQ(script.Messages, QStringList{"Fehler beim Schreiben von " + target + ": " + reason});
-        EXPECT_TRUE(Form->Sheet.chg) << target.toStdString();
-        EXPECT_EQ(Form->Sheet.BName, target);
-        EXPECT_EQ(Form->Sheet.EPSList.Count(), 1);
-        EXPECT_EQ(Form->FileList->IndexOf(target), -1);
-        Form->Sheet.EPSList.Clear();
+        EXPECT_TRUE(Form->CurrentSheet().chg) << target.toStdString();
+        EXPECT_EQ(Form->CurrentSheet().BName, target);
+        EXPECT_EQ(Form->CurrentSheet().EPSList.Count(), 1);
+        EXPECT_EQ(Form->RecentFiles()->IndexOf(target), -1);
+        Form->EditSheet().EPSList.Clear();
     }
     EXPECT_TRUE(QFileInfo(Dir.path()).isDir());
 }
@@ -258,13 +258,13 @@ TEST_P(InsertCases, AsEps)
     }
     if (!c.Added) {
         ExpectSheetKept();
-        EXPECT_EQ(Form->View->MovingBox(), -1);
+        EXPECT_EQ(Form->SheetView()->MovingBox(), -1);
         return;
     }
-    ASSERT_EQ(Form->Sheet.EPSList.Count(), 2);
-    EXPECT_EQ(Form->Sheet.EPSList.Boxes(0)->PSBoxName, "bleibt");
-    EXPECT_EQ(Form->View->MovingBox(), 1);
-    Form->View->FormKeyDown(Qt::Key_Escape, Qt::NoModifier);
+    ASSERT_EQ(Form->CurrentSheet().EPSList.Count(), 2);
+    EXPECT_EQ(Form->CurrentSheet().EPSList.Boxes(0)->PSBoxName, "bleibt");
+    EXPECT_EQ(Form->SheetView()->MovingBox(), 1);
+    Form->SheetView()->FormKeyDown(Qt::Key_Escape, Qt::NoModifier);
 }
 
 const TInsertCase InsertTable[] = {
@@ -299,7 +299,7 @@ TEST_F(BadInput, FolderIsNotTakenAsEps)
     });
     Run(&TMosaForm::InsertBtnClick, script);
     ExpectSheetKept();
-    EXPECT_EQ(Form->View->MovingBox(), -1);
+    EXPECT_EQ(Form->SheetView()->MovingBox(), -1);
 }
 
 TEST_F(BadInput, UpdatingWhenEpsFilesWentMissingOrBad)
@@ -310,7 +310,7 @@ TEST_F(BadInput, UpdatingWhenEpsFilesWentMissingOrBad)
     AddBox(QStringLiteral("Titel"), btText, {1, 1}, {1, 1});
     for (const QString &f : {good, gone, spoilt})
         AddBox(f, btBoundingBox, {2, 2}, {1, 1});
-    Form->Sheet.chg = false;
+    Form->EditSheet().chg = false;
     ASSERT_TRUE(QFile::remove(gone));
     WriteFile(QStringLiteral("kaputt.eps"), QByteArray("\0\0garbage", 9));
     TModalScript script;
@@ -319,10 +319,10 @@ TEST_F(BadInput, UpdatingWhenEpsFilesWentMissingOrBad)
     // From the last box to the first, one message each.
     EXPECT_EQ(script.Messages,
               (QStringList{"Kein Postscript in \n" + ShortenPath(spoilt, 40), EpsNotFoundMessage(gone)}));
-    ASSERT_EQ(Form->Sheet.EPSList.Count(), 2);
-    EXPECT_EQ(Form->Sheet.EPSList.Boxes(0)->PSBoxName, "Titel");
-    EXPECT_EQ(Form->Sheet.EPSList.Boxes(1)->PSBoxName, good);
-    EXPECT_NEAR(Form->Sheet.EPSList.Boxes(1)->Size.X, 100 / 28.35, 1e-3); // measured anew
+    ASSERT_EQ(Form->CurrentSheet().EPSList.Count(), 2);
+    EXPECT_EQ(Form->CurrentSheet().EPSList.Boxes(0)->PSBoxName, "Titel");
+    EXPECT_EQ(Form->CurrentSheet().EPSList.Boxes(1)->PSBoxName, good);
+    EXPECT_NEAR(Form->CurrentSheet().EPSList.Boxes(1)->Size.X, 100 / 28.35, 1e-3); // measured anew
 }
 
 // ---------------------------------------------------------------- printing
@@ -332,7 +332,7 @@ TEST_F(BadInput, PrintingToTargetsThatFail)
     KeepSheet();
     const QString eps = WriteEps(QStringLiteral("bild.eps"), 0, 0, 40, 40);
     AddBox(eps, btBoundingBox, {4, 4}, {40 / 28.35, 40 / 28.35});
-    Form->Sheet.chg = false;
+    Form->EditSheet().chg = false;
 
     const QString missing = Path(QStringLiteral("fehlt/auftrag.ps"));
     EXPECT_EQ(Print(true, missing, true), QStringList{"Fehler beim Öffnen von " + missing});
@@ -358,8 +358,8 @@ TEST_F(BadInput, PrintingToTargetsThatFail)
     EXPECT_FALSE(QFileInfo::exists(Path(QStringLiteral("fehlt"))));
 
     EXPECT_EQ(Viewed, QStringList());
-    EXPECT_EQ(Form->Sheet.EPSList.Count(), 2);
-    EXPECT_FALSE(Form->Sheet.chg);
+    EXPECT_EQ(Form->CurrentSheet().EPSList.Count(), 2);
+    EXPECT_FALSE(Form->CurrentSheet().chg);
 }
 
 } // namespace

@@ -28,9 +28,9 @@ TEST_P(CloseQuestion, AnswerDecidesWhetherTheWindowGoes)
 {
     const TCloseCase &c = GetParam();
     AddBox(QStringLiteral("Titel"), btText, {2.5, 3.25}, {1, 1});
-    Form->Sheet.chg = true;
+    Form->EditSheet().chg = true;
     const QString sheet = Path(QStringLiteral("blatt.mzb"));
-    Form->Sheet.BName = sheet;
+    Form->EditSheet().BName = sheet;
 
     QStringList buttons;
     QString question;
@@ -66,12 +66,12 @@ TEST_P(CloseQuestion, AnswerDecidesWhetherTheWindowGoes)
     EXPECT_EQ(Form->isVisible(), !c.Closes);
     EXPECT_EQ(QFile::exists(sheet), c.Saved);
     if (!c.Closes) {
-        ASSERT_EQ(Form->Sheet.EPSList.Count(), 1);
-        EXPECT_EQ(Form->Sheet.EPSList.Boxes(0)->PSBoxName, "Titel");
-        EXPECT_EQ(Form->Sheet.EPSList.Boxes(0)->Orig.X, 2.5);
-        EXPECT_EQ(Form->Sheet.EPSList.Boxes(0)->Orig.Y, 3.25);
-        EXPECT_TRUE(Form->Sheet.chg);
-        EXPECT_EQ(Form->Sheet.BName, sheet);
+        ASSERT_EQ(Form->CurrentSheet().EPSList.Count(), 1);
+        EXPECT_EQ(Form->CurrentSheet().EPSList.Boxes(0)->PSBoxName, "Titel");
+        EXPECT_EQ(Form->CurrentSheet().EPSList.Boxes(0)->Orig.X, 2.5);
+        EXPECT_EQ(Form->CurrentSheet().EPSList.Boxes(0)->Orig.Y, 3.25);
+        EXPECT_TRUE(Form->CurrentSheet().chg);
+        EXPECT_EQ(Form->CurrentSheet().BName, sheet);
     }
     if (c.Saved) {
         EXPECT_EQ(TIniFile(sheet).ReadString("Frame01", "Name", ""), "Titel");
@@ -95,12 +95,12 @@ using SaveQuestion = TFormTest;
 TEST_F(SaveQuestion, EscapeBeforeANewSheetKeepsTheSheet)
 {
     AddBox(QStringLiteral("Titel"), btText, {2, 3}, {1, 1});
-    Form->Sheet.chg = true;
+    Form->EditSheet().chg = true;
     TModalScript script;
     script.On<QMessageBox>([](QMessageBox *box) { QTest::keyClick(box, Qt::Key_Escape); });
     Run(&TMosaForm::ClearBtnClick, script);
-    EXPECT_EQ(Form->Sheet.EPSList.Count(), 1);
-    EXPECT_TRUE(Form->Sheet.chg);
+    EXPECT_EQ(Form->CurrentSheet().EPSList.Count(), 1);
+    EXPECT_TRUE(Form->CurrentSheet().chg);
 }
 
 } // namespace

@@ -14,7 +14,7 @@ using BoxCommands = TFormTest;
 TEST_F(BoxCommands, InsertedEpsFollowsThePointerFromTheQuarterPoint)
 {
     const QString eps = WriteEps(QStringLiteral("kurve.eps"), 0, 0, 283, 283);
-    Form->Cfg.PrintMode = pmFile;
+    Form->EditSettings().PrintMode = pmFile;
     QStringList seen;
     TModalScript script;
     script.ChooseFile(eps, &seen);
@@ -23,32 +23,32 @@ TEST_F(BoxCommands, InsertedEpsFollowsThePointerFromTheQuarterPoint)
     EXPECT_EQ(seen.value(0), "Bild auswählen");
     EXPECT_EQ(seen.value(1), Dir.path());
     EXPECT_EQ(seen.value(2), "Bilder (*.eps *.pdf *.svg *.png *.jpg *.jpeg *.tif *.tiff *.gif *.webp);;EPS-Dateien (*.eps);;alle (*)");
-    ASSERT_EQ(Form->Sheet.EPSList.Count(), 1);
-    const TEPSBox &box = *Form->Sheet.EPSList.Boxes(0);
+    ASSERT_EQ(Form->CurrentSheet().EPSList.Count(), 1);
+    const TEPSBox &box = *Form->CurrentSheet().EPSList.Boxes(0);
     EXPECT_EQ(box.PSBoxName, eps);
-    EXPECT_EQ(Form->Sheet.EPSList.Keys(0), eps);
+    EXPECT_EQ(Form->CurrentSheet().EPSList.Keys(0), eps);
     EXPECT_EQ(box.BoxTyp, btBoundingBox);
     EXPECT_NEAR(box.Size.X, 9.98, 0.005);
-    EXPECT_FALSE(Form->Sheet.chg); // on the sheet once it is placed
-    EXPECT_EQ(Form->FName, eps);
-    EXPECT_EQ(Form->PrtFile, "kurve.ps");
+    EXPECT_FALSE(Form->CurrentSheet().chg); // on the sheet once it is placed
+    EXPECT_EQ(Form->LastPictureFile(), eps);
+    EXPECT_EQ(Form->JobFile(), "kurve.ps");
     EXPECT_TRUE(Form->TargetPanel->text().endsWith("/kurve.ps")) << Form->TargetPanel->text().toStdString();
 
     // The frame starts a quarter of the plot field from its lower-left corner.
-    TSheetView &view = *Form->View;
+    TSheetView &view = *Form->SheetView();
     EXPECT_EQ(view.MovingBox(), 0);
     EXPECT_TRUE(view.MovingNewBox());
     const TRect frame = view.MoveFrame();
     const TFPoint corner = view.LogicalToSheet(TPoint{frame.Left, frame.Bottom});
     // The plot field is the paper with its margins; sheet centimetres start at the paper's corner.
-    const TFPoint shown = Form->Sheet.ShownSize();
-    const TFRect &margin = Form->Sheet.URand;
+    const TFPoint shown = Form->CurrentSheet().ShownSize();
+    const TFRect &margin = Form->CurrentSheet().URand;
     EXPECT_NEAR(corner.X + margin.Left, (shown.X + margin.Left + margin.Right) / 4, 0.02);
     EXPECT_NEAR(corner.Y + margin.Bottom, (shown.Y + margin.Bottom + margin.Top) / 4, 0.02);
 
     // Esc on a new box takes it away again.
     QTest::keyClick(Form.get(), Qt::Key_Escape);
-    EXPECT_EQ(Form->Sheet.EPSList.Count(), 0);
+    EXPECT_EQ(Form->CurrentSheet().EPSList.Count(), 0);
     EXPECT_EQ(view.MovingBox(), -1);
 }
 
@@ -74,23 +74,23 @@ TEST_P(InsertCases, ProbeDecidesTheBox)
 {
     const TInsertCase &c = GetParam();
     const QString eps = WriteFile(QStringLiteral("poster.eps"), c.Content);
-    Form->Cfg.Suffix = QString::fromUtf8(c.Suffix);
-    Form->Sheet.BName = QString::fromUtf8(c.SheetName);
+    Form->EditSettings().Suffix = QString::fromUtf8(c.Suffix);
+    Form->EditSheet().BName = QString::fromUtf8(c.SheetName);
     TModalScript script;
     script.ChooseFile(eps);
     if (*c.Message)
         script.Answer(QStringLiteral("OK"));
     Run(&TMosaForm::InsertBtnClick, script);
 
-    ASSERT_EQ(Form->Sheet.EPSList.Count(), c.Boxes);
-    EXPECT_FALSE(Form->Sheet.chg);
-    QTest::keyClick(Form->View, Qt::Key_Return); // placed
-    EXPECT_EQ(Form->Sheet.chg, c.Boxes > 0);
+    ASSERT_EQ(Form->CurrentSheet().EPSList.Count(), c.Boxes);
+    EXPECT_FALSE(Form->CurrentSheet().chg);
+    QTest::keyClick(Form->SheetView(), Qt::Key_Return); // placed
+    EXPECT_EQ(Form->CurrentSheet().chg, c.Boxes > 0);
     if (c.Boxes) {
-        const TEPSBox &box = *Form->Sheet.EPSList.Boxes(0);
+        const TEPSBox &box = *Form->CurrentSheet().EPSList.Boxes(0);
         EXPECT_EQ(box.BoxTyp, c.Typ);
         if (c.Typ == btDefault) {
-            EXPECT_EQ(box.Size, Form->Sheet.BoxSize);
+            EXPECT_EQ(box.Size, Form->CurrentSheet().BoxSize);
         }
     }
     if (*c.Message) {
@@ -98,7 +98,7 @@ TEST_P(InsertCases, ProbeDecidesTheBox)
         EXPECT_TRUE(script.Messages.at(0).startsWith(QString::fromUtf8(c.Message)))
             << script.Messages.at(0).toStdString();
     }
-    EXPECT_EQ(Form->PrtFile, c.PrtFile);
+    EXPECT_EQ(Form->JobFile(), c.PrtFile);
 }
 
 const TInsertCase InsertTable[] = {
@@ -122,18 +122,18 @@ TEST_F(BoxCommands, UpdateAllDropsBoxesWhoseFileWentAway)
     AddBox(b, btBoundingBox, {3, 3}, {1, 1});
     AddBox(QStringLiteral("Text"), btText, {4, 4}, {1, 1});
     QFile::remove(a);
-    Form->Sheet.chg = false;
+    Form->EditSheet().chg = false;
 
     TModalScript script;
     script.Answer(QStringLiteral("OK"));
     Run(&TMosaForm::UpdateBtnClick, script);
 
-    ASSERT_EQ(Form->Sheet.EPSList.Count(), 3);
-    EXPECT_EQ(Form->Sheet.EPSList.Boxes(0)->PSBoxName, "/nirgends/c.eps");
-    EXPECT_EQ(Form->Sheet.EPSList.Boxes(1)->PSBoxName, b);
-    EXPECT_NEAR(Form->Sheet.EPSList.Boxes(1)->Size.X, 100 / 28.35, 1e-9); // brought up to date
+    ASSERT_EQ(Form->CurrentSheet().EPSList.Count(), 3);
+    EXPECT_EQ(Form->CurrentSheet().EPSList.Boxes(0)->PSBoxName, "/nirgends/c.eps");
+    EXPECT_EQ(Form->CurrentSheet().EPSList.Boxes(1)->PSBoxName, b);
+    EXPECT_NEAR(Form->CurrentSheet().EPSList.Boxes(1)->Size.X, 100 / 28.35, 1e-9); // brought up to date
     EXPECT_TRUE(script.Messages.value(0).startsWith("EPS-Datei:"));
-    EXPECT_FALSE(Form->Sheet.chg);
+    EXPECT_FALSE(Form->CurrentSheet().chg);
 }
 
 struct TMenuCase
@@ -158,16 +158,16 @@ TEST_P(DeleteCases, ConfirmedDeletion)
     const TMenuCase &c = GetParam();
     AddBox(QStringLiteral("erste"), c.Typ, {1, 1}, {2, 2});
     AddBox(QStringLiteral("zweite"), c.Typ, {5, 5}, {2, 2});
-    Form->Sheet.chg = false;
-    Form->View->SetContextBox(*c.Answer ? 1 : -1);
+    Form->EditSheet().chg = false;
+    Form->SheetView()->SetContextBox(*c.Answer ? 1 : -1);
     TModalScript script;
     if (*c.Answer)
         script.Answer(QString::fromUtf8(c.Answer));
     Run(c.Command, script);
-    EXPECT_EQ(Form->Sheet.EPSList.Count(), c.BoxesLeft);
-    EXPECT_EQ(Form->Sheet.EPSList.Boxes(0)->PSBoxName, "erste");
-    EXPECT_EQ(Form->Sheet.chg, c.Changed);
-    EXPECT_EQ(Form->View->ContextBox(), -1);
+    EXPECT_EQ(Form->CurrentSheet().EPSList.Count(), c.BoxesLeft);
+    EXPECT_EQ(Form->CurrentSheet().EPSList.Boxes(0)->PSBoxName, "erste");
+    EXPECT_EQ(Form->CurrentSheet().chg, c.Changed);
+    EXPECT_EQ(Form->SheetView()->ContextBox(), -1);
     if (*c.Answer) {
         EXPECT_EQ(script.Messages.value(0), QString::fromUtf8(c.Question));
     }
@@ -190,27 +190,27 @@ TEST_F(BoxCommands, ReplacingWithAFileThatIsNoPostScriptKeepsTheBox)
     const QString good = WriteEps(QStringLiteral("neu.eps"), 10, 10, 210, 110);
     const QString bad = WriteFile(QStringLiteral("bild.eps"), "\x89PNG\r\n");
     TEPSBox &box = AddBox(old, btBoundingBox, {3, 4}, {100 / 28.35, 100 / 28.35});
-    Form->Sheet.chg = false;
+    Form->EditSheet().chg = false;
 
     QStringList seen;
     TModalScript script;
     script.ChooseFile(bad, &seen).Answer(QStringLiteral("OK"));
-    Form->View->SetContextBox(0);
+    Form->SheetView()->SetContextBox(0);
     Run(&TMosaForm::EpsReplItemClick, script);
     EXPECT_EQ(seen.value(1), Dir.path());
     EXPECT_EQ(box.PSBoxName, old);
-    EXPECT_FALSE(Form->Sheet.chg);
+    EXPECT_FALSE(Form->CurrentSheet().chg);
 
     TModalScript again;
     again.ChooseFile(good);
-    Form->View->SetContextBox(0);
+    Form->SheetView()->SetContextBox(0);
     Run(&TMosaForm::EpsReplItemClick, again);
     EXPECT_EQ(box.PSBoxName, good);
     EXPECT_NEAR(box.Size.X, 200 / 28.35, 1e-9);
     EXPECT_NEAR(box.Offs.X, 10 / 28.35, 1e-9);
     EXPECT_EQ(box.Orig, (TFPoint{3, 4}));
-    EXPECT_EQ(Form->Sheet.EPSList.Keys(0), old); // the key stays
-    EXPECT_TRUE(Form->Sheet.chg);
+    EXPECT_EQ(Form->CurrentSheet().EPSList.Keys(0), old); // the key stays
+    EXPECT_TRUE(Form->CurrentSheet().chg);
 }
 
 // Types text into the plot text dialog and confirms it.
@@ -226,33 +226,33 @@ TModalScript &TypeText(TModalScript &script, const QString &text, QString *title
 
 TEST_F(BoxCommands, TextsAreInsertedMeasuredEditedAndCopied)
 {
-    Form->Cfg.TextFont.PSSize = 24;
-    Form->Cfg.TextFont.PSStyle = 2;
+    Form->EditSettings().TextFont.PSSize = 24;
+    Form->EditSettings().TextFont.PSStyle = 2;
     QString title;
     TModalScript script;
     TypeText(script, QStringLiteral("Maßstab Ä"), &title);
     Run(&TMosaForm::InsertTextItemClick, script);
     EXPECT_EQ(title, "Text einfügen");
-    ASSERT_EQ(Form->Sheet.EPSList.Count(), 1);
-    TEPSBox *text = Form->Sheet.EPSList.Boxes(0);
+    ASSERT_EQ(Form->CurrentSheet().EPSList.Count(), 1);
+    TEPSBox *text = Form->CurrentSheet().EPSList.Boxes(0);
     EXPECT_EQ(text->BoxTyp, btText);
     EXPECT_EQ(text->PSBoxName, "Maßstab Ä");
-    EXPECT_EQ(text->BFont, Form->Cfg.TextFont);
-    EXPECT_EQ(Form->Textline, "Maßstab Ä");
-    EXPECT_TRUE(Form->View->MovingNewBox());
-    EXPECT_EQ(Form->View->MovingBox(), 0);
+    EXPECT_EQ(text->BFont, Form->Settings().TextFont);
+    EXPECT_EQ(Form->LastText(), "Maßstab Ä");
+    EXPECT_TRUE(Form->SheetView()->MovingNewBox());
+    EXPECT_EQ(Form->SheetView()->MovingBox(), 0);
     EXPECT_GT(text->Size.X, 1.0);
     EXPECT_NEAR(text->Size.Y, 24 / 28.35, 0.3);
 
     // Placing it with a left click keeps it.
-    QTest::mouseClick(Form->View, Qt::LeftButton, Qt::NoModifier, QPoint(200, 200));
-    ASSERT_EQ(Form->Sheet.EPSList.Count(), 1);
-    EXPECT_EQ(Form->View->MovingBox(), -1);
+    QTest::mouseClick(Form->SheetView(), Qt::LeftButton, Qt::NoModifier, QPoint(200, 200));
+    ASSERT_EQ(Form->CurrentSheet().EPSList.Count(), 1);
+    EXPECT_EQ(Form->SheetView()->MovingBox(), -1);
 
     // A longer text is measured again.
     const double width = text->Size.X;
-    Form->Sheet.chg = false;
-    Form->View->SetContextBox(0);
+    Form->EditSheet().chg = false;
+    Form->SheetView()->SetContextBox(0);
     TModalScript edit;
     TypeText(edit, QStringLiteral("Maßstab Ä, länger"), &title);
     Run(&TMosaForm::EditTextItemClick, edit);
@@ -260,31 +260,31 @@ TEST_F(BoxCommands, TextsAreInsertedMeasuredEditedAndCopied)
     EXPECT_EQ(text->PSBoxName, "Maßstab Ä, länger");
     EXPECT_GT(text->Size.X, width);
     EXPECT_EQ(text->BFont.PSAngle, 0);
-    EXPECT_TRUE(Form->Sheet.chg);
+    EXPECT_TRUE(Form->CurrentSheet().chg);
 
     // A copy lies on the original; cancelling removes only the copy.
     const TEPSBox before = *text;
-    Form->View->SetContextBox(0);
+    Form->SheetView()->SetContextBox(0);
     Form->CopyTextItemClick();
-    ASSERT_EQ(Form->Sheet.EPSList.Count(), 2);
-    EXPECT_EQ(*Form->Sheet.EPSList.Boxes(1), before);
-    EXPECT_EQ(Form->View->MovingBox(), 1);
-    EXPECT_TRUE(Form->View->MovingTextCopy());
+    ASSERT_EQ(Form->CurrentSheet().EPSList.Count(), 2);
+    EXPECT_EQ(*Form->CurrentSheet().EPSList.Boxes(1), before);
+    EXPECT_EQ(Form->SheetView()->MovingBox(), 1);
+    EXPECT_TRUE(Form->SheetView()->MovingTextCopy());
     QTest::keyClick(Form.get(), Qt::Key_Escape);
-    ASSERT_EQ(Form->Sheet.EPSList.Count(), 1);
-    EXPECT_EQ(*Form->Sheet.EPSList.Boxes(0), before);
+    ASSERT_EQ(Form->CurrentSheet().EPSList.Count(), 1);
+    EXPECT_EQ(*Form->CurrentSheet().EPSList.Boxes(0), before);
 
     // An empty text adds nothing.
     TModalScript empty;
     TypeText(empty, QString());
     Run(&TMosaForm::InsertTextItemClick, empty);
-    EXPECT_EQ(Form->Sheet.EPSList.Count(), 1);
+    EXPECT_EQ(Form->CurrentSheet().EPSList.Count(), 1);
 }
 
 TEST_F(BoxCommands, TheFrameOfACopiedTextLeavesNoTrace)
 {
     AddBox(QStringLiteral("Titel"), btText, {5, 5}, {3, 1});
-    TSheetView &view = *Form->View;
+    TSheetView &view = *Form->SheetView();
     // The right click on the text, and the view painted while its menu is open.
     QTest::mouseClick(&view, Qt::RightButton, Qt::NoModifier, [&] {
         QPoint p;
@@ -310,26 +310,26 @@ TEST_F(BoxCommands, TheFrameOfACopiedTextLeavesNoTrace)
 TEST_F(BoxCommands, FontOfATextAndTheDefaultFont)
 {
     TEPSBox &text = AddBox(QStringLiteral("Titel"), btText, {2, 2}, {0, 0});
-    Form->Sheet.chg = false;
+    Form->EditSheet().chg = false;
     TModalScript script;
     script.On<TPSFontDialog>([](TPSFontDialog *d) {
         d->BoldCB->setChecked(true);
         d->OKBtn->click();
     });
-    Form->View->SetContextBox(0);
+    Form->SheetView()->SetContextBox(0);
     Run(&TMosaForm::TextFontItemClick, script);
     EXPECT_EQ(text.BFont.PSStyle & 2, 2);
     EXPECT_GT(text.Size.X, 0.5);
-    EXPECT_TRUE(Form->Sheet.chg);
+    EXPECT_TRUE(Form->CurrentSheet().chg);
 
     TModalScript cancel;
     cancel.On<TPSFontDialog>([](TPSFontDialog *d) {
         d->ItalCB->setChecked(true);
         d->CancelBtn->click();
     });
-    const TPSFont before = Form->Cfg.TextFont;
+    const TPSFont before = Form->Settings().TextFont;
     Run(&TMosaForm::PSFontItemClick, cancel);
-    EXPECT_EQ(Form->Cfg.TextFont, before);
+    EXPECT_EQ(Form->Settings().TextFont, before);
 }
 
 } // namespace

@@ -91,24 +91,24 @@ protected:
         EXPECT_TRUE(ProbeEpsFile(file, box->BoxTyp, box->Offs, box->Size, message)) << message.toStdString();
         box->Orig = orig;
         TEPSBox &ref = *box;
-        Form->Sheet.EPSList.Add(file, std::move(box));
+        Form->EditSheet().EPSList.Add(file, std::move(box));
         return ref;
     }
     bool Settled()
     {
         QApplication::processEvents();
-        Form->View->Invalidate();
-        Form->View->repaint();
-        const bool idle = QTest::qWaitFor([this] { return Form->View->PictureService().Idle(); }, 30000);
+        Form->SheetView()->Invalidate();
+        Form->SheetView()->repaint();
+        const bool idle = QTest::qWaitFor([this] { return Form->SheetView()->PictureService().Idle(); }, 30000);
         QApplication::processEvents();
-        Form->View->repaint();
+        Form->SheetView()->repaint();
         return idle;
     }
     QRect Frame(const TEPSBox &b)
     {
         QPoint p1, p2;
-        Form->View->SheetToScreen(p1, b.Orig.X, b.Orig.Y + b.Size.Y);
-        Form->View->SheetToScreen(p2, b.Orig.X + b.Size.X, b.Orig.Y);
+        Form->SheetView()->SheetToScreen(p1, b.Orig.X, b.Orig.Y + b.Size.Y);
+        Form->SheetView()->SheetToScreen(p2, b.Orig.X + b.Size.X, b.Orig.Y);
         return QRect(p1, p2);
     }
     void Keep(const char *name)
@@ -122,14 +122,14 @@ protected:
     int ExpectSharpPictures()
     {
         int shown = 0;
-        for (int i = 0; i < Form->Sheet.EPSList.Count(); ++i) {
-            const TEPSBox &b = *Form->Sheet.EPSList.Boxes(i);
+        for (int i = 0; i < Form->CurrentSheet().EPSList.Count(); ++i) {
+            const TEPSBox &b = *Form->CurrentSheet().EPSList.Boxes(i);
             const QRect f = Frame(b);
-            if (!f.intersects(Form->View->rect()))
+            if (!f.intersects(Form->SheetView()->rect()))
                 continue;
             ++shown;
             const QSize device(f.width() - 1, f.height() - 1);
-            const auto p = Form->View->PictureService().Picture(b.PSBoxName, BoxBBox(b), device);
+            const auto p = Form->SheetView()->PictureService().Picture(b.PSBoxName, BoxBBox(b), device);
             EXPECT_EQ(p.State, TPreviewService::psReady) << p.Message.toStdString();
             EXPECT_EQ(p.Image.size(), PictureSize(device)) << "box " << i;
         }
@@ -149,10 +149,10 @@ TEST_F(PictureShots, RealDrawingsAtFitAndFourStepsInWithFramesAndLabelsOnTop)
     ASSERT_TRUE(Settled());
     Keep("pictures_fit");
     EXPECT_EQ(ExpectSharpPictures(), 4);
-    EXPECT_EQ(Form->View->PictureService().StartedProcesses(), 4);
+    EXPECT_EQ(Form->SheetView()->PictureService().StartedProcesses(), 4);
 
     // The photograph covers its box: its dashed red frame and red labels are drawn over it.
-    const QImage img = Form->View->Image();
+    const QImage img = Form->SheetView()->Image();
     const QRect f = Frame(photo);
     auto isRed = [](QColor c) { return c.red() > 200 && c.green() < 60 && c.blue() < 60; };
     int redOnTop = 0, redLabel = 0;
@@ -173,7 +173,7 @@ TEST_F(PictureShots, RealDrawingsAtFitAndFourStepsInWithFramesAndLabelsOnTop)
     ASSERT_TRUE(Settled());
     Keep("pictures_zoom4");
     EXPECT_GE(ExpectSharpPictures(), 1);
-    EXPECT_GT(Form->View->PictureService().StartedProcesses(), 4);
+    EXPECT_GT(Form->SheetView()->PictureService().StartedProcesses(), 4);
 }
 
 } // namespace

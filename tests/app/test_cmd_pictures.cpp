@@ -21,16 +21,16 @@ TEST_F(Pictures, OpenedFilesOfEveryKindLieByTheirNaturalSize)
     const QString pdf = WriteFile(QStringLiteral("figur.pdf"), MakePdf(page));
     const QString svg = WriteFile(QStringLiteral("zeichnung.svg"), GradientSvg("width=\"4cm\" height=\"2cm\""));
     Form->OpenFiles({}, {pdf, svg});
-    ASSERT_EQ(Form->Sheet.EPSList.Count(), 2);
+    ASSERT_EQ(Form->CurrentSheet().EPSList.Count(), 2);
     for (int i = 0; i < 2; ++i) {
-        const TEPSBox &box = *Form->Sheet.EPSList.Boxes(i);
+        const TEPSBox &box = *Form->CurrentSheet().EPSList.Boxes(i);
         EXPECT_EQ(box.BoxTyp, btBoundingBox);
         EXPECT_EQ(box.Offs, (TFPoint{0, 0}));
         EXPECT_EQ(box.Page, 1);
     }
-    EXPECT_NEAR(Form->Sheet.EPSList.Boxes(0)->Size.X, 10.0, 1e-9);
-    EXPECT_NEAR(Form->Sheet.EPSList.Boxes(0)->Size.Y, 5.0, 1e-9);
-    EXPECT_NEAR(Form->Sheet.EPSList.Boxes(1)->Size.X, 4 * 72 / 2.54 / PointsPerCm, 1e-9);
+    EXPECT_NEAR(Form->CurrentSheet().EPSList.Boxes(0)->Size.X, 10.0, 1e-9);
+    EXPECT_NEAR(Form->CurrentSheet().EPSList.Boxes(0)->Size.Y, 5.0, 1e-9);
+    EXPECT_NEAR(Form->CurrentSheet().EPSList.Boxes(1)->Size.X, 4 * 72 / 2.54 / PointsPerCm, 1e-9);
 }
 
 // "Seite .." is offered for a PDF alone; the box takes the page and its size,
@@ -42,7 +42,7 @@ TEST_F(Pictures, AnotherPageOfAPdfFromTheBoxMenu)
     const QString pdf = WriteFile(QStringLiteral("zwei.pdf"), MakePdf({TPdfPageSpec(), second}));
     const QString eps = WriteEps(QStringLiteral("a.eps"), 0, 0, 50, 50);
     Form->OpenFiles({}, {pdf, eps});
-    ASSERT_EQ(Form->Sheet.EPSList.Count(), 2);
+    ASSERT_EQ(Form->CurrentSheet().EPSList.Count(), 2);
 
     auto *menu = Form->findChild<QMenu *>(QStringLiteral("EpsPopup"));
     ASSERT_TRUE(menu);
@@ -51,10 +51,10 @@ TEST_F(Pictures, AnotherPageOfAPdfFromTheBoxMenu)
         if (a->text() == QStringLiteral("&Seite .."))
             pageItem = a;
     ASSERT_TRUE(pageItem);
-    emit Form->View->contextMenuRequested(1, QPoint(10, 10));
+    emit Form->SheetView()->contextMenuRequested(1, QPoint(10, 10));
     EXPECT_FALSE(pageItem->isVisible());
     menu->hide();
-    emit Form->View->contextMenuRequested(0, QPoint(10, 10));
+    emit Form->SheetView()->contextMenuRequested(0, QPoint(10, 10));
     EXPECT_TRUE(pageItem->isVisible());
     menu->hide();
 
@@ -66,10 +66,10 @@ TEST_F(Pictures, AnotherPageOfAPdfFromTheBoxMenu)
         });
         if (wanted == 5)
             script.Answer(QStringLiteral("OK"));
-        Form->View->SetContextBox(0);
+        Form->SheetView()->SetContextBox(0);
         Run(&TMosaForm::EpsPageItemClick, script);
         EXPECT_TRUE(script.Done()) << wanted;
-        const TEPSBox &box = *Form->Sheet.EPSList.Boxes(0);
+        const TEPSBox &box = *Form->CurrentSheet().EPSList.Boxes(0);
         EXPECT_EQ(box.Page, 2) << wanted;
         EXPECT_NEAR(box.Size.X, 20.0, 1e-9) << wanted;
         EXPECT_NEAR(box.Size.Y, 10.0, 1e-9) << wanted;

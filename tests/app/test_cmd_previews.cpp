@@ -29,17 +29,17 @@ protected:
     }
     bool Settled()
     {
-        Form->View->Invalidate();
-        Form->View->repaint();
-        const bool idle = QTest::qWaitFor([this] { return Form->View->PictureService().Idle(); }, 30000);
+        Form->SheetView()->Invalidate();
+        Form->SheetView()->repaint();
+        const bool idle = QTest::qWaitFor([this] { return Form->SheetView()->PictureService().Idle(); }, 30000);
         QApplication::processEvents();
         return idle;
     }
     QColor Centre(const TEPSBox &box)
     {
         QPoint p;
-        Form->View->SheetToScreen(p, box.Orig.X + box.Size.X / 2, box.Orig.Y + box.Size.Y / 2);
-        return Form->View->Image().pixelColor(p);
+        Form->SheetView()->SheetToScreen(p, box.Orig.X + box.Size.X / 2, box.Orig.Y + box.Size.Y / 2);
+        return Form->SheetView()->Image().pixelColor(p);
     }
     QAction *MenuItem(const QString &menu, const QString &text)
     {
@@ -67,7 +67,7 @@ TEST_P(PreviewUpdate, ChangedFileShowsItsNewColour)
     REQUIRE_GHOSTSCRIPT();
     // The watcher kept out of it: the command alone brings the box up to date, as it
     // must where the file system tells no changes (a network share).
-    Form->View->PictureWatcher().SetQuietTime(24 * 3600 * 1000);
+    Form->SheetView()->PictureWatcher().SetQuietTime(24 * 3600 * 1000);
     TEPSBox &box = AddSquare(QStringLiteral("square.eps"), Qt::red, TFPoint{4.0, 5.0});
     ASSERT_TRUE(Settled());
     EXPECT_EQ(Centre(box), QColor(Qt::red));
@@ -76,15 +76,15 @@ TEST_P(PreviewUpdate, ChangedFileShowsItsNewColour)
     ASSERT_TRUE(Settled());
     EXPECT_EQ(Centre(box), QColor(Qt::red)) << "the picture changes when the user brings the box up to date";
     if (GetParam().ContextMenu) {
-        Form->View->SetContextBox(0);
+        Form->SheetView()->SetContextBox(0);
         Form->EpsUpdateItemClick();
     } else {
         Form->UpdateBtnClick();
     }
-    ASSERT_EQ(Form->Sheet.EPSList.Count(), 1);
+    ASSERT_EQ(Form->CurrentSheet().EPSList.Count(), 1);
     ASSERT_TRUE(Settled());
-    EXPECT_EQ(Centre(*Form->Sheet.EPSList.Boxes(0)), QColor(Qt::blue));
-    EXPECT_EQ(Form->View->PictureService().StartedProcesses(), 2);
+    EXPECT_EQ(Centre(*Form->CurrentSheet().EPSList.Boxes(0)), QColor(Qt::blue));
+    EXPECT_EQ(Form->SheetView()->PictureService().StartedProcesses(), 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(Commands, PreviewUpdate,
@@ -99,9 +99,9 @@ TEST_F(PreviewCommands, SheetOpenedASecondTimeStartsNoGhostscript)
         AddSquare(QStringLiteral("p%1.eps").arg(i), colours[i], TFPoint{2.0 + 4.0 * i, 5.0});
     const QString sheet = Path(QStringLiteral("blatt.mzb"));
     QString error;
-    TSheetFileContext context{QString(), Form->Cfg.TextFont};
-    ASSERT_TRUE(SaveSheet(sheet, Form->Sheet, context, error)) << error.toStdString();
-    Form->Sheet.EPSList.Clear();
+    TSheetFileContext context{QString(), Form->Settings().TextFont};
+    ASSERT_TRUE(SaveSheet(sheet, Form->EditSheet(), context, error)) << error.toStdString();
+    Form->EditSheet().EPSList.Clear();
 
     for (int round = 0; round < 2; ++round) {
         if (round == 1) {
@@ -113,15 +113,15 @@ TEST_F(PreviewCommands, SheetOpenedASecondTimeStartsNoGhostscript)
             QApplication::processEvents();
         }
         Form->LoadDataListClick(sheet);
-        ASSERT_EQ(Form->Sheet.EPSList.Count(), 3);
+        ASSERT_EQ(Form->CurrentSheet().EPSList.Count(), 3);
         ASSERT_TRUE(Settled());
         for (int i = 0; i < 3; ++i)
-            EXPECT_EQ(Centre(*Form->Sheet.EPSList.Boxes(i)), colours[i]) << "round " << round << " box " << i;
-        EXPECT_EQ(Form->View->PictureService().StartedProcesses(), round == 0 ? 3 : 0) << "round " << round;
+            EXPECT_EQ(Centre(*Form->CurrentSheet().EPSList.Boxes(i)), colours[i]) << "round " << round << " box " << i;
+        EXPECT_EQ(Form->SheetView()->PictureService().StartedProcesses(), round == 0 ? 3 : 0) << "round " << round;
         // Opened again in the same run: from memory.
         Form->LoadDataListClick(sheet);
         ASSERT_TRUE(Settled());
-        EXPECT_EQ(Form->View->PictureService().StartedProcesses(), round == 0 ? 3 : 0) << "round " << round;
+        EXPECT_EQ(Form->SheetView()->PictureService().StartedProcesses(), round == 0 ? 3 : 0) << "round " << round;
     }
 }
 
@@ -132,28 +132,28 @@ TEST_F(PreviewCommands, FailedPictureMessageInTheStatusBarUnderThePointer)
     TEPSBox &box = AddBox(file, btBoundingBox, TFPoint{4.0, 5.0}, TFPoint{100 / PointsPerCm, 100 / PointsPerCm});
     ASSERT_TRUE(Settled());
     QPoint on;
-    Form->View->SheetToScreen(on, box.Orig.X + box.Size.X / 3, box.Orig.Y + box.Size.Y / 2);
-    QMouseEvent move(QEvent::MouseMove, QPointF(on), QPointF(Form->View->mapToGlobal(on)), Qt::NoButton,
+    Form->SheetView()->SheetToScreen(on, box.Orig.X + box.Size.X / 3, box.Orig.Y + box.Size.Y / 2);
+    QMouseEvent move(QEvent::MouseMove, QPointF(on), QPointF(Form->SheetView()->mapToGlobal(on)), Qt::NoButton,
                      Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(Form->View, &move);
+    QApplication::sendEvent(Form->SheetView(), &move);
     EXPECT_TRUE(Form->statusBar()->currentMessage().startsWith(QStringLiteral("Error: /undefined in kaputtesKommando")))
         << Form->statusBar()->currentMessage().toStdString();
-    QMouseEvent away(QEvent::MouseMove, QPointF(5, 5), QPointF(Form->View->mapToGlobal(QPoint(5, 5))), Qt::NoButton,
+    QMouseEvent away(QEvent::MouseMove, QPointF(5, 5), QPointF(Form->SheetView()->mapToGlobal(QPoint(5, 5))), Qt::NoButton,
                      Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(Form->View, &away);
+    QApplication::sendEvent(Form->SheetView(), &away);
     EXPECT_TRUE(Form->statusBar()->currentMessage().isEmpty());
 }
 
 TEST_F(PreviewCommands, WithoutGhostscriptTheWindowSaysSoOnceAndShowsFrames)
 {
-    Form->View->PictureService().SetProgram(QStringLiteral("/nonexistent/gs"));
+    Form->SheetView()->PictureService().SetProgram(QStringLiteral("/nonexistent/gs"));
     TEPSBox &box = AddSquare(QStringLiteral("square.eps"), Qt::red, TFPoint{4.0, 5.0});
     ASSERT_TRUE(Settled());
     EXPECT_EQ(Centre(box), QColor(Qt::white));
     EXPECT_EQ(Form->statusBar()->currentMessage(),
               QStringLiteral("EPS-Bilder brauchen Ghostscript (gs), es wurde nicht gefunden"));
     Form->statusBar()->clearMessage();
-    Form->View->ZoomIn();
+    Form->SheetView()->ZoomIn();
     ASSERT_TRUE(Settled());
     EXPECT_TRUE(Form->statusBar()->currentMessage().isEmpty());
 }
@@ -172,8 +172,8 @@ TEST_F(PreviewCommands, MenuItemSwitchesPicturesAndIsKeptInTheSettings)
     item->trigger();
     ASSERT_TRUE(Settled());
     EXPECT_EQ(Centre(box), QColor(Qt::white));
-    const QString ini = Form->Ininame;
-    Form->Sheet.chg = false;
+    const QString ini = Form->SettingsFile();
+    Form->EditSheet().chg = false;
     Form.reset();
     EXPECT_FALSE(TIniFile(ini).ReadBool(QStringLiteral("Mosaik"), QStringLiteral("Previews"), true));
 
@@ -184,9 +184,9 @@ TEST_F(PreviewCommands, MenuItemSwitchesPicturesAndIsKeptInTheSettings)
     item = MenuItem(QStringLiteral("&Anzeige"), QStringLiteral("EPS-&Bilder"));
     ASSERT_NE(item, nullptr);
     EXPECT_FALSE(item->isChecked());
-    EXPECT_FALSE(Form->View->PictureService().Enabled());
+    EXPECT_FALSE(Form->SheetView()->PictureService().Enabled());
     item->trigger();
-    EXPECT_TRUE(Form->View->PictureService().Enabled());
+    EXPECT_TRUE(Form->SheetView()->PictureService().Enabled());
 }
 
 } // namespace

@@ -27,9 +27,9 @@ TEST_F(SettingsCommands, UserPaperSizeOnlyWhenConfirmed)
         });
         Run(&TMosaForm::IndiItemClick, script);
     }
-    EXPECT_EQ(Form->Sheet.PaperFormat, piA4);
+    EXPECT_EQ(Form->CurrentSheet().PaperFormat, piA4);
     EXPECT_TRUE(Form->FormatItems[piA4]->isChecked());
-    EXPECT_EQ(Form->Sheet.UserSize, (TFPoint{21.0, 29.6}));
+    EXPECT_EQ(Form->CurrentSheet().UserSize, (TFPoint{21.0, 29.6}));
 
     QString title;
     {
@@ -43,18 +43,18 @@ TEST_F(SettingsCommands, UserPaperSizeOnlyWhenConfirmed)
         Run(&TMosaForm::IndiItemClick, script);
     }
     EXPECT_EQ(title, "Papiergröße");
-    EXPECT_EQ(Form->Sheet.PaperFormat, piUser);
+    EXPECT_EQ(Form->CurrentSheet().PaperFormat, piUser);
     EXPECT_TRUE(Form->IndiItem->isChecked());
-    EXPECT_EQ(Form->Sheet.PapSize, (TFPoint{15.0, 8.0}));
+    EXPECT_EQ(Form->CurrentSheet().PapSize, (TFPoint{15.0, 8.0}));
     EXPECT_EQ(Form->FormatPanel->text(), "Format: var.");
     // A 15 x 8 cm sheet computes a grid of 0 mm; drawing and snapping use 1 mm.
-    EXPECT_EQ(Form->Sheet.Raster, 0);
-    EXPECT_EQ(Form->Sheet.GridWidth(), 1);
+    EXPECT_EQ(Form->CurrentSheet().Raster, 0);
+    EXPECT_EQ(Form->CurrentSheet().GridWidth(), 1);
 }
 
 TEST_F(SettingsCommands, UserPaperSizeInLandscapeIsTheShownSheet)
 {
-    ASSERT_TRUE(Form->Sheet.QuerFormat);
+    ASSERT_TRUE(Form->CurrentSheet().QuerFormat);
     TFPoint offered;
     TModalScript script;
     script.On<TSizeDialog>([&offered](TSizeDialog *d) {
@@ -65,10 +65,10 @@ TEST_F(SettingsCommands, UserPaperSizeInLandscapeIsTheShownSheet)
     });
     Run(&TMosaForm::IndiItemClick, script);
     EXPECT_EQ(offered, (TFPoint{29.6, 21.0})); // the A4 user size as the landscape sheet shows it
-    EXPECT_EQ(Form->Sheet.ShownSize(), (TFPoint{30.0, 20.0}));
-    EXPECT_EQ(Form->Sheet.UserSize, (TFPoint{20.0, 30.0}));
+    EXPECT_EQ(Form->CurrentSheet().ShownSize(), (TFPoint{30.0, 20.0}));
+    EXPECT_EQ(Form->CurrentSheet().UserSize, (TFPoint{20.0, 30.0}));
     Form->HochItemClick();
-    EXPECT_EQ(Form->Sheet.ShownSize(), (TFPoint{20.0, 30.0}));
+    EXPECT_EQ(Form->CurrentSheet().ShownSize(), (TFPoint{20.0, 30.0}));
 }
 
 TEST_F(SettingsCommands, FootnotePositionRangesFollowTheShownSheet)
@@ -81,8 +81,8 @@ TEST_F(SettingsCommands, FootnotePositionRangesFollowTheShownSheet)
         TFPoint typed;
     };
     for (const Case c : {Case{false, 16.0, 29.1, {3.5, 1.5}}, Case{true, 24.6, 20.5, {4.5, 2.5}}}) {
-        Form->Sheet.QuerFormat = c.landscape;
-        Form->Sheet.chg = false;
+        Form->EditSheet().QuerFormat = c.landscape;
+        Form->EditSheet().chg = false;
         double min1 = 0, max1 = 0, min2 = 0, max2 = 0;
         TModalScript script;
         script.On<TInputDFloatDialog>([&](TInputDFloatDialog *d) {
@@ -99,15 +99,15 @@ TEST_F(SettingsCommands, FootnotePositionRangesFollowTheShownSheet)
         EXPECT_NEAR(max1, c.max1, 1e-9);
         EXPECT_DOUBLE_EQ(min2, 0.2);
         EXPECT_NEAR(max2, c.max2, 1e-9);
-        EXPECT_EQ(Form->Sheet.FootBox.Orig, c.typed);
-        EXPECT_DOUBLE_EQ(Form->Sheet.FootPosX, c.typed.X);
-        EXPECT_TRUE(Form->Sheet.chg);
+        EXPECT_EQ(Form->CurrentSheet().FootBox.Orig, c.typed);
+        EXPECT_DOUBLE_EQ(Form->CurrentSheet().FootPosX, c.typed.X);
+        EXPECT_TRUE(Form->CurrentSheet().chg);
     }
 }
 
 TEST_F(SettingsCommands, GridWidthIsNoChangeOfTheSheet)
 {
-    Form->Sheet.Raster = 40; // from a hand-edited sheet file
+    Form->EditSheet().Raster = 40; // from a hand-edited sheet file
     int shown = 0;
     TModalScript script;
     script.On<TInputNumber>([&shown](TInputNumber *d) {
@@ -117,15 +117,15 @@ TEST_F(SettingsCommands, GridWidthIsNoChangeOfTheSheet)
     });
     Run(&TMosaForm::RasterItemClick, script);
     EXPECT_EQ(shown, 25);
-    EXPECT_EQ(Form->Sheet.Raster, 5);
-    EXPECT_EQ(Form->View->GridStep(), 50);
-    EXPECT_FALSE(Form->Sheet.chg);
+    EXPECT_EQ(Form->CurrentSheet().Raster, 5);
+    EXPECT_EQ(Form->SheetView()->GridStep(), 50);
+    EXPECT_FALSE(Form->CurrentSheet().chg);
 }
 
 TEST_F(SettingsCommands, SuffixRenamesTheOutputFile)
 {
-    Form->Sheet.BName = Path("plakat.mzb");
-    Form->Cfg.PrintMode = pmFile;
+    Form->EditSheet().BName = Path("plakat.mzb");
+    Form->EditSettings().PrintMode = pmFile;
     QString title, label;
     TModalScript script;
     script.On<TInputTextDialog>([&](TInputTextDialog *d) {
@@ -137,18 +137,18 @@ TEST_F(SettingsCommands, SuffixRenamesTheOutputFile)
     Run(&TMosaForm::SuffixItemClick, script);
     EXPECT_EQ(title, "Suffix für Postscript-Datei");
     EXPECT_EQ(label, "Dateinamen-Suffix:");
-    EXPECT_EQ(Form->Cfg.Suffix, "_v2");
-    EXPECT_EQ(Form->PrtFile, "plakat_v2.ps");
+    EXPECT_EQ(Form->Settings().Suffix, "_v2");
+    EXPECT_EQ(Form->JobFile(), "plakat_v2.ps");
     EXPECT_TRUE(Form->TargetPanel->text().endsWith("plakat_v2.ps")) << Form->TargetPanel->text().toStdString();
-    EXPECT_FALSE(Form->Sheet.chg);
+    EXPECT_FALSE(Form->CurrentSheet().chg);
 }
 
 TEST_F(SettingsCommands, ClosingStaysOpenWhenTheWantedSaveFails)
 {
     AddBox(QStringLiteral("Titel"), btText, {2, 3}, {1, 1});
-    Form->Sheet.chg = true;
+    Form->EditSheet().chg = true;
     const QString bad = Path(QStringLiteral("fehlt/blatt.mzb"));
-    Form->Sheet.BName = bad;
+    Form->EditSheet().BName = bad;
     {
         TModalScript script;
         script.Answer(QStringLiteral("&Ja")).Answer(QStringLiteral("OK"));
@@ -157,8 +157,8 @@ TEST_F(SettingsCommands, ClosingStaysOpenWhenTheWantedSaveFails)
         EXPECT_EQ(script.Messages, (QStringList{"Blatt speichern?", "Fehler beim Schreiben von " + bad + ": Ordner oder Datei nicht vorhanden"}));
     }
     EXPECT_TRUE(Form->isVisible());
-    EXPECT_EQ(Form->Sheet.EPSList.Count(), 1);
-    EXPECT_TRUE(Form->Sheet.chg);
+    EXPECT_EQ(Form->CurrentSheet().EPSList.Count(), 1);
+    EXPECT_TRUE(Form->CurrentSheet().chg);
 
     // Answering No discards the changes and the window goes.
     TModalScript script;

@@ -11,9 +11,9 @@ using SheetCommands = TFormTest;
 
 TEST_F(SheetCommands, SaveAsThenSaveKeepName)
 {
-    Form->FName = Path(QStringLiteral("kurve.eps"));
+    Form->SetLastPictureFile(Path(QStringLiteral("kurve.eps")));
     AddBox(QStringLiteral("Titel"), btText, {2, 3}, {1, 1});
-    Form->Sheet.chg = true;
+    Form->EditSheet().chg = true;
     const QString sheet = Path(QStringLiteral("plakat.mzb"));
     QStringList seen;
     TModalScript script;
@@ -31,40 +31,40 @@ TEST_F(SheetCommands, SaveAsThenSaveKeepName)
     EXPECT_TRUE(QFileInfo(seen.value(1)).completeBaseName() == "kurve") << seen.value(1).toStdString(); // from the EPS name
     EXPECT_EQ(seen.value(2), "Blattdaten (*.mzb)");
     EXPECT_TRUE(QFile::exists(sheet));
-    EXPECT_EQ(Form->Sheet.BName, sheet);
-    EXPECT_FALSE(Form->Sheet.chg);
-    EXPECT_EQ(Form->PrtFile, "plakat.ps");
+    EXPECT_EQ(Form->CurrentSheet().BName, sheet);
+    EXPECT_FALSE(Form->CurrentSheet().chg);
+    EXPECT_EQ(Form->JobFile(), "plakat.ps");
     EXPECT_TRUE(Form->windowTitle().endsWith(" [plakat.mzb]"));
-    EXPECT_EQ(Form->FileList->IndexOf(sheet), 0);
-    EXPECT_EQ(Form->Sheet.FootBox.PSBoxName, ShortenPath(sheet, 60));
+    EXPECT_EQ(Form->RecentFiles()->IndexOf(sheet), 0);
+    EXPECT_EQ(Form->CurrentSheet().FootBox.PSBoxName, ShortenPath(sheet, 60));
 
     // Saving again writes the same file without asking.
-    Form->Sheet.EPSList.Boxes(0)->Orig.X = 7;
-    Form->Sheet.chg = true;
+    Form->EditSheet().EPSList.Boxes(0)->Orig.X = 7;
+    Form->EditSheet().chg = true;
     Form->SaveItemClick();
-    EXPECT_FALSE(Form->Sheet.chg);
+    EXPECT_FALSE(Form->CurrentSheet().chg);
     EXPECT_EQ(TIniFile(sheet).ReadString("Frame01", "XOrigin", ""), "7.0000");
 }
 
 TEST_F(SheetCommands, AFailedSaveIsReportedAndTheSheetStaysChanged)
 {
     AddBox(QStringLiteral("Titel"), btText, {2, 3}, {1, 1});
-    Form->Sheet.chg = true;
+    Form->EditSheet().chg = true;
     const QString bad = Path(QStringLiteral("fehlt/blatt.mzb"));
-    Form->Sheet.BName = bad;
+    Form->EditSheet().BName = bad;
     TModalScript script;
     script.Answer(QStringLiteral("OK"));
     Run(&TMosaForm::SaveItemClick, script);
     EXPECT_EQ(script.Messages.value(0), "Fehler beim Schreiben von " + bad + ": Ordner oder Datei nicht vorhanden");
-    EXPECT_TRUE(Form->Sheet.chg);
+    EXPECT_TRUE(Form->CurrentSheet().chg);
 
     // Wanting it saved first and failing keeps the sheet: the new sheet is not begun.
     TModalScript clear;
     clear.Answer(QStringLiteral("&Ja")).Answer(QStringLiteral("OK"));
     Run(&TMosaForm::ClearBtnClick, clear);
     EXPECT_EQ(clear.Messages.value(0), "Blatt speichern?");
-    EXPECT_EQ(Form->Sheet.EPSList.Count(), 1);
-    EXPECT_TRUE(Form->Sheet.chg);
+    EXPECT_EQ(Form->CurrentSheet().EPSList.Count(), 1);
+    EXPECT_TRUE(Form->CurrentSheet().chg);
 }
 
 struct TClearCase
@@ -85,26 +85,26 @@ class ClearCases : public TFormTest, public ::testing::WithParamInterface<TClear
 TEST_P(ClearCases, NewSheet)
 {
     const TClearCase &c = GetParam();
-    Form->FName = Path(QStringLiteral("x.eps"));
-    Form->Sheet.BName = Path(QStringLiteral("alt.mzb"));
-    Form->PrtFile = QStringLiteral("alt.ps");
-    Form->Sheet.QuerFormat = false;
+    Form->SetLastPictureFile(Path(QStringLiteral("x.eps")));
+    Form->EditSheet().BName = Path(QStringLiteral("alt.mzb"));
+    Form->SetJobFile(QStringLiteral("alt.ps"));
+    Form->EditSheet().QuerFormat = false;
     AddBox(QStringLiteral("Titel"), btText, {2, 3}, {1, 1});
-    Form->Sheet.chg = c.Changed;
+    Form->EditSheet().chg = c.Changed;
     TModalScript script;
     for (const QString &a : c.Answers)
         script.Answer(a);
     Run(&TMosaForm::ClearBtnClick, script);
     EXPECT_EQ(script.Messages, c.Questions);
-    EXPECT_EQ(Form->Sheet.EPSList.IsEmpty(), c.Cleared);
+    EXPECT_EQ(Form->CurrentSheet().EPSList.IsEmpty(), c.Cleared);
     if (c.Cleared) {
-        EXPECT_EQ(Form->FName, "");
-        EXPECT_EQ(Form->Sheet.BName, "");
-        EXPECT_EQ(Form->PrtFile, "Mosa.ps");
+        EXPECT_EQ(Form->LastPictureFile(), "");
+        EXPECT_EQ(Form->CurrentSheet().BName, "");
+        EXPECT_EQ(Form->JobFile(), "Mosa.ps");
         EXPECT_TRUE(Form->windowTitle().endsWith(" [neu]"));
-        EXPECT_EQ(Form->Sheet.FootBox.PSBoxName, "[neu]");
-        EXPECT_FALSE(Form->Sheet.chg);
-        EXPECT_FALSE(Form->Sheet.QuerFormat); // the paper stays as it is
+        EXPECT_EQ(Form->CurrentSheet().FootBox.PSBoxName, "[neu]");
+        EXPECT_FALSE(Form->CurrentSheet().chg);
+        EXPECT_FALSE(Form->CurrentSheet().QuerFormat); // the paper stays as it is
     }
 }
 
@@ -120,15 +120,15 @@ INSTANTIATE_TEST_SUITE_P(Answers, ClearCases, ::testing::ValuesIn(ClearTable),
 TEST_F(SheetCommands, RecentEntryWhoseFileIsGoneIsReportedAndRemoved)
 {
     const QString gone = Path(QStringLiteral("weg.mzb"));
-    Form->FileList->AddString(gone);
+    Form->RecentFiles()->AddString(gone);
     AddBox(QStringLiteral("bleibt"), btText, {2, 3}, {1, 1});
     TModalScript script;
     script.Answer(QStringLiteral("OK"));
     Form->LoadDataListClick(gone);
     EXPECT_TRUE(script.Done());
     EXPECT_EQ(script.Messages.value(0), "Datei:" + gone + " nicht gefunden!");
-    EXPECT_EQ(Form->FileList->IndexOf(gone), -1);
-    EXPECT_EQ(Form->Sheet.EPSList.Count(), 1);
+    EXPECT_EQ(Form->RecentFiles()->IndexOf(gone), -1);
+    EXPECT_EQ(Form->CurrentSheet().EPSList.Count(), 1);
 }
 
 TEST_F(SheetCommands, LoadThroughTheDialog)
@@ -137,7 +137,7 @@ TEST_F(SheetCommands, LoadThroughTheDialog)
                                     "[Global]\nCount=1\nLandscape=0\nPaperSize=2\nFootLine=1\nGridWidth=4\n"
                                     "PrintDir=/tmp/aus\n[Frame01]\nName=Größe\nBBox=2\nXOrigin=3.0\nYOrigin=4.0\n");
     Form->PreviewBtn->setEnabled(true);
-    Form->Cfg.Suffix = QStringLiteral("_a");
+    Form->EditSettings().Suffix = QStringLiteral("_a");
     QStringList seen;
     TModalScript script;
     script.ChooseFile(sheet, &seen);
@@ -145,21 +145,21 @@ TEST_F(SheetCommands, LoadThroughTheDialog)
     EXPECT_EQ(seen.value(0), "Lade Blatt");
     EXPECT_EQ(seen.value(1), Dir.path()); // no sheet yet: the EPS folder
     EXPECT_EQ(seen.value(2), "Blattdaten (*.mzb);;alle (*)");
-    ASSERT_EQ(Form->Sheet.EPSList.Count(), 1);
-    EXPECT_GT(Form->Sheet.EPSList.Boxes(0)->Size.X, 0.5); // measured, not the stored default
-    EXPECT_FALSE(Form->Sheet.QuerFormat);
+    ASSERT_EQ(Form->CurrentSheet().EPSList.Count(), 1);
+    EXPECT_GT(Form->CurrentSheet().EPSList.Boxes(0)->Size.X, 0.5); // measured, not the stored default
+    EXPECT_FALSE(Form->CurrentSheet().QuerFormat);
     EXPECT_TRUE(Form->HochBtn->isChecked());
     EXPECT_TRUE(Form->FormatItems[piA3]->isChecked());
     EXPECT_TRUE(Form->PrintFootItem->isChecked());
-    EXPECT_EQ(Form->Sheet.Raster, 4);
-    EXPECT_EQ(Form->PrtPfad, "/tmp/aus");
+    EXPECT_EQ(Form->CurrentSheet().Raster, 4);
+    EXPECT_EQ(Form->JobFolder(), "/tmp/aus");
     EXPECT_TRUE(Form->OutDirItem->isChecked());
-    EXPECT_EQ(Form->PrtFile, "blatt_a.ps");
+    EXPECT_EQ(Form->JobFile(), "blatt_a.ps");
     EXPECT_FALSE(Form->PreviewBtn->isEnabled());
-    EXPECT_FALSE(Form->Sheet.chg);
+    EXPECT_FALSE(Form->CurrentSheet().chg);
     EXPECT_TRUE(Form->windowTitle().endsWith(" [blatt.mzb]"));
-    EXPECT_EQ(Form->Sheet.FootBox.PSBoxName, ShortenPath(sheet, 60));
-    EXPECT_EQ(Form->FileList->IndexOf(sheet), 0);
+    EXPECT_EQ(Form->CurrentSheet().FootBox.PSBoxName, ShortenPath(sheet, 60));
+    EXPECT_EQ(Form->RecentFiles()->IndexOf(sheet), 0);
 }
 
 TEST_F(SheetCommands, PaperFormatChangeKeepsTheFootnoteOfASavedSheet)
@@ -169,17 +169,17 @@ TEST_F(SheetCommands, PaperFormatChangeKeepsTheFootnoteOfASavedSheet)
     TModalScript script;
     script.ChooseFile(sheet);
     Run(&TMosaForm::LoadBtnClick, script);
-    ASSERT_EQ(Form->Sheet.FootBox.PSBoxName, ShortenPath(sheet, 60));
+    ASSERT_EQ(Form->CurrentSheet().FootBox.PSBoxName, ShortenPath(sheet, 60));
     Form->A3FormItemClick();
-    EXPECT_EQ(Form->Sheet.FootBox.PSBoxName, ShortenPath(sheet, 60));
-    EXPECT_EQ(Form->Sheet.FootBox.BFont.PSSize, 15); // the rest follows the paper
+    EXPECT_EQ(Form->CurrentSheet().FootBox.PSBoxName, ShortenPath(sheet, 60));
+    EXPECT_EQ(Form->CurrentSheet().FootBox.BFont.PSSize, 15); // the rest follows the paper
 
-    Form->Sheet.chg = false;
+    Form->EditSheet().chg = false;
     TModalScript clear;
     clear.Answer(QStringLiteral("&Ja"));
     Run(&TMosaForm::ClearBtnClick, clear);
     Form->A2FormItemClick();
-    EXPECT_EQ(Form->Sheet.FootBox.PSBoxName, "[neu]");
+    EXPECT_EQ(Form->CurrentSheet().FootBox.PSBoxName, "[neu]");
 }
 
 } // namespace

@@ -131,14 +131,14 @@ protected:
         QLocale::setDefault(QLocale::c());
         Form = std::make_unique<TMosaForm>();
         CreateRunDialogs(Form.get());
-        Form->Cfg.ArbPfad = Dir.path();
+        Form->EditSettings().ArbPfad = Dir.path();
         Form->OpenViewer = [this](const QString &file) { Viewed << file; };
         Form->show();
         QApplication::processEvents();
     }
     void TearDown() override
     {
-        Form->Sheet.chg = false; // no save prompt at the end
+        Form->EditSheet().chg = false; // no save prompt at the end
         Form.reset();
         QLocale::setDefault(QLocale::system());
     }
@@ -188,7 +188,7 @@ protected:
         box->Orig = orig;
         box->Size = size;
         TEPSBox &ref = *box;
-        Form->Sheet.EPSList.Add(name, std::move(box));
+        Form->EditSheet().EPSList.Add(name, std::move(box));
         return ref;
     }
     // Runs a command with its dialogs answered by the script.

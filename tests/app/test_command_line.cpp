@@ -120,29 +120,29 @@ TEST_F(StartFiles, ASheetIsLoadedAndEpsFilesLieSideBySide)
     EXPECT_TRUE(script.Done());
     EXPECT_TRUE(script.Messages.value(0).startsWith("Kein Postscript in ")) << script.Messages.value(0).toStdString();
 
-    EXPECT_EQ(Form->Sheet.BName, sheet);
+    EXPECT_EQ(Form->CurrentSheet().BName, sheet);
     EXPECT_TRUE(Form->windowTitle().endsWith(" [plan.mzb]"));
-    ASSERT_EQ(Form->Sheet.EPSList.Count(), 3);
-    const TEPSBox &first = *Form->Sheet.EPSList.Boxes(1);
-    const TEPSBox &second = *Form->Sheet.EPSList.Boxes(2);
+    ASSERT_EQ(Form->CurrentSheet().EPSList.Count(), 3);
+    const TEPSBox &first = *Form->CurrentSheet().EPSList.Boxes(1);
+    const TEPSBox &second = *Form->CurrentSheet().EPSList.Boxes(2);
     EXPECT_EQ(first.PSBoxName, a);
     EXPECT_EQ(second.PSBoxName, b);
-    EXPECT_EQ(Form->View->MovingBox(), -1); // placed, no move
+    EXPECT_EQ(Form->SheetView()->MovingBox(), -1); // placed, no move
     // The first where the insert command starts its move: a quarter of the plot field.
-    const TFRect &r = Form->Sheet.URand;
-    const TFPoint shown = Form->Sheet.ShownSize();
+    const TFRect &r = Form->CurrentSheet().URand;
+    const TFPoint shown = Form->CurrentSheet().ShownSize();
     EXPECT_NEAR(first.Orig.X, (shown.X + r.Left + r.Right) / 4 - r.Left, 1e-9);
     EXPECT_NEAR(first.Orig.Y, (shown.Y + r.Bottom + r.Top) / 4 - r.Bottom, 1e-9);
     // The second beside it, not over it.
     EXPECT_GE(second.Orig.X, first.Orig.X + first.Size.X);
     EXPECT_EQ(second.Orig.Y, first.Orig.Y);
-    EXPECT_EQ(Form->FName, b);
-    EXPECT_TRUE(Form->Sheet.chg);
+    EXPECT_EQ(Form->LastPictureFile(), b);
+    EXPECT_TRUE(Form->CurrentSheet().chg);
 
     // One step takes both back.
     Form->UndoItem->trigger();
-    EXPECT_EQ(Form->Sheet.EPSList.Count(), 1);
-    EXPECT_FALSE(Form->Sheet.chg);
+    EXPECT_EQ(Form->CurrentSheet().EPSList.Count(), 1);
+    EXPECT_FALSE(Form->CurrentSheet().chg);
 }
 
 TEST_F(StartFiles, AMissingSheetIsReportedAndTheNewSheetStays)
@@ -153,7 +153,7 @@ TEST_F(StartFiles, AMissingSheetIsReportedAndTheNewSheetStays)
     Form->OpenFiles({gone}, {});
     EXPECT_TRUE(script.Done());
     EXPECT_EQ(script.Messages.value(0), "Datei:" + gone + " nicht gefunden!");
-    EXPECT_TRUE(Form->Sheet.BName.isEmpty());
+    EXPECT_TRUE(Form->CurrentSheet().BName.isEmpty());
     EXPECT_TRUE(Form->windowTitle().endsWith(" [neu]"));
 }
 

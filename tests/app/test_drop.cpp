@@ -19,17 +19,17 @@ protected:
             urls << QUrl::fromLocalFile(f);
         data.setUrls(urls);
         QDragEnterEvent enter(Pixel, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(Form->View, &enter);
+        QApplication::sendEvent(Form->SheetView(), &enter);
         if (!enter.isAccepted())
             return false;
         QDropEvent drop(QPointF(Pixel), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(Form->View, &drop);
+        QApplication::sendEvent(Form->SheetView(), &drop);
         return drop.isAccepted();
     }
     QPoint Pixel(double x, double y)
     {
         QPoint p;
-        Form->View->SheetToScreen(p, x, y);
+        Form->SheetView()->SheetToScreen(p, x, y);
         return p;
     }
 };
@@ -41,7 +41,7 @@ TEST_F(Drop, EpsFilesLandAtTheDropPointOneGridStepApart)
     const QString b = WriteEps(QStringLiteral("b.eps"), 0, 0, 200, 50);
     const QPoint at = Pixel(8.13, 11.37);
     double x = 0, y = 0;
-    Form->View->ScreenToSheet(at, x, y);
+    Form->SheetView()->ScreenToSheet(at, x, y);
 
     TModalScript script;
     script.Answer(QStringLiteral("OK"));
@@ -49,9 +49,9 @@ TEST_F(Drop, EpsFilesLandAtTheDropPointOneGridStepApart)
     EXPECT_TRUE(script.Done());
     EXPECT_TRUE(script.Messages.value(0).startsWith("Kein Postscript in ")) << script.Messages.value(0).toStdString();
 
-    ASSERT_EQ(Form->Sheet.EPSList.Count(), 2);
-    const TEPSBox &first = *Form->Sheet.EPSList.Boxes(0);
-    const TEPSBox &second = *Form->Sheet.EPSList.Boxes(1);
+    ASSERT_EQ(Form->CurrentSheet().EPSList.Count(), 2);
+    const TEPSBox &first = *Form->CurrentSheet().EPSList.Boxes(0);
+    const TEPSBox &second = *Form->CurrentSheet().EPSList.Boxes(1);
     EXPECT_EQ(first.PSBoxName, a);
     EXPECT_EQ(second.PSBoxName, b);
     // Snapped down and to the left onto the 2 mm grid, as a move snaps.
@@ -59,12 +59,12 @@ TEST_F(Drop, EpsFilesLandAtTheDropPointOneGridStepApart)
     EXPECT_NEAR(first.Orig.Y, std::floor(y * 5 + 1e-9) / 5, 1e-9);
     EXPECT_NEAR(second.Orig.X, first.Orig.X + 0.2, 1e-9);
     EXPECT_NEAR(second.Orig.Y, first.Orig.Y - 0.2, 1e-9);
-    EXPECT_TRUE(Form->Sheet.chg);
+    EXPECT_TRUE(Form->CurrentSheet().chg);
     EXPECT_EQ(Form->UndoItem->text(), "&Rückgängig: EPS einfügen");
 
     Form->UndoItem->trigger(); // the drop is one step
-    EXPECT_EQ(Form->Sheet.EPSList.Count(), 0);
-    EXPECT_FALSE(Form->Sheet.chg);
+    EXPECT_EQ(Form->CurrentSheet().EPSList.Count(), 0);
+    EXPECT_FALSE(Form->CurrentSheet().chg);
 }
 
 TEST_F(Drop, ASheetFileLoadsAfterTheSaveQuestion)
@@ -72,17 +72,17 @@ TEST_F(Drop, ASheetFileLoadsAfterTheSaveQuestion)
     const QString sheet = WriteFile(QStringLiteral("plan.mzb"),
                                     "[Global]\nCount=1\nLandscape=0\nPaperSize=2\n[Frame01]\nName=Titel\nBBox=2\n");
     AddBox(QStringLiteral("ungesichert"), btText, {2, 2}, {3, 1});
-    Form->Sheet.chg = true;
+    Form->EditSheet().chg = true;
     TModalScript script;
     script.Answer(QStringLiteral("&Nein"));
     ASSERT_TRUE(DropOn({sheet}, Pixel(5, 5)));
     EXPECT_TRUE(script.Done());
     EXPECT_EQ(script.Messages.value(0), "Blatt speichern?");
-    EXPECT_EQ(Form->Sheet.BName, sheet);
-    ASSERT_EQ(Form->Sheet.EPSList.Count(), 1);
-    EXPECT_EQ(Form->Sheet.EPSList.Boxes(0)->PSBoxName, "Titel");
-    EXPECT_EQ(Form->Sheet.PaperFormat, piA3);
-    EXPECT_FALSE(Form->Sheet.chg);
+    EXPECT_EQ(Form->CurrentSheet().BName, sheet);
+    ASSERT_EQ(Form->CurrentSheet().EPSList.Count(), 1);
+    EXPECT_EQ(Form->CurrentSheet().EPSList.Boxes(0)->PSBoxName, "Titel");
+    EXPECT_EQ(Form->CurrentSheet().PaperFormat, piA3);
+    EXPECT_FALSE(Form->CurrentSheet().chg);
 }
 
 TEST_F(Drop, OnlyLocalFilesAreTaken)
@@ -90,7 +90,7 @@ TEST_F(Drop, OnlyLocalFilesAreTaken)
     QMimeData data;
     data.setUrls({QUrl(QStringLiteral("https://example.org/a.eps"))});
     QDragEnterEvent enter(QPoint(50, 50), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(Form->View, &enter);
+    QApplication::sendEvent(Form->SheetView(), &enter);
     EXPECT_FALSE(enter.isAccepted());
 }
 

@@ -57,8 +57,8 @@ TEST_P(FullDiskWindow, SaveKeyReportsAndKeepsTheOldSheetAndTheChanges)
     // More than the disk takes.
     for (int i = 0; i < 100; ++i)
         AddBox(QString(1000, QLatin1Char('a' + i % 26)), btBoundingBox, {1.0 + i / 10.0, 2}, {1, 1});
-    Form->Sheet.BName = sheet;
-    Form->Sheet.chg = true;
+    Form->EditSheet().BName = sheet;
+    Form->EditSheet().chg = true;
     Form->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(Form.get()));
 
@@ -71,14 +71,14 @@ TEST_P(FullDiskWindow, SaveKeyReportsAndKeepsTheOldSheetAndTheChanges)
     EXPECT_EQ(script.Messages, QStringList{"Fehler beim Schreiben von " + sheet + ": " + full->Reason()});
     EXPECT_EQ(Read(sheet), old);
     EXPECT_EQ(Leftovers(sheet), QStringList());
-    EXPECT_TRUE(Form->Sheet.chg);
-    EXPECT_EQ(Form->Sheet.EPSList.Count(), 100);
-    Form->Sheet.chg = false;
+    EXPECT_TRUE(Form->CurrentSheet().chg);
+    EXPECT_EQ(Form->CurrentSheet().EPSList.Count(), 100);
+    Form->EditSheet().chg = false;
 }
 
 TEST_P(FullDiskWindow, SettingsAtTheEndReportAndKeepTheOldFile)
 {
-    const QString ini = Form->Ininame;
+    const QString ini = Form->SettingsFile();
     const QString folder = QFileInfo(ini).absolutePath();
     std::unique_ptr<TFullFolder> full = GetParam().Make();
     const QString skip = full->Prepare(folder);

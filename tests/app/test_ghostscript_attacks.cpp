@@ -34,19 +34,19 @@ protected:
         const QString cwd = QDir::currentPath();
         QDir::setCurrent(QFileInfo(sheet).absolutePath());
         Form->LoadDataListClick(sheet);
-        Form->View->Invalidate();
-        Form->View->repaint();
-        const bool idle = QTest::qWaitFor([this] { return Form->View->PictureService().Idle(); }, 60000);
+        Form->SheetView()->Invalidate();
+        Form->SheetView()->repaint();
+        const bool idle = QTest::qWaitFor([this] { return Form->SheetView()->PictureService().Idle(); }, 60000);
         QApplication::processEvents();
         QDir::setCurrent(cwd);
         return idle;
     }
     QColor Centre(int box)
     {
-        const TEPSBox &b = *Form->Sheet.EPSList.Boxes(box);
+        const TEPSBox &b = *Form->CurrentSheet().EPSList.Boxes(box);
         QPoint p;
-        Form->View->SheetToScreen(p, b.Orig.X + b.Size.X / 2, b.Orig.Y + b.Size.Y / 2);
-        return Form->View->Image().pixelColor(p);
+        Form->SheetView()->SheetToScreen(p, b.Orig.X + b.Size.X / 2, b.Orig.Y + b.Size.Y / 2);
+        return Form->SheetView()->Image().pixelColor(p);
     }
 };
 
@@ -65,9 +65,9 @@ TEST_F(WindowAttacks, HostileNamesRunNoCommand)
 
     ASSERT_TRUE(OpenInItsFolder(sheet));
     EXPECT_FALSE(QFile::exists(marker)) << "a picture name ran a command";
-    ASSERT_EQ(Form->Sheet.EPSList.Count(), names.size());
+    ASSERT_EQ(Form->CurrentSheet().EPSList.Count(), names.size());
     for (int i = 0; i < names.size(); ++i) {
-        EXPECT_EQ(Form->Sheet.EPSList.Boxes(i)->PSBoxName, Path(QStringLiteral("blatt/") + names[i]))
+        EXPECT_EQ(Form->CurrentSheet().EPSList.Boxes(i)->PSBoxName, Path(QStringLiteral("blatt/") + names[i]))
             << "named in the sheet's folder";
         EXPECT_EQ(Centre(i), QColor(Qt::green)) << "the file of that name is drawn: " << names[i].toStdString();
     }
@@ -89,7 +89,7 @@ TEST_F(WindowAttacks, EpsLeavesTheTemporaryFolderAlone)
     ASSERT_TRUE(idle);
     QString why;
     EXPECT_TRUE(victims.Intact(&why)) << why.toStdString();
-    EXPECT_EQ(Form->View->PictureService().StartedProcesses(), 1);
+    EXPECT_EQ(Form->SheetView()->PictureService().StartedProcesses(), 1);
     EXPECT_EQ(Centre(0), QColor(Qt::blue)) << "the picture is still drawn";
 }
 

@@ -18,13 +18,13 @@ protected:
     // Qt drops a move to where the pointer already is, as the last window left it.
     void MovePointer(const QPoint &to)
     {
-        QTest::mouseMove(Form->View, to + QPoint(3, 3));
-        QTest::mouseMove(Form->View, to);
+        QTest::mouseMove(Form->SheetView(), to + QPoint(3, 3));
+        QTest::mouseMove(Form->SheetView(), to);
     }
     QPoint Pixel(double x, double y)
     {
         QPoint p;
-        Form->View->SheetToScreen(p, x, y);
+        Form->SheetView()->SheetToScreen(p, x, y);
         return p;
     }
 };
@@ -68,7 +68,7 @@ INSTANTIATE_TEST_SUITE_P(Menus, Shortcuts, ::testing::ValuesIn(ShortcutTable),
 
 TEST_F(Keys, ZoomKeysReachTheView)
 {
-    TSheetView &view = *Form->View;
+    TSheetView &view = *Form->SheetView();
     QTest::keyClick(Form.get(), Qt::Key_Plus, Qt::ControlModifier);
     EXPECT_NEAR(view.Zoom(), 64.0 / std::sqrt(2.0), 1e-9);
     QTest::keyClick(Form.get(), Qt::Key_Equal, Qt::ControlModifier);
@@ -114,7 +114,7 @@ TEST_P(DeleteKey, AsksForTheBoxUnderThePointer)
     const TDeleteKeyCase &c = GetParam();
     AddBox(QStringLiteral("unten"), c.Typ, {2, 2}, {6, 6});
     AddBox(QStringLiteral("oben"), c.Typ, {4, 4}, {6, 6});
-    Form->View->Invalidate();
+    Form->SheetView()->Invalidate();
     MovePointer(c.OverBox ? Pixel(5, 5) : Pixel(15, 15));
     TModalScript script;
     if (*c.Answer)
@@ -122,9 +122,9 @@ TEST_P(DeleteKey, AsksForTheBoxUnderThePointer)
     QTest::keyClick(Form.get(), Qt::Key_Delete);
     EXPECT_TRUE(script.Done());
     EXPECT_EQ(script.Messages.value(0), QString::fromUtf8(c.Question));
-    ASSERT_EQ(Form->Sheet.EPSList.Count(), c.BoxesLeft);
-    EXPECT_EQ(Form->Sheet.EPSList.Boxes(0)->PSBoxName, "unten"); // the top one goes
-    EXPECT_EQ(Form->View->ContextBox(), -1);
+    ASSERT_EQ(Form->CurrentSheet().EPSList.Count(), c.BoxesLeft);
+    EXPECT_EQ(Form->CurrentSheet().EPSList.Boxes(0)->PSBoxName, "unten"); // the top one goes
+    EXPECT_EQ(Form->SheetView()->ContextBox(), -1);
 }
 
 const TDeleteKeyCase DeleteKeyTable[] = {

@@ -30,24 +30,24 @@ TEST_F(MovedSheet, LoadsAndPrintsFromItsNewFolder)
     QDir(Dir.path()).mkpath(QStringLiteral("alt/figures"));
     const QString a = WriteEps(QStringLiteral("alt/a.eps"), 0, 0, 100, 100);
     const QString plot = WriteEps(QStringLiteral("alt/figures/plot1.eps"), 0, 0, 50, 50);
-    Form->Sheet.QuerFormat = false;
-    Form->Sheet.PrintFoot = false;
+    Form->EditSheet().QuerFormat = false;
+    Form->EditSheet().PrintFoot = false;
     AddBox(a, btBoundingBox, {2, 2}, {100 / PtPerCm, 100 / PtPerCm});
     AddBox(plot, btBoundingBox, {12, 20}, {50 / PtPerCm, 50 / PtPerCm});
-    Form->Sheet.BName = Path(QStringLiteral("alt/plan.mzb"));
-    Form->Sheet.chg = true;
+    Form->EditSheet().BName = Path(QStringLiteral("alt/plan.mzb"));
+    Form->EditSheet().chg = true;
     Form->SaveItemClick();
-    ASSERT_FALSE(Form->Sheet.chg);
+    ASSERT_FALSE(Form->CurrentSheet().chg);
 
     // Moved: nothing is left at the old place.
     ASSERT_TRUE(CopyFolder(Path(QStringLiteral("alt")), Path(QStringLiteral("neu"))));
     ASSERT_TRUE(QDir(Path(QStringLiteral("alt"))).removeRecursively());
     const QString moved = Path(QStringLiteral("neu/plan.mzb"));
     Form->LoadDataListClick(moved);
-    ASSERT_EQ(Form->Sheet.BName, moved);
-    ASSERT_EQ(Form->Sheet.EPSList.Count(), 2);
-    EXPECT_EQ(Form->Sheet.EPSList.Boxes(0)->PSBoxName, Path(QStringLiteral("neu/a.eps")));
-    EXPECT_EQ(Form->Sheet.EPSList.Boxes(1)->PSBoxName, Path(QStringLiteral("neu/figures/plot1.eps")));
+    ASSERT_EQ(Form->CurrentSheet().BName, moved);
+    ASSERT_EQ(Form->CurrentSheet().EPSList.Count(), 2);
+    EXPECT_EQ(Form->CurrentSheet().EPSList.Boxes(0)->PSBoxName, Path(QStringLiteral("neu/a.eps")));
+    EXPECT_EQ(Form->CurrentSheet().EPSList.Boxes(1)->PSBoxName, Path(QStringLiteral("neu/figures/plot1.eps")));
 
     // The batch printer started in a third folder, with an EPS folder of no use.
     QDir(Dir.path()).mkpath(QStringLiteral("dritt"));

@@ -29,11 +29,11 @@ protected:
     // As the program does at the end and at the next start.
     void Restart()
     {
-        Form->Sheet.chg = false;
+        Form->EditSheet().chg = false;
         Form.reset();
         Form = std::make_unique<TMosaForm>();
         CreateRunDialogs(Form.get());
-        Form->Cfg.ArbPfad = Dir.path();
+        Form->EditSettings().ArbPfad = Dir.path();
         Form->OpenViewer = [this](const QString &file) { Viewed << file; };
         Form->show();
         QApplication::processEvents();
@@ -62,8 +62,8 @@ protected:
     }
     void WriteIni(const QString &section, const QString &key, const QString &value)
     {
-        QDir().mkpath(QFileInfo(Form->Ininame).absolutePath());
-        TIniFile ini(Form->Ininame);
+        QDir().mkpath(QFileInfo(Form->SettingsFile()).absolutePath());
+        TIniFile ini(Form->SettingsFile());
         ini.WriteString(section, key, value);
         ASSERT_TRUE(ini.UpdateFile());
     }
@@ -79,10 +79,10 @@ TEST_F(PrintOutputs, EnterWritesTheProposedNameAndNoOtherFile)
     Restart();
     ASSERT_EQ(RunDialogs.PsPrintDialog->edtFilename->HistoryList()->Strings(), history);
     AddBox(QStringLiteral("Text"), btText, {2, 2}, {1, 1});
-    Form->Cfg.PrintMode = pmFile;
+    Form->EditSettings().PrintMode = pmFile;
 
     for (const QString &proposal : {QStringLiteral("blatt1.ps"), QStringLiteral("blatt2.ps"), QStringLiteral("kurve.ps")}) {
-        Form->PrtFile = proposal;
+        Form->SetJobFile(proposal);
         TModalScript script;
         QString focused, afterEnter;
         script.On<TPsPrintDialog>([&](TPsPrintDialog *d) {
@@ -98,7 +98,7 @@ TEST_F(PrintOutputs, EnterWritesTheProposedNameAndNoOtherFile)
         Run(&TMosaForm::PrintBtnClick, script);
         EXPECT_EQ(focused, proposal);
         ASSERT_EQ(afterEnter, QString()) << "the first Enter put " << afterEnter.toStdString() << " into the field";
-        EXPECT_EQ(Form->PrtFile, proposal);
+        EXPECT_EQ(Form->JobFile(), proposal);
         EXPECT_TRUE(Read(Path(proposal)).startsWith("%!PS-Adobe-3.0")) << proposal.toStdString();
         for (const QString &other : history)
             EXPECT_EQ(Read(Path(other)), "alt") << other.toStdString() << " overwritten by " << proposal.toStdString();
@@ -113,8 +113,8 @@ TEST_F(PrintOutputs, AJobWithoutOneOfItsFilesSaysItIsIncomplete)
 {
     AddBox(WriteEps(QStringLiteral("bild.eps"), 0, 0, 80, 60), btBoundingBox, {3, 3}, {80 / 28.35, 60 / 28.35});
     AddBox(WriteFile(QStringLiteral("notiz.eps"), "Nur eine Notiz\n"), btBoundingBox, {8, 3}, {1, 1});
-    Form->Cfg.PrintMode = pmFile;
-    Form->PrtFile = QStringLiteral("blatt.ps");
+    Form->EditSettings().PrintMode = pmFile;
+    Form->SetJobFile(QStringLiteral("blatt.ps"));
     TModalScript script;
     script.On<TPsPrintDialog>([](TPsPrintDialog *d) { d->OKBtn->click(); }).Answer(QStringLiteral("OK"));
     Run(&TMosaForm::PrintBtnClick, script);
@@ -129,8 +129,8 @@ TEST_F(PrintOutputs, PdfChosenInTheDialogAndKeptForTheNextStart)
 {
     AddBox(WriteEps(QStringLiteral("bild.eps"), 0, 0, 80, 60), btBoundingBox, {3, 3}, {80 / 28.35, 60 / 28.35});
     AddBox(QStringLiteral("Übersicht der Maße"), btText, {4, 12}, {5, 1});
-    Form->Cfg.PrintMode = pmFile;
-    Form->PrtFile = QStringLiteral("blatt.ps");
+    Form->EditSettings().PrintMode = pmFile;
+    Form->SetJobFile(QStringLiteral("blatt.ps"));
     QString shownName, shownFolder;
     TModalScript script;
     script.On<TPsPrintDialog>([&](TPsPrintDialog *d) {
@@ -155,10 +155,10 @@ TEST_F(PrintOutputs, PdfChosenInTheDialogAndKeptForTheNextStart)
 
     // The next start offers PDF again; switching it off gives PostScript again.
     Restart();
-    EXPECT_TRUE(Form->Cfg.PdfOutput);
+    EXPECT_TRUE(Form->Settings().PdfOutput);
     AddBox(QStringLiteral("Text"), btText, {2, 2}, {1, 1});
-    Form->Cfg.PrintMode = pmFile;
-    Form->PrtFile = QStringLiteral("blatt.ps");
+    Form->EditSettings().PrintMode = pmFile;
+    Form->SetJobFile(QStringLiteral("blatt.ps"));
     TModalScript again;
     again.On<TPsPrintDialog>([&](TPsPrintDialog *d) {
         shownName = d->edtFilename->currentText();
@@ -167,7 +167,7 @@ TEST_F(PrintOutputs, PdfChosenInTheDialogAndKeptForTheNextStart)
     });
     Run(&TMosaForm::PrintBtnClick, again);
     EXPECT_EQ(shownName, "blatt.pdf");
-    EXPECT_FALSE(Form->Cfg.PdfOutput);
+    EXPECT_FALSE(Form->Settings().PdfOutput);
     EXPECT_TRUE(Read(Path(QStringLiteral("blatt.ps"))).startsWith("%!PS-Adobe-3.0"));
 }
 
@@ -180,9 +180,9 @@ TEST_F(PrintOutputs, PdfRunsBehindTheWindowAndEscCancelsIt)
     eps.write("%!PS-Adobe-3.0 EPSF-3.0\n%%BoundingBox: 0 0 10 10\n{ } loop\n%%EOF\n");
     eps.close();
     AddBox(eps.fileName(), btBoundingBox, {3, 3}, {10 / 28.35, 10 / 28.35});
-    Form->Cfg.PrintMode = pmView;
-    Form->Cfg.PdfOutput = true;
-    Form->PrtFile = QStringLiteral("blatt.ps");
+    Form->EditSettings().PrintMode = pmView;
+    Form->EditSettings().PdfOutput = true;
+    Form->SetJobFile(QStringLiteral("blatt.ps"));
     QSignalSpy started(&Form->PdfProgress->Job, &TPdfJob::started);
     QSignalSpy finished(&Form->PdfProgress->Job, &TPdfJob::finished);
     TModalScript script;
@@ -197,10 +197,10 @@ TEST_F(PrintOutputs, PdfRunsBehindTheWindowAndEscCancelsIt)
     EXPECT_TRUE(Form->PdfProgress->Bar->isVisible());
 
     // The window answers: a command runs while Ghostscript loops.
-    const bool landscape = Form->Sheet.QuerFormat;
+    const bool landscape = Form->CurrentSheet().QuerFormat;
     (landscape ? Form->HochBtn : Form->QuerBtn)->click();
     QApplication::processEvents();
-    EXPECT_NE(Form->Sheet.QuerFormat, landscape);
+    EXPECT_NE(Form->CurrentSheet().QuerFormat, landscape);
     EXPECT_TRUE(Form->PdfProgress->Job.Running());
     EXPECT_EQ(ChildProcesses("gs", "-sDEVICE=pdfwrite"), 1);
 
@@ -221,7 +221,7 @@ TEST_F(PrintOutputs, NoProgramToShowTheFileIsSaid)
 {
     SetViewer(false);
     AddBox(QStringLiteral("Text"), btText, {2, 2}, {1, 1});
-    Form->PrtFile = QStringLiteral("ansicht.ps");
+    Form->SetJobFile(QStringLiteral("ansicht.ps"));
     const QString none = "Kein Programm zum Anzeigen von " + Path(QStringLiteral("ansicht.ps")) + " gefunden";
     TModalScript preview;
     preview.Answer(QStringLiteral("OK"));
@@ -269,7 +269,7 @@ TEST_F(PrintOutputs, PortsMappedInTheDialogPrintWhereTheyPoint)
     EXPECT_EQ(offered.mid(offered.size() - 2), (QStringList{QStringLiteral("Gerät …"), QStringLiteral("nicht belegt")}));
     EXPECT_EQ(lpt3, "Test (Standard)") << "a port without mapping prints on the default destination";
     {
-        const TIniFile ini(Form->Ininame);
+        const TIniFile ini(Form->SettingsFile());
         EXPECT_TRUE(ini.ValueExists(QStringLiteral("Ports"), QStringLiteral("LPT1")));
         EXPECT_EQ(ini.ReadString(QStringLiteral("Ports"), QStringLiteral("LPT1"), QStringLiteral("?")), "");
         EXPECT_EQ(ini.ReadString(QStringLiteral("Ports"), QStringLiteral("LPT2"), QString()), "Zweiter");
@@ -302,8 +302,8 @@ TEST_F(PrintOutputs, PortsMappedInTheDialogPrintWhereTheyPoint)
     const QList<QByteArray> jobs = cups.WaitForJobs(1);
     ASSERT_EQ(jobs.size(), 1);
     // The job carries the sheet's name, not the port's or the queue's.
-    const QByteArray title = Form->Sheet.BName.isEmpty() ? QByteArray("neu")
-                                                         : QFileInfo(Form->Sheet.BName).fileName().toUtf8();
+    const QByteArray title = Form->CurrentSheet().BName.isEmpty() ? QByteArray("neu")
+                                                         : QFileInfo(Form->CurrentSheet().BName).fileName().toUtf8();
     EXPECT_TRUE(jobs.at(0).contains("%%Title: " + title + "\r\n")) << jobs.at(0).left(200).toStdString();
     EXPECT_FALSE(jobs.at(0).contains("LPT2"));
 }

@@ -24,11 +24,11 @@ protected:
     // The pointer moves to at (the frame follows), then the left button drops the box.
     void DropAt(QPoint at)
     {
-        QMouseEvent move(QEvent::MouseMove, QPointF(at), QPointF(Form->View->mapToGlobal(at)), Qt::NoButton,
+        QMouseEvent move(QEvent::MouseMove, QPointF(at), QPointF(Form->SheetView()->mapToGlobal(at)), Qt::NoButton,
                          Qt::NoButton, Qt::NoModifier);
-        QApplication::sendEvent(Form->View, &move);
-        QTest::mouseClick(Form->View, Qt::LeftButton, Qt::NoModifier, at);
-        ASSERT_EQ(Form->View->MovingBox(), -1);
+        QApplication::sendEvent(Form->SheetView(), &move);
+        QTest::mouseClick(Form->SheetView(), Qt::LeftButton, Qt::NoModifier, at);
+        ASSERT_EQ(Form->SheetView()->MovingBox(), -1);
     }
     void InsertEps(const QString &file, QPoint at)
     {
@@ -102,7 +102,7 @@ TEST_F(PrintFromWindow, SheetBuiltSavedReloadedAndPrinted)
     const QString b = WriteEps(QStringLiteral("rechts.eps"), 0, 0, 150, 80);
     Form->QuerItemClick();
     Form->PrintFootItem->trigger();
-    ASSERT_TRUE(Form->Sheet.PrintFoot);
+    ASSERT_TRUE(Form->CurrentSheet().PrintFoot);
     InsertEps(a, QPoint(150, 250));
     InsertEps(b, QPoint(400, 150));
     TModalScript text;
@@ -112,18 +112,18 @@ TEST_F(PrintFromWindow, SheetBuiltSavedReloadedAndPrinted)
     });
     Run(&TMosaForm::InsertTextItemClick, text);
     DropAt(QPoint(200, 100));
-    ASSERT_EQ(Form->Sheet.EPSList.Count(), 3);
+    ASSERT_EQ(Form->CurrentSheet().EPSList.Count(), 3);
 
     const QString sheet = Path(QStringLiteral("gesamt.mzb"));
     TModalScript save;
     save.ChooseFile(sheet);
     Run(&TMosaForm::SaveAsBtnClick, save);
-    ASSERT_FALSE(Form->Sheet.chg);
+    ASSERT_FALSE(Form->CurrentSheet().chg);
 
     TModalScript clear;
     clear.Answer(QStringLiteral("&Ja"));
     Run(&TMosaForm::ClearBtnClick, clear);
-    ASSERT_TRUE(Form->Sheet.EPSList.IsEmpty());
+    ASSERT_TRUE(Form->CurrentSheet().EPSList.IsEmpty());
 
     // Back through the entry of the recent list in the menu.
     QAction *entry = nullptr;
@@ -132,10 +132,10 @@ TEST_F(PrintFromWindow, SheetBuiltSavedReloadedAndPrinted)
             entry = act;
     ASSERT_NE(entry, nullptr);
     entry->trigger();
-    ASSERT_EQ(Form->Sheet.EPSList.Count(), 3);
-    EXPECT_TRUE(Form->Sheet.QuerFormat);
+    ASSERT_EQ(Form->CurrentSheet().EPSList.Count(), 3);
+    EXPECT_TRUE(Form->CurrentSheet().QuerFormat);
     EXPECT_TRUE(Form->PrintFootItem->isChecked());
-    EXPECT_EQ(Form->Sheet.EPSList.Boxes(2)->PSBoxName, "Übersicht Größe");
+    EXPECT_EQ(Form->CurrentSheet().EPSList.Boxes(2)->PSBoxName, "Übersicht Größe");
 
     Print(true, QStringLiteral("auftrag"), true);
     const QString job = Path(QStringLiteral("auftrag.ps"));
@@ -148,7 +148,7 @@ TEST_F(PrintFromWindow, SheetBuiltSavedReloadedAndPrinted)
     const QSizeF drawn[2] = {{100, 100}, {150, 80}}; // the EPS files' own size in points
     for (int i = 0; i < 2; ++i) {
         // Landscape: sheet (x, y) lies at (21 cm - y, x) of the portrait page.
-        const TEPSBox &box = *Form->Sheet.EPSList.Boxes(i);
+        const TEPSBox &box = *Form->CurrentSheet().EPSList.Boxes(i);
         const double pageW = 21.0 * 28.35;
         const QRectF want(QPointF(pageW - box.Orig.Y * 28.35 - drawn[i].height(), box.Orig.X * 28.35),
                           QPointF(pageW - box.Orig.Y * 28.35, box.Orig.X * 28.35 + drawn[i].width()));
@@ -173,9 +173,9 @@ TEST_F(PrintFromWindow, SheetBuiltSavedReloadedAndPrinted)
     ASSERT_TRUE(cups.Start(error)) << "the test's own CUPS server did not start: " << error.toStdString();
     ASSERT_TRUE(cups.AddQueue(QStringLiteral("buero"), error)) << error.toStdString();
     {
-        TIniFile ini(Form->Ininame);
+        TIniFile ini(Form->SettingsFile());
         ini.WriteString(QStringLiteral("Ports"), QStringLiteral("LPT2"), QStringLiteral("buero"));
-        QDir().mkpath(QFileInfo(Form->Ininame).absolutePath());
+        QDir().mkpath(QFileInfo(Form->SettingsFile()).absolutePath());
         ASSERT_TRUE(ini.UpdateFile());
     }
     Print(false);
@@ -191,7 +191,7 @@ TEST_F(PrintFromWindow, SheetBuiltSavedReloadedAndPrinted)
     ASSERT_EQ(jobs.size(), 2) << cups.ErrorLog().toStdString();
     const QByteArray fileJob = Read(job);
     // Each job carries the sheet's name, not the port's.
-    const QByteArray title = "%%Title: " + QFileInfo(Form->Sheet.BName).fileName().toUtf8() + "\r\n";
+    const QByteArray title = "%%Title: " + QFileInfo(Form->CurrentSheet().BName).fileName().toUtf8() + "\r\n";
     EXPECT_TRUE(jobs.at(0).contains(title)) << jobs.at(0).left(200).toStdString();
     EXPECT_TRUE(jobs.at(1).contains(title)) << jobs.at(1).left(200).toStdString();
     for (const QByteArray &printed : jobs)
@@ -205,7 +205,7 @@ TEST_F(PrintFromWindow, SheetBuiltSavedReloadedAndPrinted)
 TEST_F(PrintFromWindow, FailuresAreReportedAndTheViewerStaysClosed)
 {
     AddBox(QStringLiteral("Text"), btText, {2, 2}, {1, 1});
-    Form->PrtPfad = Path(QStringLiteral("gibt-es-nicht"));
+    Form->SetJobFolder(Path(QStringLiteral("gibt-es-nicht")));
     QStringList messages;
     Print(true, QStringLiteral("x.ps"), true, &messages);
     EXPECT_EQ(messages.value(0), "Fehler beim Öffnen von " + Path(QStringLiteral("gibt-es-nicht/x.ps")));
@@ -213,10 +213,10 @@ TEST_F(PrintFromWindow, FailuresAreReportedAndTheViewerStaysClosed)
 
     // A port that takes no bytes: the write failure is reported.
     {
-        TIniFile ini(Form->Ininame);
+        TIniFile ini(Form->SettingsFile());
         ini.WriteString(QStringLiteral("Ports"), QStringLiteral("LPT4"), QStringLiteral("/dev/full"));
         ini.WriteString(QStringLiteral("Ports"), QStringLiteral("LPT1"), QStringLiteral("buero"));
-        QDir().mkpath(QFileInfo(Form->Ininame).absolutePath());
+        QDir().mkpath(QFileInfo(Form->SettingsFile()).absolutePath());
         ASSERT_TRUE(ini.UpdateFile());
     }
     Form->LPT41Click();
@@ -248,8 +248,8 @@ TEST_F(PrintFromWindow, FailuresAreReportedAndTheViewerStaysClosed)
 
 TEST_F(PrintFromWindow, CancelledDialogChangesNothing)
 {
-    Form->Cfg.PrintMode = pmFile;
-    Form->PrtFile = QStringLiteral("a.ps");
+    Form->EditSettings().PrintMode = pmFile;
+    Form->SetJobFile(QStringLiteral("a.ps"));
     Form->PreviewBtn->setEnabled(false);
     TModalScript script;
     script.On<TPsPrintDialog>([](TPsPrintDialog *d) {
@@ -258,8 +258,8 @@ TEST_F(PrintFromWindow, CancelledDialogChangesNothing)
         d->CancelBtn->click();
     });
     Run(&TMosaForm::PrintBtnClick, script);
-    EXPECT_EQ(Form->Cfg.PrintMode, pmFile);
-    EXPECT_EQ(Form->PrtFile, "a.ps");
+    EXPECT_EQ(Form->Settings().PrintMode, pmFile);
+    EXPECT_EQ(Form->JobFile(), "a.ps");
     EXPECT_FALSE(Form->PreviewBtn->isEnabled());
     EXPECT_FALSE(QFile::exists(Path(QStringLiteral("a.ps"))));
 }
@@ -281,11 +281,11 @@ TEST_F(PrintFromWindow, OutputTargetInTheStatusBar)
         {pmPrinter, "/srv/aus", "job.ps", " Ausgabe nach LPT3", true},
     };
     for (const TTargetCase &c : cases) {
-        Form->Cfg.PrintMode = c.Mode;
-        Form->PrtPfad = QString::fromUtf8(c.PrtPfad);
-        Form->PrtFile = QString::fromUtf8(c.PrtFile);
+        Form->EditSettings().PrintMode = c.Mode;
+        Form->SetJobFolder(QString::fromUtf8(c.PrtPfad));
+        Form->SetJobFile(QString::fromUtf8(c.PrtFile));
         Form->OutEpsDirItemClick(); // back to the EPS folder, then the case's folder
-        Form->PrtPfad = QString::fromUtf8(c.PrtPfad);
+        Form->SetJobFolder(QString::fromUtf8(c.PrtPfad));
         Form->LPT31Click();
         const QString text = Form->TargetPanel->text();
         if (*c.PrtPfad || c.Mode == pmPrinter)
@@ -295,8 +295,8 @@ TEST_F(PrintFromWindow, OutputTargetInTheStatusBar)
         EXPECT_EQ(Form->OutDirItem->isChecked(), c.OutDir) << c.Text;
     }
     // The preview opens what the settings name, whether or not it exists.
-    Form->PrtPfad.clear();
-    Form->PrtFile = QStringLiteral("bericht");
+    Form->SetJobFolder(QString());
+    Form->SetJobFile(QStringLiteral("bericht"));
     Form->PreviewBtnClick();
     EXPECT_EQ(Viewed, QStringList{Path(QStringLiteral("bericht.ps"))});
 }
@@ -308,7 +308,7 @@ TEST_F(PrintFromWindow, TargetThatIsAnEpsOfTheSheetIsRefusedInAnErrorBox)
     const QString kurve = WriteEps(QStringLiteral("kurve.ps"), 0, 0, 100, 100);
     const QByteArray before = Read(kurve);
     AddBox(kurve, btBoundingBox, {2, 2}, {3.5, 3.5});
-    Form->PrtPfad.clear(); // the EPS folder
+    Form->SetJobFolder(QString()); // the EPS folder
     QStringList messages;
     Print(true, QStringLiteral("kurve.ps"), true, &messages);
     EXPECT_EQ(messages.value(0), "Ausgabedatei ist zugleich Eingabe: " + kurve);

@@ -51,29 +51,29 @@ TEST_F(SettingsTest, FirstStartGivesEveryDefault)
 
     EXPECT_TRUE(form.ToolbarAtLeft());
     EXPECT_EQ(form.ToolPanel->width(), 34);
-    EXPECT_TRUE(form.Sheet.QuerFormat);
-    EXPECT_EQ(form.Sheet.PaperFormat, piA4);
-    EXPECT_EQ(form.Cfg.PrtNr, 3);
+    EXPECT_TRUE(form.CurrentSheet().QuerFormat);
+    EXPECT_EQ(form.CurrentSheet().PaperFormat, piA4);
+    EXPECT_EQ(form.Settings().PrtNr, 3);
     EXPECT_TRUE(form.LptItems[2]->isChecked());
-    EXPECT_EQ(form.Cfg.PrintMode, 0);
-    EXPECT_EQ(form.Cfg.ArbPfad, GetKnownFolder(5));
-    EXPECT_FALSE(form.Cfg.ArbPfad.isEmpty());
-    EXPECT_EQ(form.Cfg.EpsFilter, "Bilder|*.eps;*.pdf;*.svg;*.png;*.jpg;*.jpeg;*.tif;*.tiff;*.gif;*.webp|EPS-Dateien|*.eps|alle|*.*");
-    EXPECT_FALSE(form.Sheet.FootNote);
+    EXPECT_EQ(form.Settings().PrintMode, 0);
+    EXPECT_EQ(form.Settings().ArbPfad, GetKnownFolder(5));
+    EXPECT_FALSE(form.Settings().ArbPfad.isEmpty());
+    EXPECT_EQ(form.Settings().EpsFilter, "Bilder|*.eps;*.pdf;*.svg;*.png;*.jpg;*.jpeg;*.tif;*.tiff;*.gif;*.webp|EPS-Dateien|*.eps|alle|*.*");
+    EXPECT_FALSE(form.CurrentSheet().FootNote);
     EXPECT_FALSE(form.PrintFootItem->isChecked());
-    EXPECT_DOUBLE_EQ(form.Sheet.FootPosX, 2.0);
-    EXPECT_DOUBLE_EQ(form.Sheet.FootPosY, 0.5);
-    EXPECT_TRUE(form.Cfg.Usegrid);
+    EXPECT_DOUBLE_EQ(form.CurrentSheet().FootPosX, 2.0);
+    EXPECT_DOUBLE_EQ(form.CurrentSheet().FootPosY, 0.5);
+    EXPECT_TRUE(form.Settings().Usegrid);
     EXPECT_TRUE(form.RasterBtn->isChecked());
-    EXPECT_EQ(form.Cfg.TextFont.PSFontTyp, 1);
-    EXPECT_EQ(form.Cfg.TextFont.PSSize, 18);
-    EXPECT_EQ(form.Cfg.FormPos, QRect(0, 0, 667, 503));
+    EXPECT_EQ(form.Settings().TextFont.PSFontTyp, 1);
+    EXPECT_EQ(form.Settings().TextFont.PSSize, 18);
+    EXPECT_EQ(form.Settings().FormPos, QRect(0, 0, 667, 503));
     // Without a stored size the first window takes a good part of the screen.
     ASSERT_NE(form.screen(), nullptr);
     const QRect first = FirstWindowGeometry(form.screen()->availableGeometry());
     EXPECT_EQ(form.width(), first.width());
     EXPECT_GE(form.height(), first.height());
-    EXPECT_FALSE(form.Cfg.FormPosStored);
+    EXPECT_FALSE(form.Settings().FormPosStored);
     EXPECT_EQ(form.windowTitle(), "Kartavo (Vers. 3.3.1) [neu]");
     EXPECT_EQ(form.FormatPanel->text(), "Format: A4");
     EXPECT_TRUE(form.QuerBtn->isChecked());
@@ -97,31 +97,31 @@ TEST_F(SettingsTest, EverySettingSurvivesExitAndRestart)
         TMosaForm form;
         form.show();
         QApplication::processEvents();
-        EXPECT_EQ(form.Cfg.PsIgnore, "  %%Page: x ");
-        EXPECT_EQ(form.Cfg.Suffix, "_v2");
-        EXPECT_EQ(form.Cfg.PrtNr, 2);
+        EXPECT_EQ(form.Settings().PsIgnore, "  %%Page: x ");
+        EXPECT_EQ(form.Settings().Suffix, "_v2");
+        EXPECT_EQ(form.Settings().PrtNr, 2);
         EXPECT_TRUE(form.LptItems[1]->isChecked());
-        EXPECT_EQ(form.Cfg.PrintMode, 2);
-        EXPECT_FALSE(form.Sheet.QuerFormat);
+        EXPECT_EQ(form.Settings().PrintMode, 2);
+        EXPECT_FALSE(form.CurrentSheet().QuerFormat);
         EXPECT_TRUE(form.HochItem->isChecked());
-        EXPECT_EQ(form.Sheet.PaperFormat, piUser);
+        EXPECT_EQ(form.CurrentSheet().PaperFormat, piUser);
         EXPECT_TRUE(form.IndiItem->isChecked());
         EXPECT_EQ(form.FormatPanel->text(), "Format: var.");
-        EXPECT_DOUBLE_EQ(form.Sheet.UserSize.Y, 12.5);
-        EXPECT_DOUBLE_EQ(form.Sheet.UserSize.X, 33.0);
-        EXPECT_EQ(form.Sheet.PapSize, (TFPoint{33.0, 12.5}));
-        EXPECT_TRUE(form.Sheet.FootNote);
+        EXPECT_DOUBLE_EQ(form.CurrentSheet().UserSize.Y, 12.5);
+        EXPECT_DOUBLE_EQ(form.CurrentSheet().UserSize.X, 33.0);
+        EXPECT_EQ(form.CurrentSheet().PapSize, (TFPoint{33.0, 12.5}));
+        EXPECT_TRUE(form.CurrentSheet().FootNote);
         EXPECT_TRUE(form.PrintFootItem->isChecked());
-        EXPECT_DOUBLE_EQ(form.Sheet.FootPosX, 3.25);
-        EXPECT_DOUBLE_EQ(form.Sheet.FootPosY, 1.75);
-        EXPECT_FALSE(form.Cfg.Usegrid);
+        EXPECT_DOUBLE_EQ(form.CurrentSheet().FootPosX, 3.25);
+        EXPECT_DOUBLE_EQ(form.CurrentSheet().FootPosY, 1.75);
+        EXPECT_FALSE(form.Settings().Usegrid);
         EXPECT_FALSE(form.RasterOn->isChecked());
-        EXPECT_EQ(form.Cfg.ArbPfad, "/tmp/eps dir/");
-        EXPECT_EQ(form.Cfg.EpsFilter, "Bilder|*.eps;*.ps");
+        EXPECT_EQ(form.Settings().ArbPfad, "/tmp/eps dir/");
+        EXPECT_EQ(form.Settings().EpsFilter, "Bilder|*.eps;*.ps");
         EXPECT_FALSE(form.ToolbarAtLeft());
-        EXPECT_EQ(form.Cfg.FormPos, QRect(40, 30, 700, 520));
+        EXPECT_EQ(form.Settings().FormPos, QRect(40, 30, 700, 520));
         EXPECT_EQ(form.width(), 700);
-        EXPECT_EQ(form.Cfg.TextFont, (TPSFont{2, 24, 0, 3, 255}));
+        EXPECT_EQ(form.Settings().TextFont, (TPSFont{2, 24, 0, 3, 255}));
         form.close(); // as the user ends the program: the window is hidden before it goes
     }
     TIniFile ini(iniPath());
@@ -176,25 +176,25 @@ TEST_F(SettingsTest, PaperCommandsChangeSheetAndMarkOnlyWithBoxes)
     form.show();
     QApplication::processEvents();
     form.HochItemClick();
-    EXPECT_FALSE(form.Sheet.QuerFormat);
+    EXPECT_FALSE(form.CurrentSheet().QuerFormat);
     EXPECT_TRUE(form.HochBtn->isChecked());
-    EXPECT_FALSE(form.Sheet.chg);
+    EXPECT_FALSE(form.CurrentSheet().chg);
     form.A0FormItemClick();
-    EXPECT_EQ(form.Sheet.PapSize, (TFPoint{84.0, 118.4}));
-    EXPECT_EQ(form.Sheet.Raster, 10);
+    EXPECT_EQ(form.CurrentSheet().PapSize, (TFPoint{84.0, 118.4}));
+    EXPECT_EQ(form.CurrentSheet().Raster, 10);
     EXPECT_EQ(form.FormatPanel->text(), "Format: A0");
     EXPECT_TRUE(form.FormatItems[piA0]->isChecked());
-    EXPECT_FALSE(form.Sheet.chg);
+    EXPECT_FALSE(form.CurrentSheet().chg);
 
-    form.Sheet.EPSList.Add("a.eps", std::make_unique<TEPSBox>(TFPoint{10, 10}));
+    form.EditSheet().EPSList.Add("a.eps", std::make_unique<TEPSBox>(TFPoint{10, 10}));
     form.QuerItemClick();
-    EXPECT_TRUE(form.Sheet.chg);
-    form.Sheet.chg = false;
+    EXPECT_TRUE(form.CurrentSheet().chg);
+    form.EditSheet().chg = false;
     form.PrintFootItem->trigger();
-    EXPECT_TRUE(form.Sheet.PrintFoot);
-    EXPECT_TRUE(form.Sheet.FootNote);
-    EXPECT_TRUE(form.Sheet.chg);
-    form.Sheet.chg = false; // no save prompt when the window goes
+    EXPECT_TRUE(form.CurrentSheet().PrintFoot);
+    EXPECT_TRUE(form.CurrentSheet().FootNote);
+    EXPECT_TRUE(form.CurrentSheet().chg);
+    form.EditSheet().chg = false; // no save prompt when the window goes
 }
 
 } // namespace

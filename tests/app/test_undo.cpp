@@ -45,7 +45,7 @@ protected:
                               "[Frame03]\nName=" + Other.toUtf8() + "\nBBox=1\nXOrigin=12.0\nYOrigin=8.0\n"
                               "XSize=3.5\nYSize=10.6\nXOffset=0.4\nYOffset=0.4\n");
         Form->LoadDataListClick(SheetFile);
-        ASSERT_EQ(Form->Sheet.EPSList.Count(), 3);
+        ASSERT_EQ(Form->CurrentSheet().EPSList.Count(), 3);
         Form->SaveItemClick();
     }
 
@@ -60,7 +60,7 @@ public:
     QPoint Pixel(double x, double y)
     {
         QPoint p;
-        Form->View->SheetToScreen(p, x, y);
+        Form->SheetView()->SheetToScreen(p, x, y);
         return p;
     }
     // By the keys, where no dialog has just taken the focus; else by the menu items.
@@ -103,29 +103,29 @@ TEST_P(UndoCases, SaveUndoSaveGivesTheSameFile)
 {
     const TUndoCase &c = GetParam();
     const QByteArray before = Saved();
-    ASSERT_FALSE(Form->Sheet.chg);
-    const TSheetSnapshot start = TakeSnapshot(Form->Sheet);
+    ASSERT_FALSE(Form->CurrentSheet().chg);
+    const TSheetSnapshot start = TakeSnapshot(Form->CurrentSheet());
 
     TModalScript script;
     c.Edit(*this, *Form, script);
     EXPECT_TRUE(script.Done()) << "a dialog the edit waited for did not appear";
-    ASSERT_EQ(Form->View->MovingBox(), -1);
-    EXPECT_EQ(Form->Sheet.chg, c.Marks);
+    ASSERT_EQ(Form->SheetView()->MovingBox(), -1);
+    EXPECT_EQ(Form->CurrentSheet().chg, c.Marks);
     EXPECT_EQ(Form->UndoItem->text(), QStringLiteral("&Rückgängig: ") + QString::fromUtf8(c.Caption));
     EXPECT_TRUE(Form->UndoItem->isEnabled());
-    const TSheetSnapshot edited = TakeSnapshot(Form->Sheet);
+    const TSheetSnapshot edited = TakeSnapshot(Form->CurrentSheet());
     ASSERT_NE(edited, start);
 
     Undo();
-    EXPECT_FALSE(Form->Sheet.chg);
-    EXPECT_EQ(TakeSnapshot(Form->Sheet), start);
+    EXPECT_FALSE(Form->CurrentSheet().chg);
+    EXPECT_EQ(TakeSnapshot(Form->CurrentSheet()), start);
     EXPECT_EQ(Form->RedoItem->text(), QStringLiteral("&Wiederholen: ") + QString::fromUtf8(c.Caption));
     EXPECT_FALSE(Form->UndoItem->isEnabled());
     EXPECT_EQ(Saved(), before);
 
     Redo();
-    EXPECT_EQ(TakeSnapshot(Form->Sheet), edited);
-    EXPECT_EQ(Form->Sheet.chg, c.Marks);
+    EXPECT_EQ(TakeSnapshot(Form->CurrentSheet()), edited);
+    EXPECT_EQ(Form->CurrentSheet().chg, c.Marks);
     const QByteArray after = Saved();
     EXPECT_EQ(after != before, c.FileChanges);
 
@@ -139,8 +139,8 @@ const TUndoCase UndoTable[] = {
      [](UndoTest &t, TMosaForm &f, TModalScript &s) {
          s.ChooseFile(t.Eps);
          f.InsertBtnClick();
-         QTest::mouseMove(f.View, t.Pixel(15.0, 15.0));
-         QTest::mouseClick(f.View, Qt::LeftButton, {}, t.Pixel(15.0, 15.0));
+         QTest::mouseMove(f.SheetView(), t.Pixel(15.0, 15.0));
+         QTest::mouseClick(f.SheetView(), Qt::LeftButton, {}, t.Pixel(15.0, 15.0));
      },
      true, true},
     {"InsertText", "Text einfügen",
@@ -150,50 +150,50 @@ const TUndoCase UndoTable[] = {
              d->OKBtn->click();
          });
          f.InsertTextItemClick();
-         QTest::mouseMove(f.View, t.Pixel(5.0, 25.0));
-         QTest::mouseClick(f.View, Qt::LeftButton, {}, t.Pixel(5.0, 25.0));
+         QTest::mouseMove(f.SheetView(), t.Pixel(5.0, 25.0));
+         QTest::mouseClick(f.SheetView(), Qt::LeftButton, {}, t.Pixel(5.0, 25.0));
      },
      true, true},
     {"Move", "Verschieben",
      [](UndoTest &t, TMosaForm &f, TModalScript &) {
-         QTest::mouseClick(f.View, Qt::LeftButton, {}, t.Pixel(3.0, 4.0));
-         QTest::mouseMove(f.View, t.Pixel(9.0, 14.0));
-         QTest::mouseClick(f.View, Qt::LeftButton, {}, t.Pixel(9.0, 14.0));
+         QTest::mouseClick(f.SheetView(), Qt::LeftButton, {}, t.Pixel(3.0, 4.0));
+         QTest::mouseMove(f.SheetView(), t.Pixel(9.0, 14.0));
+         QTest::mouseClick(f.SheetView(), Qt::LeftButton, {}, t.Pixel(9.0, 14.0));
      },
      true, true},
     {"CopyText", "Text kopieren",
      [](UndoTest &t, TMosaForm &f, TModalScript &) {
-         f.View->SetContextBox(1);
+         f.SheetView()->SetContextBox(1);
          f.CopyTextItemClick();
-         QTest::mouseMove(f.View, t.Pixel(6.0, 24.0));
-         QTest::mouseClick(f.View, Qt::LeftButton, {}, t.Pixel(6.0, 24.0));
+         QTest::mouseMove(f.SheetView(), t.Pixel(6.0, 24.0));
+         QTest::mouseClick(f.SheetView(), Qt::LeftButton, {}, t.Pixel(6.0, 24.0));
      },
      true, true},
     {"Delete", "Löschen",
      [](UndoTest &, TMosaForm &f, TModalScript &s) {
          s.Answer(QStringLiteral("&Ja"));
-         f.View->SetContextBox(0);
+         f.SheetView()->SetContextBox(0);
          f.EpsDelItemClick();
      },
      true, true},
     {"DeleteText", "Löschen",
      [](UndoTest &, TMosaForm &f, TModalScript &s) {
          s.Answer(QStringLiteral("&Ja"));
-         f.View->SetContextBox(1);
+         f.SheetView()->SetContextBox(1);
          f.DelTextItemClick();
      },
      true, true},
     {"Replace", "Ersetzen",
      [](UndoTest &t, TMosaForm &f, TModalScript &s) {
          s.ChooseFile(t.Other);
-         f.View->SetContextBox(0);
+         f.SheetView()->SetContextBox(0);
          f.EpsReplItemClick();
      },
      true, true},
     {"UpdateBox", "Aktualisieren",
      [](UndoTest &t, TMosaForm &f, TModalScript &) {
          t.WriteEps(QStringLiteral("kurve.eps"), 0, 0, 400, 50);
-         f.View->SetContextBox(0);
+         f.SheetView()->SetContextBox(0);
          f.EpsUpdateItemClick();
      },
      true, false},
@@ -209,7 +209,7 @@ const TUndoCase UndoTable[] = {
              d->TextFeld->setText(QStringLiteral("Messung 7, wiederholt"));
              d->OKBtn->click();
          });
-         f.View->SetContextBox(1);
+         f.SheetView()->SetContextBox(1);
          f.EditTextItemClick();
      },
      true, true},
@@ -219,33 +219,33 @@ const TUndoCase UndoTable[] = {
              d->BoldCB->setChecked(true);
              d->OKBtn->click();
          });
-         f.View->SetContextBox(1);
+         f.SheetView()->SetContextBox(1);
          f.TextFontItemClick();
      },
      true, true},
     {"TurnLeft", "Drehen",
      [](UndoTest &, TMosaForm &f, TModalScript &) {
-         f.View->SetContextBox(0);
+         f.SheetView()->SetContextBox(0);
          f.EpsTurnLeftItemClick();
      },
      true, true},
     {"TurnRight", "Drehen",
      [](UndoTest &, TMosaForm &f, TModalScript &) {
-         f.View->SetContextBox(2);
+         f.SheetView()->SetContextBox(2);
          f.EpsTurnRightItemClick();
      },
      true, true},
     {"TurnKeyLeft", "Drehen",
      [](UndoTest &t, TMosaForm &f, TModalScript &) {
-         QTest::mouseMove(f.View, t.Pixel(4.0, 4.0) + QPoint(3, 3));
-         QTest::mouseMove(f.View, t.Pixel(4.0, 4.0));
+         QTest::mouseMove(f.SheetView(), t.Pixel(4.0, 4.0) + QPoint(3, 3));
+         QTest::mouseMove(f.SheetView(), t.Pixel(4.0, 4.0));
          QTest::keyClick(&f, Qt::Key_R, Qt::ControlModifier);
      },
      true, true},
     {"TurnKeyRight", "Drehen",
      [](UndoTest &t, TMosaForm &f, TModalScript &) {
-         QTest::mouseMove(f.View, t.Pixel(13.0, 12.0) + QPoint(3, 3));
-         QTest::mouseMove(f.View, t.Pixel(13.0, 12.0));
+         QTest::mouseMove(f.SheetView(), t.Pixel(13.0, 12.0) + QPoint(3, 3));
+         QTest::mouseMove(f.SheetView(), t.Pixel(13.0, 12.0));
          QTest::keyClick(&f, Qt::Key_R, Qt::ControlModifier | Qt::ShiftModifier);
      },
      true, true},
@@ -256,7 +256,7 @@ const TUndoCase UndoTable[] = {
              d->HeightEdit->SetValue(3.5);
              d->OKBtn->click();
          });
-         f.View->SetContextBox(0);
+         f.SheetView()->SetContextBox(0);
          f.EpsSizeItemClick();
      },
      true, true},
@@ -267,7 +267,7 @@ const TUndoCase UndoTable[] = {
              d->HeightEdit->SetValue(5.0);
              d->OKBtn->click();
          });
-         f.View->SetContextBox(0);
+         f.SheetView()->SetContextBox(0);
          f.EpsFitItemClick();
      },
      true, true},
@@ -277,7 +277,7 @@ const TUndoCase UndoTable[] = {
              d->reNum1->SetValue(30);
              d->OKBtn->click();
          });
-         f.View->SetContextBox(1);
+         f.SheetView()->SetContextBox(1);
          f.TextTurnItemClick();
      },
      true, true},
@@ -326,9 +326,9 @@ INSTANTIATE_TEST_SUITE_P(Commands, UndoCases, ::testing::ValuesIn(UndoTable),
 // each one step back.
 TEST_F(UndoTest, SizeAndTurnCommandsDoWhatTheySay)
 {
-    TSheetView &view = *Form->View;
+    TSheetView &view = *Form->SheetView();
     // Undo puts new boxes in the list: the box is looked up each time.
-    auto Box = [this]() -> const TEPSBox & { return *Form->Sheet.EPSList.Boxes(0); }; // 7.1 x 3.5 cm from (2, 3)
+    auto Box = [this]() -> const TEPSBox & { return *Form->CurrentSheet().EPSList.Boxes(0); }; // 7.1 x 3.5 cm from (2, 3)
     auto centre = [&Box] {
         const TFRect f = BoxFrame(Box());
         return TFPoint{(f.Left + f.Right) / 2, (f.Top + f.Bottom) / 2};
@@ -380,10 +380,10 @@ TEST_F(UndoTest, SizeAndTurnCommandsDoWhatTheySay)
     Undo();
     Undo();
     EXPECT_EQ(Box().Rotation, 0);
-    EXPECT_FALSE(Form->Sheet.chg);
+    EXPECT_FALSE(Form->CurrentSheet().chg);
 
     // A text turns by the angle entered, about its origin.
-    const TEPSBox &text = *Form->Sheet.EPSList.Boxes(1);
+    const TEPSBox &text = *Form->CurrentSheet().EPSList.Boxes(1);
     const TFPoint at = text.Orig;
     TModalScript turn;
     turn.On<TInputNumber>([](TInputNumber *d) {
@@ -404,7 +404,7 @@ TEST_F(UndoTest, SizeAndTurnCommandsDoWhatTheySay)
 
 TEST_F(UndoTest, TheSavedStateIsTheCleanOne)
 {
-    TSheetView &view = *Form->View;
+    TSheetView &view = *Form->SheetView();
     auto move = [&](QPoint from, QPoint to) {
         QTest::mouseClick(&view, Qt::LeftButton, {}, from);
         QTest::mouseMove(&view, to);
@@ -412,24 +412,24 @@ TEST_F(UndoTest, TheSavedStateIsTheCleanOne)
     };
     move(Pixel(3.0, 4.0), Pixel(9.0, 14.0));
     move(Pixel(9.5, 14.5), Pixel(15.0, 3.0));
-    EXPECT_TRUE(Form->Sheet.chg);
+    EXPECT_TRUE(Form->CurrentSheet().chg);
     Form->SaveItemClick();
-    EXPECT_FALSE(Form->Sheet.chg);
+    EXPECT_FALSE(Form->CurrentSheet().chg);
 
     Undo(true);
-    EXPECT_TRUE(Form->Sheet.chg);
+    EXPECT_TRUE(Form->CurrentSheet().chg);
     Undo(true);
-    EXPECT_TRUE(Form->Sheet.chg); // before the save, and not the saved state
+    EXPECT_TRUE(Form->CurrentSheet().chg); // before the save, and not the saved state
     Redo(true);
     Redo(true, true);
-    EXPECT_FALSE(Form->Sheet.chg);
+    EXPECT_FALSE(Form->CurrentSheet().chg);
     EXPECT_EQ(Form->UndoItem->text(), "&Rückgängig: Verschieben");
     EXPECT_FALSE(Form->RedoItem->isEnabled());
 
     // Undoing back to the saved state asks no question when the window closes.
     move(Pixel(15.5, 3.5), Pixel(18.0, 18.0));
     Undo(true);
-    EXPECT_FALSE(Form->Sheet.chg);
+    EXPECT_FALSE(Form->CurrentSheet().chg);
     TModalScript none;
     EXPECT_TRUE(Form->close());
     EXPECT_TRUE(none.Done());
@@ -438,10 +438,10 @@ TEST_F(UndoTest, TheSavedStateIsTheCleanOne)
 TEST_F(UndoTest, AMoveThatEndsWhereItBeganIsNoEdit)
 {
     const QPoint at = Pixel(3.0, 4.0);
-    QTest::mouseClick(Form->View, Qt::LeftButton, {}, at);
-    ASSERT_EQ(Form->View->MovingBox(), 0);
-    QTest::keyClick(Form->View, Qt::Key_Shift); // ends the move with the box in place
-    EXPECT_FALSE(Form->Sheet.chg);
+    QTest::mouseClick(Form->SheetView(), Qt::LeftButton, {}, at);
+    ASSERT_EQ(Form->SheetView()->MovingBox(), 0);
+    QTest::keyClick(Form->SheetView(), Qt::Key_Shift); // ends the move with the box in place
+    EXPECT_FALSE(Form->CurrentSheet().chg);
     EXPECT_FALSE(Form->UndoItem->isEnabled());
     EXPECT_EQ(Form->UndoItem->text(), "&Rückgängig");
 }
@@ -455,7 +455,7 @@ TEST_F(UndoTest, LoadingAndANewSheetLeaveNothingToUndo)
     Form->LoadDataListClick(SheetFile);
     EXPECT_TRUE(save.Done());
     EXPECT_FALSE(Form->UndoItem->isEnabled());
-    EXPECT_EQ(Form->Sheet.PaperFormat, piA4);
+    EXPECT_EQ(Form->CurrentSheet().PaperFormat, piA4);
 
     Form->QuerItem->trigger();
     TModalScript clear;
@@ -463,18 +463,18 @@ TEST_F(UndoTest, LoadingAndANewSheetLeaveNothingToUndo)
     Form->ClearBtnClick();
     EXPECT_TRUE(clear.Done());
     EXPECT_FALSE(Form->UndoItem->isEnabled());
-    EXPECT_FALSE(Form->Sheet.chg);
+    EXPECT_FALSE(Form->CurrentSheet().chg);
 }
 
 TEST_F(UndoTest, AChangeNoUndoTakesBackKeepsTheSaveQuestion)
 {
     // The output folder is stored with the sheet but is no edit of it.
-    Form->Sheet.chg = true; // as the print command marks a new output folder
+    Form->EditSheet().chg = true; // as the print command marks a new output folder
     Form->QuerItem->trigger();
     Undo();
-    EXPECT_TRUE(Form->Sheet.chg);
+    EXPECT_TRUE(Form->CurrentSheet().chg);
     Form->SaveItemClick();
-    EXPECT_FALSE(Form->Sheet.chg);
+    EXPECT_FALSE(Form->CurrentSheet().chg);
 }
 
 } // namespace

@@ -12,13 +12,13 @@ protected:
     QPoint Pixel(double x, double y)
     {
         QPoint p;
-        Form->View->SheetToScreen(p, x, y);
+        Form->SheetView()->SheetToScreen(p, x, y);
         return p;
     }
     // Pixels of plot colour Nr along the left edge of a box.
     int EdgePixels(const TEPSBox &box, std::uint16_t nr)
     {
-        const QImage &img = Form->View->Image();
+        const QImage &img = Form->SheetView()->Image();
         const QColor want = ToQColor(PlotColor(nr));
         const QPoint a = Pixel(box.Orig.X, box.Orig.Y), b = Pixel(box.Orig.X, box.Orig.Y + box.Size.Y);
         int n = 0;
@@ -31,12 +31,12 @@ protected:
 
 TEST_F(ViewPanels, BoxesLeftOutsideByAPaperChangeAreCountedAndMarkedUntilMoved)
 {
-    ASSERT_TRUE(Form->Sheet.QuerFormat); // A4 landscape: 29.6 wide, 21 high
-    Form->View->SetPictures(false);       // frames only, no pictures of files that are not there
+    ASSERT_TRUE(Form->CurrentSheet().QuerFormat); // A4 landscape: 29.6 wide, 21 high
+    Form->SheetView()->SetPictures(false);       // frames only, no pictures of files that are not there
     TEPSBox &a = AddBox(QStringLiteral("/data/a.eps"), btBoundingBox, {18.0, 2.0}, {4.0, 4.0});
     TEPSBox &b = AddBox(QStringLiteral("/data/b.eps"), btBoundingBox, {19.0, 10.0}, {4.0, 4.0});
     TEPSBox &c = AddBox(QStringLiteral("/data/c.eps"), btBoundingBox, {2.0, 2.0}, {4.0, 4.0});
-    Form->View->Invalidate();
+    Form->SheetView()->Invalidate();
     EXPECT_EQ(EdgePixels(a, 2), 0);
 
     Form->HochItem->trigger(); // 21 wide: a and b reach beyond the right edge
@@ -47,13 +47,13 @@ TEST_F(ViewPanels, BoxesLeftOutsideByAPaperChangeAreCountedAndMarkedUntilMoved)
     EXPECT_GT(EdgePixels(c, 4), 0);
 
     // Moved onto the paper, a box is one like the others again.
-    Form->View->SetSnapToGrid(false);
-    QTest::mouseClick(Form->View, Qt::LeftButton, {}, Pixel(19.5, 10.5));
-    ASSERT_EQ(Form->View->MovingBox(), 1);
-    QTest::mouseMove(Form->View, Pixel(10.0, 10.0));
-    QTest::mouseClick(Form->View, Qt::LeftButton, {}, Pixel(10.0, 10.0));
+    Form->SheetView()->SetSnapToGrid(false);
+    QTest::mouseClick(Form->SheetView(), Qt::LeftButton, {}, Pixel(19.5, 10.5));
+    ASSERT_EQ(Form->SheetView()->MovingBox(), 1);
+    QTest::mouseMove(Form->SheetView(), Pixel(10.0, 10.0));
+    QTest::mouseClick(Form->SheetView(), Qt::LeftButton, {}, Pixel(10.0, 10.0));
     EXPECT_EQ(Form->NoticePanel->text(), "1 Box liegt außerhalb des Papiers");
-    EXPECT_EQ(EdgePixels(*Form->Sheet.EPSList.Boxes(1), 2), 0);
+    EXPECT_EQ(EdgePixels(*Form->CurrentSheet().EPSList.Boxes(1), 2), 0);
 
     Form->QuerItem->trigger();
     EXPECT_EQ(Form->NoticePanel->text(), "");
