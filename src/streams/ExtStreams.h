@@ -169,7 +169,7 @@ public:
     // read straight into the buffer; what the file no longer holds (it was
     // cut while being copied, or a read failed) is made up of spaces, so the
     // stream gets the length it announced. A large section grows the buffer
-    // to the size cat reads in. kinds, when given, learns what the
+    // to a megabyte. kinds, when given, learns what the
     // file's bytes are; lastByte is the last byte written. Returns 0, or the
     // errno of the read that failed.
     int CopyFileSection(int handle, int64_t offset, int64_t count, TByteKinds *kinds, uint8_t &lastByte);
