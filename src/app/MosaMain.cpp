@@ -1,4 +1,6 @@
+#include "app/ArrangeCommands.h"
 #include "app/BoxCommands.h"
+#include "app/ClipboardCommands.h"
 #include "app/FileCommands.h"
 #include "app/MosaMain.h"
 #include "app/PrintCommands.h"
@@ -61,6 +63,8 @@ TMosaForm::TMosaForm(QWidget *parent) : QMainWindow(parent)
     CreateShortcuts();
     CreateUndo();
     CreateCommands();
+    CreateArrangeMenu();
+    CreateClipboardItems();
     FormCreate();
 }
 
@@ -233,7 +237,7 @@ void TMosaForm::CreateMenus()
     datei->addSeparator();
     EndItem = item(datei, QStringLiteral("&Ende"), &TMosaForm::EndBtnClick);
 
-    QMenu *bearbeiten = mb->addMenu(QStringLiteral("&Bearbeiten"));
+    QMenu *bearbeiten = EditMenu = mb->addMenu(QStringLiteral("&Bearbeiten"));
     UndoItem = item(bearbeiten, QStringLiteral("&Rückgängig"), &TMosaForm::UndoItemClick);
     RedoItem = item(bearbeiten, QStringLiteral("&Wiederholen"), &TMosaForm::RedoItemClick);
 
@@ -518,6 +522,13 @@ void TMosaForm::ShowBoxMenu(int Index, QPoint WPos)
 {
     if (Index < 0 || Index >= Sheet.EPSList.Count())
         return;
+    // Several selected boxes share one menu; a box outside the selection becomes it.
+    if (View->Selection().Count() > 1 && View->Selection().Contains(Index)) {
+        SelectionPopup->popup(WPos);
+        return;
+    }
+    if (!View->Selection().Contains(Index))
+        View->SetSelection({Index});
     const TEPSBox &box = *Sheet.EPSList.Boxes(Index);
     QMenu *menu = box.BoxTyp == btText ? TextPopup : EpsPopup;
     EpsPageItem->setVisible(box.BoxTyp != btText && ReadPictureKind(box.PSBoxName) == pkPdf);

@@ -21,6 +21,8 @@ class TPrintCommands;
 class TViewCommands;
 class TRelinkCommands;
 class TMissingPicturesDialog;
+class TArrangeCommands;
+class TClipboardCommands;
 class TFormatPanel;
 class TPdfProgress;
 class THistoryList;
@@ -161,6 +163,24 @@ public slots:
     // Files dropped on the sheet at the view's pixel Pixel.
     void DropFiles(const QStringList &Files, QPoint Pixel);
     void UndoItemClick();
+    // "An&ordnen" and the clipboard items of "Bearbeiten", on the view's selection.
+    void AlignLeftItemClick();
+    void AlignRightItemClick();
+    void AlignTopItemClick();
+    void AlignBottomItemClick();
+    void AlignHCentreItemClick();
+    void AlignVCentreItemClick();
+    void DistributeHItemClick();
+    void DistributeVItemClick();
+    void SameWidthItemClick();
+    void SameHeightItemClick();
+    void ToFrontItemClick();
+    void ToBackItemClick();
+    void DeleteSelectionItemClick();
+    void CutItemClick();
+    void CopyItemClick();
+    void PasteItemClick();
+    void DuplicateItemClick();
     void RedoItemClick();
 
 protected:
@@ -194,6 +214,14 @@ private:
     void CreateShortcuts();
     void CreateUndo();
     void CreateCommands();
+    void CreateArrangeMenu();
+    void CreateClipboardItems();
+    // The items that need a selection (or a clipboard) follow it.
+    void UpdateSelectionItems();
+    // The selected boxes, after a move still in progress is cancelled.
+    std::vector<int> SelectedBoxes();
+    // Files pasted from a file manager: placed as a drop at the pointer, else side by side.
+    void PasteFiles(const QStringList &Files);
     void CreateViewPanels();
     // After a change of paper: marks the boxes that lie outside it and says how many.
     void ShowBoxesOutside();
@@ -244,6 +272,16 @@ private:
     std::unique_ptr<TViewCommands> Viewing;
     std::unique_ptr<TRelinkCommands> Relinks;
     TMissingPicturesDialog *MissingDialog = nullptr; // made when first shown
+    std::unique_ptr<TArrangeCommands> Arrange;
+    std::unique_ptr<TClipboardCommands> Clipboard;
+    QMenu *EditMenu = nullptr;     // "&Bearbeiten"
+    QMenu *ArrangeMenu = nullptr;  // "An&ordnen", also in the context menus
+    QMenu *SelectionPopup = nullptr; // the context menu of several selected boxes
+    std::array<QAction *, 6> AlignItems{}; // by TAlignEdge
+    QAction *DistributeHItem = nullptr, *DistributeVItem = nullptr, *SameWidthItem = nullptr,
+            *SameHeightItem = nullptr, *ToFrontItem = nullptr, *ToBackItem = nullptr,
+            *DeleteSelectionItem = nullptr;
+    QAction *CutItem = nullptr, *CopyItem = nullptr, *PasteItem = nullptr, *DuplicateItem = nullptr;
     QBoxLayout *MainLayout = nullptr;
     bool FActivated = false;
     bool FDestroyed = false;

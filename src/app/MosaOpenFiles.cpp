@@ -65,3 +65,24 @@ void TMosaForm::DropFiles(const QStringList &Files, QPoint Pixel)
         places.push_back(View->DropPlace(Pixel, boxes[i]->Size, int(i)));
     PlaceNewBoxes(std::move(boxes), places);
 }
+
+void TMosaForm::PasteFiles(const QStringList &Files)
+{
+    // As a drop where the pointer is over the sheet, else side by side as from the
+    // command line; the new boxes become the selection.
+    QStringList sheets, eps;
+    for (const QString &file : Files)
+        (IsSheetFileName(file) ? sheets : eps) << file;
+    const int before = Sheet.EPSList.Count();
+    if (View->HasPointer())
+        DropFiles(Files, View->LastPointer());
+    else
+        OpenFiles(sheets, eps);
+    // A sheet loaded on the way brought boxes of its own, none of them new.
+    if (!sheets.isEmpty())
+        return;
+    std::vector<int> added;
+    for (int i = before; i < Sheet.EPSList.Count(); ++i)
+        added.push_back(i);
+    View->SetSelection(added);
+}

@@ -39,6 +39,11 @@ void TMosaForm::DeleteKeyClick()
 {
     if (View->MovingBox() >= 0)
         return;
+    // A selection goes as one step without a question: undo brings it back.
+    if (!View->Selection().Empty()) {
+        DeleteSelectionItemClick();
+        return;
+    }
     const int i = View->PointerBox();
     if (i < 0)
         return;
