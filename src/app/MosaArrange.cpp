@@ -45,16 +45,14 @@ void TMosaForm::CreateArrangeMenu()
         AlignItems[i] = item(TArrangeCommands::AlignText(Edges[i], 2), align[i]);
     }
     ArrangeMenu->addSeparator();
-    DistributeHItem = item(QStringLiteral("Horizontal &verteilen"), &TMosaForm::DistributeHItemClick);
-    DistributeVItem = item(QStringLiteral("Vertikal v&erteilen"), &TMosaForm::DistributeVItemClick);
+    DistributeHItem = item(QStringLiteral("Horizontal ver&teilen"), &TMosaForm::DistributeHItemClick);
+    DistributeVItem = item(QStringLiteral("Vertikal verte&ilen"), &TMosaForm::DistributeVItemClick);
     ArrangeMenu->addSeparator();
     SameWidthItem = item(QStringLiteral("Gleiche &Breite"), &TMosaForm::SameWidthItemClick);
-    SameHeightItem = item(QStringLiteral("Gleiche Hö&he"), &TMosaForm::SameHeightItemClick);
+    SameHeightItem = item(QStringLiteral("&Gleiche Höhe"), &TMosaForm::SameHeightItemClick);
     ArrangeMenu->addSeparator();
     ToFrontItem = item(QStringLiteral("In den Vor&dergrund"), &TMosaForm::ToFrontItemClick);
-    ToBackItem = item(QStringLiteral("In den Hinter&grund"), &TMosaForm::ToBackItemClick);
-    ToFrontItem->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_BracketRight));
-    ToBackItem->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_BracketLeft));
+    ToBackItem = item(QStringLiteral("In den Hi&ntergrund"), &TMosaForm::ToBackItemClick);
 
     connect(View, &TSheetView::selectionChanged, this, &TMosaForm::UpdateSelectionItems);
     // Every step of these commands shows at once.

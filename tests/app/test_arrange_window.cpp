@@ -105,8 +105,8 @@ INSTANTIATE_TEST_SUITE_P(
         TItemCase{"OnTheSheetAcross", "Auf dem Blatt &horizontal zentrieren", {1},
                   {{1, 1}, {14.05, 3}, {10, 8}, {3, 12}}},
         TItemCase{"OnTheSheetUp", "Auf dem Blatt &vertikal zentrieren", {0}, {{1, 9.5}, {6, 3}, {10, 8}, {3, 12}}},
-        TItemCase{"DistributeAcross", "Horizontal &verteilen", {0, 1, 2}, {{1, 1}, {6.75, 3}, {10, 8}, {3, 12}}},
-        TItemCase{"DistributeUp", "Vertikal v&erteilen", All, {{1, 1}, {6, 4.5}, {10, 8.5}, {3, 12}}}),
+        TItemCase{"DistributeAcross", "Horizontal ver&teilen", {0, 1, 2}, {{1, 1}, {6.75, 3}, {10, 8}, {3, 12}}},
+        TItemCase{"DistributeUp", "Vertikal verte&ilen", All, {{1, 1}, {6, 4.5}, {10, 8.5}, {3, 12}}}),
     [](const ::testing::TestParamInfo<TItemCase> &info) { return std::string(info.param.name); });
 
 TEST_F(ArrangeWindow, OneAlignmentOnTheSheetIsBothItsItems)
@@ -131,7 +131,7 @@ TEST_F(ArrangeWindow, SameSizeFollowsTheFirstSelected)
     EXPECT_NEAR(FrameSize(*Form->Sheet.EPSList.Boxes(0)).X, 4.0, 0.005);
 
     Form->View->SetSelection({0, 1});
-    MenuItem(*Form, Arrange, QStringLiteral("Gleiche Hö&he"))->trigger();
+    MenuItem(*Form, Arrange, QStringLiteral("&Gleiche Höhe"))->trigger();
     EXPECT_NEAR(FrameSize(*Form->Sheet.EPSList.Boxes(1)).Y, 2.0, 0.005);
     EXPECT_EQ(Form->UndoItem->text(), QStringLiteral("&Rückgängig: Gleiche Höhe"));
 }
@@ -143,7 +143,7 @@ TEST_F(ArrangeWindow, ToFrontAndBackChangeThePrintOrderAndKeepTheSelection)
     MenuItem(*Form, Arrange, QStringLiteral("In den Vor&dergrund"))->trigger();
     EXPECT_EQ(*Form->Sheet.EPSList.Boxes(3), first);
     EXPECT_EQ(Form->View->Selection().Indices(), (std::vector<int>{3}));
-    MenuItem(*Form, Arrange, QStringLiteral("In den Hinter&grund"))->trigger();
+    MenuItem(*Form, Arrange, QStringLiteral("In den Hi&ntergrund"))->trigger();
     EXPECT_EQ(*Form->Sheet.EPSList.Boxes(0), first);
     EXPECT_EQ(Form->View->Selection().Indices(), (std::vector<int>{0}));
     Form->UndoItem->trigger();
@@ -185,7 +185,7 @@ TEST_P(Enabled, ByTheSizeOfTheSelection)
     EXPECT_EQ(left->isEnabled(), c.align);
     EXPECT_EQ(find(QStringLiteral("In den Vor&dergrund"))->isEnabled(), c.align);
     EXPECT_EQ(find(QStringLiteral("Gleiche &Breite"))->isEnabled(), c.sizeAlike);
-    EXPECT_EQ(find(QStringLiteral("Horizontal &verteilen"))->isEnabled(), c.distribute);
+    EXPECT_EQ(find(QStringLiteral("Horizontal ver&teilen"))->isEnabled(), c.distribute);
     EXPECT_EQ(MenuItem(*Form, QStringLiteral("&Bearbeiten"), QStringLiteral("&Kopieren"))->isEnabled(), c.align);
     EXPECT_EQ(MenuItem(*Form, QStringLiteral("&Bearbeiten"), QStringLiteral("&Duplizieren"))->isEnabled(), c.align);
 }

@@ -76,7 +76,7 @@ TEST_F(ArrangedPrint, BoxesPrintWhereTheWindowShowsThem)
     Form->View->SetSelection({2});
     Arrange(QStringLiteral("Am &rechten Blattrand ausrichten"));
     Form->View->SetSelection({0, 1, 2});
-    Arrange(QStringLiteral("Horizontal &verteilen"));
+    Arrange(QStringLiteral("Horizontal ver&teilen"));
     // The blue one copied, as wide as the red one, centred at the top of the sheet.
     Form->View->SetSelection({2});
     Edit(QStringLiteral("&Duplizieren"));
@@ -88,7 +88,7 @@ TEST_F(ArrangedPrint, BoxesPrintWhereTheWindowShowsThem)
     Arrange(QStringLiteral("Am &oberen Blattrand ausrichten"));
     // The green one first in the print order.
     Form->View->SetSelection({1});
-    Arrange(QStringLiteral("In den Hinter&grund"));
+    Arrange(QStringLiteral("In den Hi&ntergrund"));
     ASSERT_EQ(Form->Undo->Stack.count(), 10);
 
     const QString job = Path(QStringLiteral("blatt.ps"));
