@@ -13,6 +13,9 @@
 
 namespace {
 
+// The window's undo history, the object it keeps it in.
+QUndoStack &History(TMosaForm &form) { return form.findChild<TSheetUndo *>()->Stack; }
+
 // The item of that text (accelerator included) in the menu bar's menu of that text.
 QAction *MenuItem(QMainWindow &form, const QString &menu, const QString &item)
 {
@@ -41,9 +44,9 @@ protected:
         half.XScale = half.YScale = 0.5;
         AddBox(eps, btBoundingBox, {10, 8}, {2, 1}).Rotation = 90;
         AddBox(QStringLiteral("Titel"), btText, {3, 12}, {5, 0.6});
-        Form->View->Invalidate();
+        Form->SheetView()->Invalidate();
     }
-    TFPoint Low(int i) const { return FrameLow(*Form->Sheet.EPSList.Boxes(i)); }
+    TFPoint Low(int i) const { return FrameLow(*Form->CurrentSheet().EPSList.Boxes(i)); }
     void ExpectLows(const std::vector<TFPoint> &lows) const
     {
         for (int i = 0; i < 4; ++i) {
@@ -72,7 +75,7 @@ TEST_P(ArrangeItem, MovesTheSelectionAsOneStep)
 {
     const TItemCase &c = GetParam();
     const std::vector<TFPoint> before{{1, 1}, {6, 3}, {10, 8}, {3, 12}};
-    Form->View->SetSelection(c.selection);
+    Form->SheetView()->SetSelection(c.selection);
     QAction *item = MenuItem(*Form, Arrange, QString::fromUtf8(c.item));
     ASSERT_TRUE(item);
     ASSERT_TRUE(item->isEnabled());
@@ -80,11 +83,11 @@ TEST_P(ArrangeItem, MovesTheSelectionAsOneStep)
     ExpectLows(c.low);
     QString text = QString::fromUtf8(c.item);
     EXPECT_EQ(Form->UndoItem->text(), QStringLiteral("&Rückgängig: ") + text.remove(QLatin1Char('&')));
-    EXPECT_TRUE(Form->Sheet.chg);
+    EXPECT_TRUE(Form->CurrentSheet().chg);
 
     Form->UndoItem->trigger();
     ExpectLows(before);
-    EXPECT_FALSE(Form->Sheet.chg);
+    EXPECT_FALSE(Form->CurrentSheet().chg);
     Form->RedoItem->trigger();
     ExpectLows(c.low);
 }
@@ -111,43 +114,43 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(ArrangeWindow, OneAlignmentOnTheSheetIsBothItsItems)
 {
-    Form->View->SetSelection({1});
+    Form->SheetView()->SetSelection({1});
     MenuItem(*Form, Arrange, QStringLiteral("Auf dem Blatt &horizontal zentrieren"))->trigger();
     MenuItem(*Form, Arrange, QStringLiteral("Auf dem Blatt &vertikal zentrieren"))->trigger();
     EXPECT_NEAR(Low(1).X, 14.05, 0.005);
     EXPECT_NEAR(Low(1).Y, 9.25, 0.005);
-    EXPECT_EQ(Form->Undo->Stack.count(), 2);
+    EXPECT_EQ(History(*Form).count(), 2);
 }
 
 TEST_F(ArrangeWindow, SameSizeFollowsTheFirstSelected)
 {
-    Form->View->SetSelection({2, 0, 1});
+    Form->SheetView()->SetSelection({2, 0, 1});
     MenuItem(*Form, Arrange, QStringLiteral("Gleiche &Breite"))->trigger();
-    EXPECT_NEAR(FrameSize(*Form->Sheet.EPSList.Boxes(0)).X, 1.0, 0.005);
-    EXPECT_NEAR(FrameSize(*Form->Sheet.EPSList.Boxes(0)).Y, 0.5, 0.005);
-    EXPECT_NEAR(FrameSize(*Form->Sheet.EPSList.Boxes(1)).X, 1.0, 0.005);
+    EXPECT_NEAR(FrameSize(*Form->CurrentSheet().EPSList.Boxes(0)).X, 1.0, 0.005);
+    EXPECT_NEAR(FrameSize(*Form->CurrentSheet().EPSList.Boxes(0)).Y, 0.5, 0.005);
+    EXPECT_NEAR(FrameSize(*Form->CurrentSheet().EPSList.Boxes(1)).X, 1.0, 0.005);
     ExpectLows({{1, 1}, {6, 3}, {10, 8}, {3, 12}});
     Form->UndoItem->trigger();
-    EXPECT_NEAR(FrameSize(*Form->Sheet.EPSList.Boxes(0)).X, 4.0, 0.005);
+    EXPECT_NEAR(FrameSize(*Form->CurrentSheet().EPSList.Boxes(0)).X, 4.0, 0.005);
 
-    Form->View->SetSelection({0, 1});
+    Form->SheetView()->SetSelection({0, 1});
     MenuItem(*Form, Arrange, QStringLiteral("&Gleiche Höhe"))->trigger();
-    EXPECT_NEAR(FrameSize(*Form->Sheet.EPSList.Boxes(1)).Y, 2.0, 0.005);
+    EXPECT_NEAR(FrameSize(*Form->CurrentSheet().EPSList.Boxes(1)).Y, 2.0, 0.005);
     EXPECT_EQ(Form->UndoItem->text(), QStringLiteral("&Rückgängig: Gleiche Höhe"));
 }
 
 TEST_F(ArrangeWindow, ToFrontAndBackChangeThePrintOrderAndKeepTheSelection)
 {
-    const TEPSBox first = *Form->Sheet.EPSList.Boxes(0);
-    Form->View->SetSelection({0});
+    const TEPSBox first = *Form->CurrentSheet().EPSList.Boxes(0);
+    Form->SheetView()->SetSelection({0});
     MenuItem(*Form, Arrange, QStringLiteral("In den Vor&dergrund"))->trigger();
-    EXPECT_EQ(*Form->Sheet.EPSList.Boxes(3), first);
-    EXPECT_EQ(Form->View->Selection().Indices(), (std::vector<int>{3}));
+    EXPECT_EQ(*Form->CurrentSheet().EPSList.Boxes(3), first);
+    EXPECT_EQ(Form->SheetView()->Selection().Indices(), (std::vector<int>{3}));
     MenuItem(*Form, Arrange, QStringLiteral("In den Hi&ntergrund"))->trigger();
-    EXPECT_EQ(*Form->Sheet.EPSList.Boxes(0), first);
-    EXPECT_EQ(Form->View->Selection().Indices(), (std::vector<int>{0}));
+    EXPECT_EQ(*Form->CurrentSheet().EPSList.Boxes(0), first);
+    EXPECT_EQ(Form->SheetView()->Selection().Indices(), (std::vector<int>{0}));
     Form->UndoItem->trigger();
-    EXPECT_EQ(*Form->Sheet.EPSList.Boxes(3), first);
+    EXPECT_EQ(*Form->CurrentSheet().EPSList.Boxes(3), first);
 }
 
 struct TEnableCase
@@ -167,7 +170,7 @@ class Enabled : public ArrangeWindow, public ::testing::WithParamInterface<TEnab
 TEST_P(Enabled, ByTheSizeOfTheSelection)
 {
     const TEnableCase &c = GetParam();
-    Form->View->SetSelection(c.selection);
+    Form->SheetView()->SetSelection(c.selection);
     QMenu *menu = nullptr;
     for (QAction *top : Form->menuBar()->actions())
         if (top->text() == Arrange)
@@ -200,10 +203,10 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(ArrangeWindow, TheContextMenuOfASelectionHoldsTheArrangeItems)
 {
-    Form->View->SetSelection({0, 1});
+    Form->SheetView()->SetSelection({0, 1});
     QPoint at;
-    Form->View->SheetToScreen(at, 7.0, 4.0); // on the second box
-    QTest::mouseClick(Form->View, Qt::RightButton, Qt::NoModifier, at);
+    Form->SheetView()->SheetToScreen(at, 7.0, 4.0); // on the second box
+    QTest::mouseClick(Form->SheetView(), Qt::RightButton, Qt::NoModifier, at);
     auto *popup = Form->findChild<QMenu *>(QStringLiteral("SelectionPopup"));
     ASSERT_TRUE(popup);
     EXPECT_TRUE(popup->isVisible());
@@ -218,21 +221,21 @@ TEST_F(ArrangeWindow, TheContextMenuOfASelectionHoldsTheArrangeItems)
             a->trigger();
     popup->close();
     EXPECT_NEAR(Low(1).Y, 1.0, 0.005);
-    EXPECT_EQ(Form->View->Selection().Count(), 2);
+    EXPECT_EQ(Form->SheetView()->Selection().Count(), 2);
 }
 
 TEST_F(ArrangeWindow, DeleteRemovesTheSelectionAsOneStepWithoutAQuestion)
 {
-    Form->View->SetSelection({3, 1});
+    Form->SheetView()->SetSelection({3, 1});
     MenuItem(*Form, QStringLiteral("&Bearbeiten"), QStringLiteral("&Löschen"))->trigger();
-    ASSERT_EQ(Form->Sheet.EPSList.Count(), 2);
-    EXPECT_EQ(Form->Sheet.EPSList.Boxes(1)->Rotation, 90);
-    EXPECT_TRUE(Form->View->Selection().Empty());
+    ASSERT_EQ(Form->CurrentSheet().EPSList.Count(), 2);
+    EXPECT_EQ(Form->CurrentSheet().EPSList.Boxes(1)->Rotation, 90);
+    EXPECT_TRUE(Form->SheetView()->Selection().Empty());
     EXPECT_EQ(Form->UndoItem->text(), QStringLiteral("&Rückgängig: Löschen"));
     Form->UndoItem->trigger();
-    EXPECT_EQ(Form->Sheet.EPSList.Count(), 4);
+    EXPECT_EQ(Form->CurrentSheet().EPSList.Count(), 4);
     Form->RedoItem->trigger();
-    EXPECT_EQ(Form->Sheet.EPSList.Count(), 2);
+    EXPECT_EQ(Form->CurrentSheet().EPSList.Count(), 2);
 }
 
 } // namespace

@@ -14,6 +14,9 @@
 
 namespace {
 
+// The window's undo history, the object it keeps it in.
+QUndoStack &History(TMosaForm &form) { return form.findChild<TSheetUndo *>()->Stack; }
+
 QAction *MenuItem(QMainWindow &form, const QString &menu, const QString &item)
 {
     for (QAction *top : form.menuBar()->actions())
@@ -60,7 +63,7 @@ TEST_F(ArrangedPrint, BoxesPrintWhereTheWindowShowsThem)
     Form->HochItemClick();
     Form->resize(1400, 1000);
     QApplication::processEvents();
-    Form->View->SetPictures(true);
+    Form->SheetView()->SetPictures(true);
     const QString red = ColourEps(QStringLiteral("rot.eps"), 113, 57, "1 0 0");
     const QString green = ColourEps(QStringLiteral("gruen.eps"), 57, 142, "0 1 0");
     const QString blue = ColourEps(QStringLiteral("blau.eps"), 85, 85, "0 0 1");
@@ -70,46 +73,46 @@ TEST_F(ArrangedPrint, BoxesPrintWhereTheWindowShowsThem)
     data->setUrls({QUrl::fromLocalFile(red), QUrl::fromLocalFile(green), QUrl::fromLocalFile(blue)});
     QGuiApplication::clipboard()->setMimeData(data);
     Edit(QStringLiteral("&Einfügen"));
-    ASSERT_EQ(Form->Sheet.EPSList.Count(), 3);
-    Form->View->SetSelection({0, 1, 2});
+    ASSERT_EQ(Form->CurrentSheet().EPSList.Count(), 3);
+    Form->SheetView()->SetSelection({0, 1, 2});
     Arrange(QStringLiteral("&Obere Kanten ausrichten"));
-    Form->View->SetSelection({2});
+    Form->SheetView()->SetSelection({2});
     Arrange(QStringLiteral("Am &rechten Blattrand ausrichten"));
-    Form->View->SetSelection({0, 1, 2});
+    Form->SheetView()->SetSelection({0, 1, 2});
     Arrange(QStringLiteral("Horizontal ver&teilen"));
     // The blue one copied, as wide as the red one, centred at the top of the sheet.
-    Form->View->SetSelection({2});
+    Form->SheetView()->SetSelection({2});
     Edit(QStringLiteral("&Duplizieren"));
-    ASSERT_EQ(Form->Sheet.EPSList.Count(), 4);
-    Form->View->SetSelection({0, 3});
+    ASSERT_EQ(Form->CurrentSheet().EPSList.Count(), 4);
+    Form->SheetView()->SetSelection({0, 3});
     Arrange(QStringLiteral("Gleiche &Breite"));
-    Form->View->SetSelection({3});
+    Form->SheetView()->SetSelection({3});
     Arrange(QStringLiteral("Auf dem Blatt &horizontal zentrieren"));
     Arrange(QStringLiteral("Am &oberen Blattrand ausrichten"));
     // The green one first in the print order.
-    Form->View->SetSelection({1});
+    Form->SheetView()->SetSelection({1});
     Arrange(QStringLiteral("In den Hi&ntergrund"));
-    ASSERT_EQ(Form->Undo->Stack.count(), 10);
+    ASSERT_EQ(History(*Form).count(), 10);
 
     const QString job = Path(QStringLiteral("blatt.ps"));
     TJobSettings settings;
     QStringList told;
-    ASSERT_TRUE(PrintSheetJob(job, Form->Sheet, settings, [&told](const QString &m) { told << m; }).Complete())
+    ASSERT_TRUE(PrintSheetJob(job, Form->CurrentSheet(), settings, [&told](const QString &m) { told << m; }).Complete())
         << told.join('\n').toStdString();
     const int dpi = 144;
     const QList<TGsPage> pages = RenderPages(job, dpi);
     ASSERT_EQ(pages.size(), 1);
 
     // The window as it shows the sheet: where each picture is drawn.
-    Form->View->Image();
+    Form->SheetView()->Image();
     const QList<QPair<QString, uint32_t>> colours{{red, 0xff0000}, {green, 0x00ff00}, {blue, 0x0000ff}};
     for (const auto &[file, colour] : colours) {
         SCOPED_TRACE(file.toStdString());
         const TFRect printed = ColourExtent(pages[0], dpi, colour);
         // The blue picture twice: its extent covers both, as the region does.
         TFRect model{1e9, -1e9, -1e9, 1e9};
-        for (int i = 0; i < Form->Sheet.EPSList.Count(); ++i) {
-            const TEPSBox &box = *Form->Sheet.EPSList.Boxes(i);
+        for (int i = 0; i < Form->CurrentSheet().EPSList.Count(); ++i) {
+            const TEPSBox &box = *Form->CurrentSheet().EPSList.Boxes(i);
             if (box.PSBoxName != file)
                 continue;
             const TFRect f = BoxFrame(box);
@@ -122,14 +125,14 @@ TEST_F(ArrangedPrint, BoxesPrintWhereTheWindowShowsThem)
         EXPECT_NEAR(printed.Bottom, model.Bottom, pt);
         EXPECT_NEAR(printed.Top, model.Top, pt);
 
-        const QRect shown = Form->View->BoxPictures().RegionOf(file).boundingRect();
+        const QRect shown = Form->SheetView()->BoxPictures().RegionOf(file).boundingRect();
         ASSERT_FALSE(shown.isEmpty());
         double left = 0, top = 0, right = 0, bottom = 0;
-        Form->View->ScreenToSheet(shown.topLeft(), left, top);
-        Form->View->ScreenToSheet(shown.bottomRight() + QPoint(1, 1), right, bottom);
+        Form->SheetView()->ScreenToSheet(shown.topLeft(), left, top);
+        Form->SheetView()->ScreenToSheet(shown.bottomRight() + QPoint(1, 1), right, bottom);
         double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-        Form->View->ScreenToSheet(QPoint(0, 0), x1, y1);
-        Form->View->ScreenToSheet(QPoint(3, 3), x2, y2);
+        Form->SheetView()->ScreenToSheet(QPoint(0, 0), x1, y1);
+        Form->SheetView()->ScreenToSheet(QPoint(3, 3), x2, y2);
         // The window rounds a picture's corners to its pixels, outwards.
         const double threePixels = std::max(std::abs(x2 - x1), std::abs(y2 - y1));
         EXPECT_NEAR(left, printed.Left, threePixels);

@@ -14,6 +14,9 @@
 
 namespace {
 
+// The window's undo history, the object it keeps it in.
+QUndoStack &History(TMosaForm &form) { return form.findChild<TSheetUndo *>()->Stack; }
+
 QAction *EditItem(QMainWindow &form, const QString &item)
 {
     for (QAction *top : form.menuBar()->actions())
@@ -46,12 +49,12 @@ protected:
         picture.Page = 3;
         picture.Offs = TFPoint{0.5, -0.25};
         AddBox(QStringLiteral("Beschriftung"), btText, {8, 4}, {3, 0.5}).BFont.PSAngle = 30;
-        Form->View->Invalidate();
+        Form->SheetView()->Invalidate();
     }
     void TearDown() override
     {
         if (Other)
-            Other->Sheet.chg = false;
+            Other->EditSheet().chg = false;
         Other.reset();
         TFormTest::TearDown();
     }
@@ -94,117 +97,117 @@ protected:
 
 TEST_F(ClipboardWindow, CopyAndPasteIntoAnotherWindowKeepsEveryKey)
 {
-    const TEPSBox picture = *Form->Sheet.EPSList.Boxes(0);
-    const TEPSBox text = *Form->Sheet.EPSList.Boxes(1);
-    Form->View->SetSelection({1, 0});
+    const TEPSBox picture = *Form->CurrentSheet().EPSList.Boxes(0);
+    const TEPSBox text = *Form->CurrentSheet().EPSList.Boxes(1);
+    Form->SheetView()->SetSelection({1, 0});
     EditItem(*Form, Copy)->trigger();
     const QMimeData *data = QGuiApplication::clipboard()->mimeData();
     ASSERT_TRUE(data);
     EXPECT_TRUE(data->hasFormat(QStringLiteral("application/x-kartavo-boxes")));
     EXPECT_TRUE(data->text().contains(QStringLiteral("Name=") + Eps)) << data->text().toStdString();
-    EXPECT_EQ(Form->Undo->Stack.count(), 0); // a copy changes nothing
+    EXPECT_EQ(History(*Form).count(), 0); // a copy changes nothing
 
     TMosaForm &other = Second();
     QAction *paste = EditItem(other, Paste);
     ASSERT_TRUE(paste->isEnabled());
     paste->trigger();
     // Not over the sheet: one grid step (2 mm) to the right and down.
-    ASSERT_EQ(other.Sheet.EPSList.Count(), 2);
-    ExpectBox(*other.Sheet.EPSList.Boxes(0), Moved(picture, 0.2, -0.2));
-    ExpectBox(*other.Sheet.EPSList.Boxes(1), Moved(text, 0.2, -0.2));
-    EXPECT_EQ(other.View->Selection().Indices(), (std::vector<int>{0, 1}));
+    ASSERT_EQ(other.CurrentSheet().EPSList.Count(), 2);
+    ExpectBox(*other.CurrentSheet().EPSList.Boxes(0), Moved(picture, 0.2, -0.2));
+    ExpectBox(*other.CurrentSheet().EPSList.Boxes(1), Moved(text, 0.2, -0.2));
+    EXPECT_EQ(other.SheetView()->Selection().Indices(), (std::vector<int>{0, 1}));
     EXPECT_EQ(other.UndoItem->text(), QStringLiteral("&Rückgängig: Einfügen"));
-    EXPECT_TRUE(other.Sheet.chg);
+    EXPECT_TRUE(other.CurrentSheet().chg);
 
     other.UndoItem->trigger();
-    EXPECT_EQ(other.Sheet.EPSList.Count(), 0);
-    EXPECT_FALSE(other.Sheet.chg);
+    EXPECT_EQ(other.CurrentSheet().EPSList.Count(), 0);
+    EXPECT_FALSE(other.CurrentSheet().chg);
     other.RedoItem->trigger();
-    ASSERT_EQ(other.Sheet.EPSList.Count(), 2);
-    ExpectBox(*other.Sheet.EPSList.Boxes(0), Moved(picture, 0.2, -0.2));
+    ASSERT_EQ(other.CurrentSheet().EPSList.Count(), 2);
+    ExpectBox(*other.CurrentSheet().EPSList.Boxes(0), Moved(picture, 0.2, -0.2));
 
     // Pasted again, a step further; the first window's sheet is untouched.
     paste->trigger();
-    ASSERT_EQ(other.Sheet.EPSList.Count(), 4);
-    ExpectBox(*other.Sheet.EPSList.Boxes(2), Moved(picture, 0.4, -0.4));
-    EXPECT_EQ(Form->Sheet.EPSList.Count(), 2);
+    ASSERT_EQ(other.CurrentSheet().EPSList.Count(), 4);
+    ExpectBox(*other.CurrentSheet().EPSList.Boxes(2), Moved(picture, 0.4, -0.4));
+    EXPECT_EQ(Form->CurrentSheet().EPSList.Count(), 2);
 }
 
 TEST_F(ClipboardWindow, CutAndPasteWithinOneWindow)
 {
-    const TEPSBox picture = *Form->Sheet.EPSList.Boxes(0);
-    Form->View->SetSelection({0});
+    const TEPSBox picture = *Form->CurrentSheet().EPSList.Boxes(0);
+    Form->SheetView()->SetSelection({0});
     EditItem(*Form, Cut)->trigger();
-    ASSERT_EQ(Form->Sheet.EPSList.Count(), 1);
-    EXPECT_TRUE(Form->View->Selection().Empty());
+    ASSERT_EQ(Form->CurrentSheet().EPSList.Count(), 1);
+    EXPECT_TRUE(Form->SheetView()->Selection().Empty());
     EXPECT_EQ(Form->UndoItem->text(), QStringLiteral("&Rückgängig: Ausschneiden"));
     Form->UndoItem->trigger();
-    ASSERT_EQ(Form->Sheet.EPSList.Count(), 2);
-    ExpectBox(*Form->Sheet.EPSList.Boxes(0), picture);
+    ASSERT_EQ(Form->CurrentSheet().EPSList.Count(), 2);
+    ExpectBox(*Form->CurrentSheet().EPSList.Boxes(0), picture);
     Form->RedoItem->trigger();
-    ASSERT_EQ(Form->Sheet.EPSList.Count(), 1);
+    ASSERT_EQ(Form->CurrentSheet().EPSList.Count(), 1);
 
     EditItem(*Form, Paste)->trigger();
-    ASSERT_EQ(Form->Sheet.EPSList.Count(), 2);
-    ExpectBox(*Form->Sheet.EPSList.Boxes(1), Moved(picture, 0.2, -0.2));
-    EXPECT_EQ(Form->View->Selection().Indices(), (std::vector<int>{1}));
+    ASSERT_EQ(Form->CurrentSheet().EPSList.Count(), 2);
+    ExpectBox(*Form->CurrentSheet().EPSList.Boxes(1), Moved(picture, 0.2, -0.2));
+    EXPECT_EQ(Form->SheetView()->Selection().Indices(), (std::vector<int>{1}));
     Form->UndoItem->trigger();
-    EXPECT_EQ(Form->Sheet.EPSList.Count(), 1);
+    EXPECT_EQ(Form->CurrentSheet().EPSList.Count(), 1);
     Form->RedoItem->trigger();
-    EXPECT_EQ(Form->Sheet.EPSList.Count(), 2);
+    EXPECT_EQ(Form->CurrentSheet().EPSList.Count(), 2);
 }
 
 TEST_F(ClipboardWindow, APasteLandsAtThePointerOverTheSheet)
 {
-    Form->View->SetSelection({0, 1});
+    Form->SheetView()->SetSelection({0, 1});
     EditItem(*Form, Copy)->trigger();
     TMosaForm &other = Second();
     QPoint at;
-    other.View->SheetToScreen(at, 12.34, 9.87);
+    other.SheetView()->SheetToScreen(at, 12.34, 9.87);
     // The offscreen screen has the windows on top of each other: the first one out of
     // the pointer's way.
     Form->hide();
-    QTest::mouseMove(other.View, at + QPoint(3, 3));
-    QTest::mouseMove(other.View, at);
-    ASSERT_TRUE(other.View->HasPointer());
+    QTest::mouseMove(other.SheetView(), at + QPoint(3, 3));
+    QTest::mouseMove(other.SheetView(), at);
+    ASSERT_TRUE(other.SheetView()->HasPointer());
     EditItem(other, Paste)->trigger();
-    ASSERT_EQ(other.Sheet.EPSList.Count(), 2);
+    ASSERT_EQ(other.CurrentSheet().EPSList.Count(), 2);
     // The group's lower left corner on the pointer, snapped to the grid as a drop is.
-    const TFPoint want = other.View->DropPlace(at, TFPoint{1, 1}, 0);
+    const TFPoint want = other.SheetView()->DropPlace(at, TFPoint{1, 1}, 0);
     std::vector<int> all{0, 1};
     double left = 1e9, bottom = 1e9;
     for (int i : all) {
-        left = std::min(left, FrameLow(*other.Sheet.EPSList.Boxes(i)).X);
-        bottom = std::min(bottom, FrameLow(*other.Sheet.EPSList.Boxes(i)).Y);
+        left = std::min(left, FrameLow(*other.CurrentSheet().EPSList.Boxes(i)).X);
+        bottom = std::min(bottom, FrameLow(*other.CurrentSheet().EPSList.Boxes(i)).Y);
     }
     EXPECT_NEAR(left, want.X, 0.005);
     EXPECT_NEAR(bottom, want.Y, 0.005);
     // Their places to each other stay.
-    const double dx = Form->Sheet.EPSList.Boxes(1)->Orig.X - Form->Sheet.EPSList.Boxes(0)->Orig.X;
-    EXPECT_NEAR(other.Sheet.EPSList.Boxes(1)->Orig.X - other.Sheet.EPSList.Boxes(0)->Orig.X, dx, 1e-9);
+    const double dx = Form->CurrentSheet().EPSList.Boxes(1)->Orig.X - Form->CurrentSheet().EPSList.Boxes(0)->Orig.X;
+    EXPECT_NEAR(other.CurrentSheet().EPSList.Boxes(1)->Orig.X - other.CurrentSheet().EPSList.Boxes(0)->Orig.X, dx, 1e-9);
 }
 
 TEST_F(ClipboardWindow, DuplicateKeyCopiesTheSelectionOneGridStepOn)
 {
     Form->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(Form.get()));
-    const TEPSBox text = *Form->Sheet.EPSList.Boxes(1);
+    const TEPSBox text = *Form->CurrentSheet().EPSList.Boxes(1);
     QGuiApplication::clipboard()->setText(QStringLiteral("bleibt"));
-    Form->View->SetSelection({1});
+    Form->SheetView()->SetSelection({1});
     QTest::keyClick(Form.get(), Qt::Key_D, Qt::ControlModifier);
-    ASSERT_EQ(Form->Sheet.EPSList.Count(), 3);
-    ExpectBox(*Form->Sheet.EPSList.Boxes(2), Moved(text, 0.2, -0.2));
-    EXPECT_EQ(Form->View->Selection().Indices(), (std::vector<int>{2}));
+    ASSERT_EQ(Form->CurrentSheet().EPSList.Count(), 3);
+    ExpectBox(*Form->CurrentSheet().EPSList.Boxes(2), Moved(text, 0.2, -0.2));
+    EXPECT_EQ(Form->SheetView()->Selection().Indices(), (std::vector<int>{2}));
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("bleibt"));
     EXPECT_EQ(Form->UndoItem->text(), QStringLiteral("&Rückgängig: Duplizieren"));
     QTest::keyClick(Form.get(), Qt::Key_D, Qt::ControlModifier); // from the copy on
-    ASSERT_EQ(Form->Sheet.EPSList.Count(), 4);
-    ExpectBox(*Form->Sheet.EPSList.Boxes(3), Moved(text, 0.4, -0.4));
+    ASSERT_EQ(Form->CurrentSheet().EPSList.Count(), 4);
+    ExpectBox(*Form->CurrentSheet().EPSList.Boxes(3), Moved(text, 0.4, -0.4));
     Form->UndoItem->trigger();
     Form->UndoItem->trigger();
-    EXPECT_EQ(Form->Sheet.EPSList.Count(), 2);
+    EXPECT_EQ(Form->CurrentSheet().EPSList.Count(), 2);
     Form->RedoItem->trigger();
-    EXPECT_EQ(Form->Sheet.EPSList.Count(), 3);
+    EXPECT_EQ(Form->CurrentSheet().EPSList.Count(), 3);
 }
 
 TEST_F(ClipboardWindow, TheKeysOfTheClipboardItems)
@@ -223,14 +226,14 @@ TEST_F(ClipboardWindow, FilesCopiedInAFileManagerArePlacedAndSelected)
     data->setUrls({QUrl::fromLocalFile(a), QUrl(QStringLiteral("https://example.org/c.eps")), QUrl::fromLocalFile(b)});
     QGuiApplication::clipboard()->setMimeData(data);
     EditItem(*Form, Paste)->trigger();
-    ASSERT_EQ(Form->Sheet.EPSList.Count(), 4);
-    EXPECT_EQ(Form->Sheet.EPSList.Boxes(2)->PSBoxName, a);
-    EXPECT_EQ(Form->Sheet.EPSList.Boxes(3)->PSBoxName, b);
-    EXPECT_EQ(Form->View->Selection().Indices(), (std::vector<int>{2, 3}));
+    ASSERT_EQ(Form->CurrentSheet().EPSList.Count(), 4);
+    EXPECT_EQ(Form->CurrentSheet().EPSList.Boxes(2)->PSBoxName, a);
+    EXPECT_EQ(Form->CurrentSheet().EPSList.Boxes(3)->PSBoxName, b);
+    EXPECT_EQ(Form->SheetView()->Selection().Indices(), (std::vector<int>{2, 3}));
     // Side by side, as files from the command line: they do not cover each other.
-    EXPECT_LT(BoxFrame(*Form->Sheet.EPSList.Boxes(2)).Right, BoxFrame(*Form->Sheet.EPSList.Boxes(3)).Left);
+    EXPECT_LT(BoxFrame(*Form->CurrentSheet().EPSList.Boxes(2)).Right, BoxFrame(*Form->CurrentSheet().EPSList.Boxes(3)).Left);
     Form->UndoItem->trigger();
-    EXPECT_EQ(Form->Sheet.EPSList.Count(), 2);
+    EXPECT_EQ(Form->CurrentSheet().EPSList.Count(), 2);
 }
 
 struct TDamagedCase
@@ -252,15 +255,15 @@ TEST_P(DamagedClipboard, IsToldAndChangesNothing)
     auto *data = new QMimeData;
     data->setData(QString::fromLatin1(c.format), c.data);
     QGuiApplication::clipboard()->setMimeData(data);
-    const TSheetSnapshot before = TakeSnapshot(Form->Sheet);
+    const TSheetSnapshot before = TakeSnapshot(Form->CurrentSheet());
     TModalScript script;
     script.Answer(QStringLiteral("OK"));
     EditItem(*Form, Paste)->trigger();
     EXPECT_TRUE(script.Done());
     EXPECT_TRUE(script.Messages.value(0).startsWith(QStringLiteral("Die Boxen in der Zwischenablage sind beschädigt")))
         << script.Messages.value(0).toStdString();
-    EXPECT_TRUE(TakeSnapshot(Form->Sheet) == before);
-    EXPECT_EQ(Form->Undo->Stack.count(), 0);
+    EXPECT_TRUE(TakeSnapshot(Form->CurrentSheet()) == before);
+    EXPECT_EQ(History(*Form).count(), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -277,7 +280,7 @@ TEST_F(ClipboardWindow, PlainTextThatIsNoFragmentIsNotPasted)
     QGuiApplication::clipboard()->setText(QStringLiteral("irgendein Text"));
     EXPECT_FALSE(EditItem(*Form, Paste)->isEnabled());
     EditItem(*Form, Paste)->trigger();
-    EXPECT_EQ(Form->Sheet.EPSList.Count(), 2);
+    EXPECT_EQ(Form->CurrentSheet().EPSList.Count(), 2);
 }
 
 } // namespace
