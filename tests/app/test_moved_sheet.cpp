@@ -1,6 +1,7 @@
 // A sheet saved with its pictures beside and below it, moved with them to
 // another folder: the window finds them, the batch printer prints them.
 #include "test_cmd_support.h"
+#include "GhostscriptRun.h"
 #include <QDirIterator>
 #include <QProcess>
 #include <QRegularExpression>
@@ -71,13 +72,9 @@ TEST_F(MovedSheet, LoadsAndPrintsFromItsNewFolder)
     EXPECT_TRUE(print.readAllStandardError().isEmpty());
 
     // Ghostscript draws both pictures: the union of the two boxes on A4 portrait.
-    QProcess gs;
-    gs.setProcessChannelMode(QProcess::MergedChannels);
-    gs.start(QStringLiteral("gs"), {QStringLiteral("-q"), QStringLiteral("-dBATCH"), QStringLiteral("-dNOPAUSE"),
-                                    QStringLiteral("-dSAFER"), QStringLiteral("-sDEVICE=bbox"), job});
-    ASSERT_TRUE(gs.waitForFinished(120000)) << "Ghostscript (gs) is needed";
-    const QString out = QString::fromLatin1(gs.readAll());
-    EXPECT_EQ(gs.exitCode(), 0) << out.toStdString();
+    const TGsRun gs = RunGhostscript({QStringLiteral("-sDEVICE=bbox"), job});
+    const QString out = QString::fromLatin1(gs.Out + gs.Err);
+    EXPECT_EQ(gs.ExitCode, 0) << out.toStdString();
     EXPECT_FALSE(out.contains(QStringLiteral("Error"))) << out.toStdString();
     const auto m = QRegularExpression(QStringLiteral("%%HiResBoundingBox: ([-\\d.]+) ([-\\d.]+) ([-\\d.]+) ([-\\d.]+)"))
                        .match(out);

@@ -2,6 +2,7 @@
 #include "test_cmd_support.h"
 #include "CupsServer.h"
 #include "ChildProcesses.h"
+#include "ToolRun.h"
 #include "app/PdfProgress.h"
 #include "util/IniFile.h"
 #include "util/PathUtils.h"
@@ -12,7 +13,6 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -42,14 +42,6 @@ protected:
     {
         QFile f(file);
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }
-    QString Tool(const QString &program, const QStringList &args) const
-    {
-        QProcess p;
-        p.start(program, args);
-        EXPECT_TRUE(p.waitForStarted()) << program.toStdString() << " is missing (tools/bootstrap.sh installs it)";
-        p.waitForFinished(60000);
-        return QString::fromUtf8(p.readAllStandardOutput());
     }
     // The window's PDF goes on in the background; its end is what the checks wait for.
     QStringList Captions; // the printer choice as the output dialog showed it
@@ -147,9 +139,9 @@ TEST_F(PrintOutputs, PdfChosenInTheDialogAndKeptForTheNextStart)
     EXPECT_FALSE(QFile::exists(Path(QStringLiteral("blatt.ps"))));
     EXPECT_TRUE(Form->JobPanel->text().startsWith("PDF geschrieben: " + pdf + " (")) << Form->JobPanel->text().toStdString();
     EXPECT_EQ(Form->TargetPanel->text(), " Ausgabe nach " + pdf);
-    const QString info = Tool(QStringLiteral("pdfinfo"), {pdf});
+    const QString info = ToolOutput(QStringLiteral("pdfinfo"), {pdf});
     EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Page size:\\s+595 x 839 pts")))) << info.toStdString();
-    EXPECT_TRUE(Tool(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")}).contains(QStringLiteral("Übersicht der Maße")));
+    EXPECT_TRUE(ToolOutput(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")}).contains(QStringLiteral("Übersicht der Maße")));
     Form->PreviewBtnClick();
     EXPECT_EQ(Viewed, QStringList{pdf});
 

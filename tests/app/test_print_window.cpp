@@ -1,4 +1,5 @@
 #include "test_cmd_support.h"
+#include "GhostscriptRun.h"
 #include "CupsServer.h"
 #include "util/IniFile.h"
 #include "dialogs/PlotTextDlg.h"
@@ -9,7 +10,6 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
-#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -58,18 +58,16 @@ protected:
     // Ghostscript runs the job and reports the default-space box of every fill.
     QList<QRectF> GhostscriptFills(const QString &job, QString *errors)
     {
-        QProcess gs;
-        gs.start(QStringLiteral("gs"),
-                 {QStringLiteral("-q"), QStringLiteral("-dBATCH"), QStringLiteral("-dNOPAUSE"), QStringLiteral("-dSAFER"),
-                  QStringLiteral("-sDEVICE=bbox"), QStringLiteral("-c"),
-                  QStringLiteral("/fill { gsave matrix defaultmatrix setmatrix pathbbox grestore "
-                                 "4 array astore (FILL) print { ( ) print =only } forall (\\n) print "
-                                 "systemdict /fill get exec } bind def"),
-                  QStringLiteral("-f"), job});
-        EXPECT_TRUE(gs.waitForFinished(60000)) << "Ghostscript did not finish";
-        const QString out = QString::fromLatin1(gs.readAllStandardOutput());
-        *errors = QString::fromLatin1(gs.readAllStandardError());
-        EXPECT_EQ(gs.exitCode(), 0) << errors->toStdString();
+        const TGsRun gs = RunGhostscript(
+            {QStringLiteral("-sDEVICE=bbox"), QStringLiteral("-c"),
+             QStringLiteral("/fill { gsave matrix defaultmatrix setmatrix pathbbox grestore "
+                            "4 array astore (FILL) print { ( ) print =only } forall (\\n) print "
+                            "systemdict /fill get exec } bind def"),
+             QStringLiteral("-f"), job},
+            60000);
+        const QString out = QString::fromLatin1(gs.Out);
+        *errors = QString::fromLatin1(gs.Err);
+        EXPECT_EQ(gs.ExitCode, 0) << errors->toStdString();
         QList<QRectF> fills;
         for (const QString &line : out.split(QLatin1Char('\n'))) {
             const QStringList f = line.split(QLatin1Char(' '), Qt::SkipEmptyParts);

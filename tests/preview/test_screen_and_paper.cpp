@@ -3,11 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <ostream>
 
 #include "EpsFixtures.h"
+#include "GhostscriptRun.h"
 #include "preview/EpsRender.h"
 #include "psout/PsJob.h"
 #include "sheet/EPSBox.h"
@@ -70,15 +70,13 @@ TEST_P(ScreenAndPaper, DrawingLandsWhereThePictureShowsIt)
     const QString job = dir.filePath(QStringLiteral("job.ps"));
     const QString page = dir.filePath(QStringLiteral("page.png"));
     ASSERT_TRUE(PrintSheetJob(job, sheet, TJobSettings{}, TJobReporter()).Complete());
-    QProcess gs;
-    gs.start(QStringLiteral("gs"), {QStringLiteral("-dSAFER"), QStringLiteral("-dBATCH"), QStringLiteral("-dNOPAUSE"),
-                                    QStringLiteral("-dQUIET"), QStringLiteral("-sDEVICE=png16m"), QStringLiteral("-r150"),
-                                    // Edges as on the screen, so that both count the pixels
-                                    // covered more than half.
-                                    QStringLiteral("-dGraphicsAlphaBits=4"),
-                                    QStringLiteral("-sOutputFile=") + page, job});
-    ASSERT_TRUE(gs.waitForFinished(60000));
-    ASSERT_EQ(gs.exitCode(), 0) << gs.readAll().toStdString();
+    const TGsRun gs = RunGhostscript({QStringLiteral("-sDEVICE=png16m"), QStringLiteral("-r150"),
+                                      // Edges as on the screen, so that both count the pixels
+                                      // covered more than half.
+                                      QStringLiteral("-dGraphicsAlphaBits=4"),
+                                      QStringLiteral("-sOutputFile=") + page, job},
+                                     60000);
+    ASSERT_EQ(gs.ExitCode, 0) << (gs.Err + gs.Out).toStdString();
     const QImage paper(page);
     ASSERT_FALSE(paper.isNull());
     const QRect printed = GreenArea(paper);

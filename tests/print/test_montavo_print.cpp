@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QProcess>
 #include "PictureFixtures.h"
+#include "GhostscriptRun.h"
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -72,18 +73,15 @@ struct Ghost
 // Ghostscript's bounding box device on a job, on a page of the given size in points.
 Ghost GhostBox(const QString &job, int width, int height)
 {
-    QProcess p;
-    p.setProcessChannelMode(QProcess::MergedChannels);
-    p.start("gs", {"-q", "-dBATCH", "-dNOPAUSE", "-dSAFER", "-sDEVICE=bbox", "-dFIXEDMEDIA",
-                   QStringLiteral("-dDEVICEWIDTHPOINTS=%1").arg(width),
-                   QStringLiteral("-dDEVICEHEIGHTPOINTS=%1").arg(height), job});
+    const TGsRun run = RunGhostscript({QStringLiteral("-sDEVICE=bbox"), QStringLiteral("-dFIXEDMEDIA"),
+                                       QStringLiteral("-dDEVICEWIDTHPOINTS=%1").arg(width),
+                                       QStringLiteral("-dDEVICEHEIGHTPOINTS=%1").arg(height), job},
+                                      60000);
     Ghost g;
-    if (!p.waitForFinished(60000)) {
-        ADD_FAILURE() << "Ghostscript did not finish";
+    if (run.ExitCode == -1)
         return g;
-    }
-    g.exitCode = p.exitCode();
-    g.output = p.readAll();
+    g.exitCode = run.ExitCode;
+    g.output = run.Out + run.Err;
     static const QRegularExpression hires("%%HiResBoundingBox: ([-\\d.]+) ([-\\d.]+) ([-\\d.]+) ([-\\d.]+)");
     const auto m = hires.match(QString::fromLatin1(g.output));
     if (m.hasMatch()) {

@@ -4,7 +4,7 @@
 #include "sheet/Sheet.h"
 #include "sheet/SheetFile.h"
 #include "EpsFixtures.h"
-#include <QProcess>
+#include "GhostscriptRun.h"
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -21,16 +21,12 @@ struct TRendered
 // Ghostscript's bounding box device: one %%BoundingBox line per page.
 TRendered Render(const QString &job)
 {
-    QProcess gs;
-    gs.setProcessChannelMode(QProcess::MergedChannels);
-    gs.start(QStringLiteral("gs"), {"-q", "-dBATCH", "-dNOPAUSE", "-dSAFER", "-sDEVICE=bbox", job});
+    const TGsRun gs = RunGhostscript({QStringLiteral("-sDEVICE=bbox"), job}, 60000);
     TRendered r;
-    if (!gs.waitForFinished(60000)) {
-        ADD_FAILURE() << "Ghostscript did not finish";
+    if (gs.ExitCode == -1)
         return r;
-    }
-    r.exitCode = gs.exitCode();
-    r.output = QString::fromLatin1(gs.readAll());
+    r.exitCode = gs.ExitCode;
+    r.output = QString::fromLatin1(gs.Out + gs.Err);
     r.pages = int(r.output.count(QStringLiteral("%%BoundingBox:")));
     return r;
 }

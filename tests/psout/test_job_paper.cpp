@@ -4,7 +4,6 @@
 #include "GhostscriptRun.h"
 #include "psout/PsJob.h"
 #include "sheet/Sheet.h"
-#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -25,16 +24,6 @@ struct PaperCase
 void PrintTo(const PaperCase &c, std::ostream *os) { *os << c.name; }
 
 class JobPaper : public ::testing::TestWithParam<PaperCase> {};
-
-QString RunTool(const QString &program, const QStringList &args)
-{
-    QProcess p;
-    p.start(program, args);
-    if (!p.waitForStarted(10000))
-        return QStringLiteral("cannot start ") + program;
-    p.waitForFinished(120000);
-    return QString::fromLocal8Bit(p.readAllStandardOutput() + p.readAllStandardError());
-}
 
 TEST_P(JobPaper, PdfPageHasTheSheetsSizeAndAllFourCorners)
 {
@@ -62,10 +51,10 @@ TEST_P(JobPaper, PdfPageHasTheSheetsSizeAndAllFourCorners)
     }
     const QString job = dir.filePath("job.ps"), pdf = dir.filePath("job.pdf");
     ASSERT_TRUE(PrintSheetJob(job, sheet, TJobSettings(), TJobReporter()).Complete());
-    RunTool(QStringLiteral("ps2pdf"), {job, pdf});
+    ToolOutput(QStringLiteral("ps2pdf"), {job, pdf});
     ASSERT_TRUE(QFileInfo::exists(pdf));
 
-    const QString info = RunTool(QStringLiteral("pdfinfo"), {pdf});
+    const QString info = ToolOutput(QStringLiteral("pdfinfo"), {pdf});
     const auto size = QRegularExpression(QStringLiteral("Page size:\\s+([\\d.]+) x ([\\d.]+) pts")).match(info);
     const auto rot = QRegularExpression(QStringLiteral("Page rot:\\s+(\\d+)")).match(info);
     ASSERT_TRUE(size.hasMatch() && rot.hasMatch()) << info.toStdString();

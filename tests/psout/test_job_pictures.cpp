@@ -11,7 +11,6 @@
 
 #include <QFile>
 #include <QImageReader>
-#include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -30,15 +29,6 @@ const TFPoint OrigPt{100, 150};
 #define REQUIRE_PROGRAM(name, package)                                                                         \
     ASSERT_FALSE(QStandardPaths::findExecutable(QStringLiteral(name)).isEmpty())                             \
         << name " is needed for this test: apt-get install " package
-
-QByteArray RunTool(const QString &program, const QStringList &args)
-{
-    QProcess p;
-    p.start(program, args);
-    EXPECT_TRUE(p.waitForFinished(120000)) << program.toStdString();
-    EXPECT_EQ(p.exitCode(), 0) << program.toStdString() << ": " << p.readAllStandardError().toStdString();
-    return p.readAllStandardOutput();
-}
 
 QImage ToImage(const TGsPage &page)
 {
@@ -125,12 +115,12 @@ QImage Reference(const QString &path, TKind kind, QSize pixels)
 {
     QTemporaryDir dir;
     if (kind == kPdf) {
-        RunTool(QStringLiteral("pdftoppm"), {"-r", QString::number(Dpi), "-cropbox", "-aa", "no", "-aaVector", "no", "-singlefile",
+        ToolOutput(QStringLiteral("pdftoppm"), {"-r", QString::number(Dpi), "-cropbox", "-aa", "no", "-aaVector", "no", "-singlefile",
                                          "-png", path, dir.filePath("ref")});
         return QImage(dir.filePath("ref.png")).convertToFormat(QImage::Format_RGB32);
     }
     if (kind == kSvg) {
-        RunTool(QStringLiteral("rsvg-convert"), {"-z", QString::number(Dpi / 96.0), "-b", "white", "-o",
+        ToolOutput(QStringLiteral("rsvg-convert"), {"-z", QString::number(Dpi / 96.0), "-b", "white", "-o",
                                              dir.filePath("ref.png"), path});
         return QImage(dir.filePath("ref.png")).convertToFormat(QImage::Format_RGB32);
     }
@@ -328,9 +318,9 @@ TEST(PicturesInTheJob, PdfOutputKeepsAPdfFigureVector)
     QStringList messages;
     const TPdfResult r = PrintSheetPdf(pdf, sheet, settings, [&](const QString &m) { messages << m; });
     ASSERT_TRUE(QFile::exists(pdf)) << messages.join('\n').toStdString();
-    const QByteArray fonts = RunTool(QStringLiteral("pdffonts"), {pdf});
+    const QByteArray fonts = ToolOutput(QStringLiteral("pdffonts"), {pdf}).toUtf8();
     EXPECT_TRUE(fonts.contains("Helvetica") || fonts.contains("NimbusSans")) << fonts.toStdString();
-    const QList<QByteArray> images = RunTool(QStringLiteral("pdfimages"), {"-list", pdf}).trimmed().split('\n');
+    const QList<QByteArray> images = ToolOutput(QStringLiteral("pdfimages"), {"-list", pdf}).toUtf8().trimmed().split('\n');
     EXPECT_EQ(images.size(), 2) << "only the header lines: " << images.join('\n').toStdString();
     (void)r;
 }

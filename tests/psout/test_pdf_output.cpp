@@ -1,6 +1,7 @@
 #include "psout/PdfOutput.h"
 #include "psout/PdfJob.h"
 #include "ChildProcesses.h"
+#include "GhostscriptRun.h"
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QTimer>
@@ -10,27 +11,11 @@
 #include "sheet/Sheet.h"
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
-
-QString RunTool(const QString &program, const QStringList &args)
-{
-    QProcess p;
-    p.start(program, args);
-    EXPECT_TRUE(p.waitForStarted()) << program.toStdString() << " is missing (tools/bootstrap.sh installs it)";
-    if (!p.waitForFinished(60000)) {
-        ADD_FAILURE() << program.toStdString() << " did not finish";
-        p.kill();
-        p.waitForFinished(-1);
-        return QString();
-    }
-    EXPECT_EQ(p.exitCode(), 0) << program.toStdString() << ": " << p.readAllStandardError().toStdString();
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
 
 // The page at 72 dpi in grey levels, one byte a pixel.
 struct TGreyPage
@@ -45,12 +30,12 @@ TGreyPage Render(const QString &file)
 {
     QTemporaryDir dir;
     const QString out = dir.filePath(QStringLiteral("seite.pgm"));
-    QStringList args = {QStringLiteral("-q"), QStringLiteral("-dSAFER"), QStringLiteral("-dBATCH"),
-                        QStringLiteral("-dNOPAUSE"), QStringLiteral("-sDEVICE=pgmraw"), QStringLiteral("-r72")};
+    QStringList args = {QStringLiteral("-sDEVICE=pgmraw"), QStringLiteral("-r72")};
     if (!file.endsWith(QLatin1String(".pdf")))
         args << QStringLiteral("-dDEVICEWIDTHPOINTS=595") << QStringLiteral("-dDEVICEHEIGHTPOINTS=839")
              << QStringLiteral("-dFIXEDMEDIA");
-    RunTool(QStringLiteral("gs"), args << QStringLiteral("-sOutputFile=") + out << file);
+    const TGsRun gs = RunGhostscript(args << QStringLiteral("-sOutputFile=") + out << file, 60000);
+    EXPECT_EQ(gs.ExitCode, 0) << gs.Err.toStdString();
     QFile f(out);
     TGreyPage page;
     if (!f.open(QIODevice::ReadOnly))
@@ -126,11 +111,11 @@ TEST(PdfOutput, PaperTextsAndPageMatchThePostScriptJob)
     EXPECT_TRUE(s.Messages.isEmpty()) << s.Messages.join(' ').toStdString();
     EXPECT_EQ(QFileInfo(pdf).permissions() & QFileDevice::ReadOther, QFileDevice::ReadOther);
 
-    const QString info = RunTool(QStringLiteral("pdfinfo"), {pdf});
+    const QString info = ToolOutput(QStringLiteral("pdfinfo"), {pdf});
     EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Page size:\\s+595 x 839 pts")))) << info.toStdString();
     EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Page rot:\\s+90\\n")))) << info.toStdString();
     EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n")))) << info.toStdString();
-    const QString fonts = RunTool(QStringLiteral("pdffonts"), {pdf});
+    const QString fonts = ToolOutput(QStringLiteral("pdffonts"), {pdf});
     EXPECT_TRUE(fonts.contains(QStringLiteral("Helvetica")) || fonts.contains(QStringLiteral("NimbusSans")))
         << fonts.toStdString();
     for (const QString &line : fonts.split(QLatin1Char('\n')).mid(2)) {
@@ -138,7 +123,7 @@ TEST(PdfOutput, PaperTextsAndPageMatchThePostScriptJob)
             EXPECT_TRUE(line.contains(QStringLiteral(" yes "))) << "font not embedded: " << line.toStdString();
         }
     }
-    const QString text = RunTool(QStringLiteral("pdftotext"), {QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf,
+    const QString text = ToolOutput(QStringLiteral("pdftotext"), {QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf,
                                                            QStringLiteral("-")});
     EXPECT_TRUE(text.contains(QStringLiteral("Größe der Übersicht"))) << text.toStdString();
 
@@ -199,7 +184,7 @@ TEST(PdfOutput, EveryFontIsEmbeddedTheStandardOnesToo)
     const QString pdf = s.Dir.filePath(QStringLiteral("schriften.pdf"));
     const TPdfResult r = s.Write(pdf, s.Writer());
     ASSERT_TRUE(r.Written) << s.Messages.join(' ').toStdString();
-    const QStringList lines = RunTool(QStringLiteral("pdffonts"), {pdf}).split(QLatin1Char('\n')).mid(2);
+    const QStringList lines = ToolOutput(QStringLiteral("pdffonts"), {pdf}).split(QLatin1Char('\n')).mid(2);
     QStringList fonts;
     for (const QString &line : lines) {
         if (line.trimmed().isEmpty())

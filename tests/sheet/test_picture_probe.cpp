@@ -9,9 +9,9 @@
 #include "sheet/SheetFile.h"
 #include "sheet/SvgSize.h"
 #include "ImageFixtures.h"
+#include "GhostscriptRun.h"
 
 #include <QBuffer>
-#include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -299,11 +299,10 @@ TEST(PictureProbe, BadFilesAreRefusedByNameAndReason)
     {
         // Ghostscript encrypts with a user password: no reader opens it without.
         ASSERT_TRUE(WritePictureFile(dir.filePath("plain.pdf"), MakePdf()));
-        QProcess gs;
-        gs.start(QStringLiteral("gs"), {"-q", "-dSAFER", "-dBATCH", "-dNOPAUSE", "-sDEVICE=pdfwrite",
-                                        "-sOwnerPassword=owner", "-sUserPassword=user",
-                                        "-sOutputFile=" + encrypted, dir.filePath("plain.pdf")});
-        ASSERT_TRUE(gs.waitForFinished(60000));
+        const TGsRun gs = RunGhostscript({"-sDEVICE=pdfwrite", "-sOwnerPassword=owner", "-sUserPassword=user",
+                                          "-sOutputFile=" + encrypted, dir.filePath("plain.pdf")},
+                                         60000);
+        ASSERT_EQ(gs.ExitCode, 0) << gs.Err.toStdString();
         ASSERT_TRUE(QFile::exists(encrypted));
     }
     const struct

@@ -3,9 +3,10 @@
 // characters, ink and pages. Always an argument list, always -dSAFER; a missing,
 // failing or hanging interpreter fails the test where it happens. QtCore only, so
 // that the tests of the print path need no Gui library.
+#include "ToolRun.h"
+
 #include <QByteArray>
 #include <QDir>
-#include <QProcess>
 #include <QRectF>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -17,42 +18,18 @@
 #include <ostream>
 #include <vector>
 
-struct TGsRun
+struct TGsRun : TToolRun
 {
-    int ExitCode = -1;
-    QByteArray Out, Err;
     bool Ok() const { return ExitCode == 0 && !Err.contains("Error"); }
 };
 
 inline TGsRun RunGhostscript(const QStringList &args, int timeoutMs = 120000, const QByteArray &input = QByteArray())
 {
-    TGsRun run;
-    if (QStandardPaths::findExecutable(QStringLiteral("gs")).isEmpty()) {
-        ADD_FAILURE() << "Ghostscript (gs) is needed for this test and was not found (apt-get install ghostscript)";
-        run.Err = "gs not found";
-        return run;
-    }
-    QProcess gs;
     QStringList all = {QStringLiteral("-q"), QStringLiteral("-dSAFER"), QStringLiteral("-dBATCH"),
                        QStringLiteral("-dNOPAUSE")};
     all << args;
-    gs.start(QStringLiteral("gs"), all);
-    if (!gs.waitForStarted(10000)) {
-        ADD_FAILURE() << "gs could not be started: " << gs.errorString().toStdString();
-        run.Err = "gs could not be started";
-        return run;
-    }
-    gs.write(input);
-    gs.closeWriteChannel();
-    if (!gs.waitForFinished(timeoutMs)) {
-        ADD_FAILURE() << "Ghostscript did not finish within " << timeoutMs << " ms";
-        gs.kill();
-        gs.waitForFinished(-1);
-        return run;
-    }
-    run.ExitCode = gs.exitStatus() == QProcess::NormalExit ? gs.exitCode() : -2;
-    run.Out = gs.readAllStandardOutput();
-    run.Err = gs.readAllStandardError();
+    TGsRun run;
+    static_cast<TToolRun &>(run) = RunTool(QStringLiteral("gs"), all, timeoutMs, input);
     return run;
 }
 

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QProcess>
 #include <QStandardPaths>
 #include <QGridLayout>
 #include <QScrollBar>
@@ -228,10 +227,7 @@ QString PdfText(const QString &job, const QTemporaryDir &dir)
         ADD_FAILURE() << "pdftotext is needed: apt-get install poppler-utils";
         return QString();
     }
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-raw"), pdf, QStringLiteral("-")});
-    p.waitForFinished(60000);
-    return QString::fromUtf8(p.readAllStandardOutput());
+    return ToolOutput(QStringLiteral("pdftotext"), {QStringLiteral("-raw"), pdf, QStringLiteral("-")});
 }
 
 // Where the ink of a text begins and ends along its baseline, and how far it reaches
