@@ -4,6 +4,7 @@
 #include <QProcess>
 #include "PictureFixtures.h"
 #include "GhostscriptRun.h"
+#include "TestFiles.h"
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -17,21 +18,6 @@ namespace {
 const double PtPerCm = 28.35;
 
 QString PrintProgram() { return QStringLiteral(KARTAVO_BINARY_DIR "/src/print/montavo-print"); }
-
-void WriteFile(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate)) << path.toStdString();
-    f.write(bytes);
-}
-
-QByteArray ReadFile(const QString &path)
-{
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
-    return f.readAll();
-}
 
 struct PrintRun
 {

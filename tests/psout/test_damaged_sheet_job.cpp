@@ -5,6 +5,7 @@
 #include "sheet/SheetFile.h"
 #include "EpsFixtures.h"
 #include "GhostscriptRun.h"
+#include "TestFiles.h"
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -29,12 +30,6 @@ TRendered Render(const QString &job)
     r.output = QString::fromLatin1(gs.Out + gs.Err);
     r.pages = int(r.output.count(QStringLiteral("%%BoundingBox:")));
     return r;
-}
-
-QByteArray FileBytes(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 class DamagedSheetJob : public ::testing::TestWithParam<const char *>
@@ -67,7 +62,7 @@ TEST_P(DamagedSheetJob, PrintsOnePageWithoutInfiniteNumbers)
     const TJobResult result = PrintSheetJob(job, sheet, settings, [&](const QString &m) { messages << m; });
     EXPECT_TRUE(result.Complete()) << messages.join('\n').toStdString();
 
-    const QString text = QString::fromLatin1(FileBytes(job));
+    const QString text = QString::fromLatin1(ReadFile(job));
     static const QRegularExpression notFinite(QStringLiteral("(?<![A-Za-z])(nan|inf)(?![A-Za-z])"),
                                               QRegularExpression::CaseInsensitiveOption);
     EXPECT_FALSE(notFinite.match(text).hasMatch()) << text.toStdString();

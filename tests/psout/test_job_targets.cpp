@@ -3,6 +3,7 @@
 #include "EpsFixtures.h"
 #include "psout/PsJob.h"
 #include "sheet/Sheet.h"
+#include "TestFiles.h"
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -25,12 +26,6 @@ Printed Print(const TSheet &sheet, const QString &target)
     Printed p;
     p.result = PrintSheetJob(target, sheet, TJobSettings(), [&](const QString &m) { p.messages << m; });
     return p;
-}
-
-QByteArray Read(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 QStringList Entries(const QString &dir)
@@ -63,14 +58,14 @@ TEST_F(JobTargets, InputsAreNeverOverwritten)
 {
     ASSERT_TRUE(QFile::link(eps, dir.filePath("verweis.ps")));
     QDir(dir.path()).mkpath("sub");
-    const QByteArray before = Read(eps), sheetBefore = Read(sheet.BName);
+    const QByteArray before = ReadFile(eps), sheetBefore = ReadFile(sheet.BName);
     for (const QString &target : {eps, dir.filePath("sub/../kurve.ps"), dir.filePath("verweis.ps"), sheet.BName}) {
         const Printed p = Print(sheet, target);
         EXPECT_FALSE(p.result.Opened) << target.toStdString();
         EXPECT_EQ(p.messages, QStringList{QStringLiteral("Ausgabedatei ist zugleich Eingabe: ") + target});
     }
-    EXPECT_EQ(Read(eps), before);
-    EXPECT_EQ(Read(sheet.BName), sheetBefore);
+    EXPECT_EQ(ReadFile(eps), before);
+    EXPECT_EQ(ReadFile(sheet.BName), sheetBefore);
     EXPECT_EQ(Entries(dir.path()), (QStringList{"blatt.mzb", "kurve.ps", "verweis.ps"}));
 }
 
@@ -81,8 +76,8 @@ TEST_F(JobTargets, WholeJobReplacesTheFileAndKeepsItsMode)
     ASSERT_EQ(::chmod(QFile::encodeName(target).constData(), 0640), 0);
     const Printed p = Print(sheet, target);
     EXPECT_TRUE(p.result.Complete()) << p.messages.join('\n').toStdString();
-    EXPECT_TRUE(Read(target).startsWith("%!PS-Adobe-3.0"));
-    EXPECT_TRUE(Read(target).endsWith("%%EOF\r\n"));
+    EXPECT_TRUE(ReadFile(target).startsWith("%!PS-Adobe-3.0"));
+    EXPECT_TRUE(ReadFile(target).endsWith("%%EOF\r\n"));
     struct stat st;
     ASSERT_EQ(::stat(QFile::encodeName(target).constData(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0640u);
@@ -111,7 +106,7 @@ TEST_F(JobTargets, JobCutShortLeavesTheOldFileAndNoTemporaryOne)
 
     EXPECT_TRUE(p.result.WriteFailed);
     EXPECT_EQ(p.messages, QStringList{QStringLiteral("Fehler beim Schreiben von ") + target + ": Datei zu groß"});
-    EXPECT_EQ(Read(target), "alter Auftrag");
+    EXPECT_EQ(ReadFile(target), "alter Auftrag");
     EXPECT_EQ(Entries(dir.path()), (QStringList{"Mosa.ps", "blatt.mzb", "kurve.ps"}));
 }
 
@@ -128,7 +123,7 @@ TEST_F(JobTargets, MissingFolderAndReadOnlyFileAreOpenErrors)
         EXPECT_FALSE(p.result.Opened) << target.toStdString();
         EXPECT_EQ(p.messages, QStringList{QStringLiteral("Fehler beim Öffnen von ") + target});
     }
-    EXPECT_EQ(Read(readOnly), "bleibt");
+    EXPECT_EQ(ReadFile(readOnly), "bleibt");
     EXPECT_EQ(Entries(dir.path()), (QStringList{"blatt.mzb", "fest.ps", "kurve.ps"}));
 }
 

@@ -4,6 +4,7 @@
 #include "psout/PsJob.h"
 #include "psout/TextBoxWriter.h"
 #include "sheet/Sheet.h"
+#include "TestFiles.h"
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
@@ -15,21 +16,6 @@
 namespace {
 
 const double u = 1.0 / 28.35;
-
-QString WriteFile(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    EXPECT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(bytes);
-    return path;
-}
-
-QByteArray ReadFile(const QString &path)
-{
-    QFile f(path);
-    EXPECT_TRUE(f.open(QIODevice::ReadOnly));
-    return f.readAll();
-}
 
 // The job's lines. The job's own end with CR LF; an embedded file keeps its
 // own line ends, so lines between %%BeginDocument and %%EndDocument may end

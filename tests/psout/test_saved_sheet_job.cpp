@@ -4,6 +4,7 @@
 #include "sheet/Sheet.h"
 #include "sheet/SheetFile.h"
 #include "util/IniFile.h"
+#include "TestFiles.h"
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -14,20 +15,6 @@
 namespace {
 
 const double PtPerCm = 28.35;
-
-QString WriteFile(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    EXPECT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(bytes);
-    return path;
-}
-
-QByteArray ReadFile(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 // An EPS file with the bounding box given in points, and its box as the probe makes it.
 void AddPicture(TSheet &sheet, const QString &file, TFPoint orig, int llx, int lly, int urx, int ury)

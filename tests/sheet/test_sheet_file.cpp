@@ -1,5 +1,6 @@
 #include "sheet/SheetFile.h"
 #include "sheet/Sheet.h"
+#include "TestFiles.h"
 #include <QDir>
 #include <QFile>
 #include <QLocale>
@@ -13,20 +14,6 @@ namespace {
 TFPoint FakeMeasure(const QString &text, const TPSFont &font)
 {
     return TFPoint{0.1 * text.size(), font.PSSize / 28.35};
-}
-
-QByteArray ReadFile(const QString &path)
-{
-    QFile f(path);
-    EXPECT_TRUE(f.open(QIODevice::ReadOnly));
-    return f.readAll();
-}
-
-void WriteFile(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(bytes);
 }
 
 std::unique_ptr<TEPSBox> Box(const QString &name, TBoxTyp typ, TFPoint orig, TFPoint offs, TFPoint size)

@@ -1,4 +1,5 @@
 #include "util/IniFile.h"
+#include "TestFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -299,12 +300,6 @@ QString Name(const char *Utf8)
     return QString::fromUtf8(B);
 }
 
-QByteArray FileBytes(const QString &Path)
-{
-    QFile F(Path);
-    return F.open(QIODevice::ReadOnly) ? F.readAll() : QByteArray();
-}
-
 // Every section, key and value as the reader sees them.
 QStringList Everything(const TIniFile &Ini)
 {
@@ -337,9 +332,9 @@ TEST_P(IniFixedPoint, EverySaveAfterTheFirstWritesTheSameBytesAndKeepsEveryKey)
         }
         ASSERT_TRUE(Ini.UpdateFile());
         if (Round == 0) {
-            Saved = FileBytes(Path);
+            Saved = ReadFile(Path);
         } else {
-            EXPECT_EQ(FileBytes(Path), Saved) << "round " << Round;
+            EXPECT_EQ(ReadFile(Path), Saved) << "round " << Round;
         }
     }
     // A file without keys does not grow (a last line end at most).
@@ -388,13 +383,13 @@ TEST_P(IniFixedPoint, WrittenKeysReadBackAndTheNextSaveIsTheSame)
         Ini.WriteString("Neu", "k", "v");
         ASSERT_TRUE(Ini.UpdateFile());
     }
-    const QByteArray Saved = FileBytes(Path);
+    const QByteArray Saved = ReadFile(Path);
     TIniFile Ini(Path);
     EXPECT_EQ(Ini.ReadString(C.Section, Name(C.Key), ""), " neu ");
     EXPECT_EQ(Ini.ReadString(C.Section, "Zusatz", ""), "1");
     EXPECT_EQ(Ini.ReadString("Neu", "k", ""), "v");
     ASSERT_TRUE(Ini.UpdateFile());
-    EXPECT_EQ(FileBytes(Path), Saved);
+    EXPECT_EQ(ReadFile(Path), Saved);
 }
 
 // Every spelling of a value reads the same through the keys of a section as
