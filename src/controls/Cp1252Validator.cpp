@@ -15,7 +15,6 @@ QValidator::State TCp1252Validator::validate(QString &Input, int &Pos) const
     Input = Cp1252Only(Input);
     Pos = before;
     ErrorBeep();
-    emit Refused();
     return Acceptable;
 }
 

@@ -13,10 +13,6 @@ class TCp1252Validator : public QValidator
 public:
     using QValidator::QValidator;
     State validate(QString &Input, int &Pos) const override;
-
-signals:
-    // Characters were dropped.
-    void Refused() const;
 };
 
 // Puts a TCp1252Validator (owned by the field) on Edit or on Combo's edit field.

@@ -3,7 +3,7 @@
 #include <QFontMetrics>
 #include <QResizeEvent>
 
-TElidedLabel::TElidedLabel(QWidget *parent, Qt::TextElideMode Mode) : QLabel(parent), FMode(Mode)
+TElidedLabel::TElidedLabel(QWidget *Parent, Qt::TextElideMode Mode) : QLabel(Parent), FMode(Mode)
 {
     // The panel takes the room the bar gives it, not the room its text asks for.
     setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
@@ -27,9 +27,9 @@ QSize TElidedLabel::sizeHint() const
     return QSize(fontMetrics().horizontalAdvance(FText) + 2 * margin() + 4, QLabel::sizeHint().height());
 }
 
-void TElidedLabel::resizeEvent(QResizeEvent *event)
+void TElidedLabel::resizeEvent(QResizeEvent *Event)
 {
-    QLabel::resizeEvent(event);
+    QLabel::resizeEvent(Event);
     Elide();
 }
 

@@ -8,7 +8,7 @@ class TElidedLabel : public QLabel
 {
     Q_OBJECT
 public:
-    explicit TElidedLabel(QWidget *parent = nullptr, Qt::TextElideMode Mode = Qt::ElideMiddle);
+    explicit TElidedLabel(QWidget *Parent = nullptr, Qt::TextElideMode Mode = Qt::ElideMiddle);
     // The whole text; shownText() is what the panel shows of it.
     void setText(const QString &Text);
     QString text() const { return FText; }
@@ -18,7 +18,7 @@ public:
     QSize sizeHint() const override;
 
 protected:
-    void resizeEvent(QResizeEvent *event) override;
+    void resizeEvent(QResizeEvent *Event) override;
 
 private:
     void Elide();

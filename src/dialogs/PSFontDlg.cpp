@@ -171,7 +171,7 @@ void TPSFontDialog::SizeCBChange(const QString &text)
         return;
     }
     QApplication::beep();
-    emit Beeped();
+    emit beeped();
     const QSignalBlocker block(SizeCB);
     SizeCB->setEditText(QString::number(PSFont.PSSize));
 }

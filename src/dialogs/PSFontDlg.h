@@ -48,7 +48,7 @@ public:
 
 signals:
     // A size text that is no integer, or below 1, was refused.
-    void Beeped();
+    void beeped();
 
 private:
     void SizeCBChange(const QString &text);

@@ -7,8 +7,8 @@ struct TFPoint
     double Y = 0.0;
 };
 
-inline bool operator==(const TFPoint &a, const TFPoint &b) { return a.X == b.X && a.Y == b.Y; }
-inline bool operator!=(const TFPoint &a, const TFPoint &b) { return !(a == b); }
+inline bool operator==(const TFPoint &A, const TFPoint &B) { return A.X == B.X && A.Y == B.Y; }
+inline bool operator!=(const TFPoint &A, const TFPoint &B) { return !(A == B); }
 
 // With y upwards, Top is the larger value.
 struct TFRect

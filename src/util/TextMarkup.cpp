@@ -6,38 +6,38 @@ bool IsMarker(QChar c) { return c == QLatin1Char('^') || c == QLatin1Char('_'); 
 
 } // namespace
 
-QString WithoutMarkers(const QString &s)
+QString WithoutMarkers(const QString &Text)
 {
-    QString p = s;
+    QString p = Text;
     p.remove(QLatin1Char('_'));
     p.remove(QLatin1Char('^'));
     return p;
 }
 
-bool HasMarkers(const QString &s)
+bool HasMarkers(const QString &Text)
 {
-    return s.contains(QLatin1Char('^')) || s.contains(QLatin1Char('_'));
+    return Text.contains(QLatin1Char('^')) || Text.contains(QLatin1Char('_'));
 }
 
-QVector<TMarkupPiece> SplitMarkup(const QString &s)
+QVector<TMarkupPiece> SplitMarkup(const QString &Text)
 {
     QVector<TMarkupPiece> pieces;
     int level = 0;
     qsizetype i = 0;
-    while (i < s.size()) {
+    while (i < Text.size()) {
         // One marker opens a piece; a second one right after it opens the next,
         // empty piece.
-        if (s[i] == QLatin1Char('^')) {
+        if (Text[i] == QLatin1Char('^')) {
             ++level;
             ++i;
-        } else if (s[i] == QLatin1Char('_')) {
+        } else if (Text[i] == QLatin1Char('_')) {
             --level;
             ++i;
         }
         qsizetype end = i;
-        while (end < s.size() && !IsMarker(s[end]))
+        while (end < Text.size() && !IsMarker(Text[end]))
             ++end;
-        pieces.append(TMarkupPiece{s.mid(i, end - i), level});
+        pieces.append(TMarkupPiece{Text.mid(i, end - i), level});
         i = end;
     }
     return pieces;

@@ -21,11 +21,11 @@ struct TMarkupPiece
 };
 
 // The text without its markers, as it is measured.
-QString WithoutMarkers(const QString &s);
+QString WithoutMarkers(const QString &Text);
 
-// True when s holds a marker: only then is it set in pieces.
-bool HasMarkers(const QString &s);
+// True when Text holds a marker: only then is it set in pieces.
+bool HasMarkers(const QString &Text);
 
 // The pieces in order, each after its own leading marker. Empty pieces are kept
 // (each one still advances by MarkupGap). A text without markers is one piece.
-QVector<TMarkupPiece> SplitMarkup(const QString &s);
+QVector<TMarkupPiece> SplitMarkup(const QString &Text);

@@ -71,7 +71,7 @@ TEST(PSFontDialog, NonIntegerSizeBeepsAndRestores)
 {
     TPSFontDialog dlg;
     dlg.Load(DefaultPos, Font(1, 18, 0, 0));
-    QSignalSpy beeps(&dlg, &TPSFontDialog::Beeped);
+    QSignalSpy beeps(&dlg, &TPSFontDialog::beeped);
     QLineEdit *edit = dlg.SizeCB->lineEdit();
     edit->end(false);
     QTest::keyClicks(edit, "a");
@@ -117,7 +117,7 @@ TEST_P(TypedSizes, AreTakenAsTypedAndConfirmedWithEnter)
 {
     const TTypedSize &c = GetParam();
     TPSFontDialog dlg;
-    QSignalSpy beeps(&dlg, &TPSFontDialog::Beeped);
+    QSignalSpy beeps(&dlg, &TPSFontDialog::beeped);
     TPSFont font = Font(1, 18, 0, 0);
     WhenShown<TPSFontDialog>([&](TPSFontDialog *d) {
         QApplication::setActiveWindow(d);
