@@ -17,15 +17,7 @@ protected:
     // A sheet file whose boxes (3 x 3 cm, a bounding box of 0 0 85 85) name Names.
     QString WriteSheet(const QString &file, const QStringList &names) const
     {
-        QByteArray s = "[Global]\nCount=" + QByteArray::number(names.size()) + "\n";
-        for (int i = 0; i < names.size(); ++i)
-            s += QStringLiteral("[Frame%1]\nName=%2\nBBox=1\nXOrigin=%3\nYOrigin=5.0\nXOffset=0.0\nYOffset=0.0\n"
-                                "XSize=3.0\nYSize=3.0\n")
-                     .arg(i + 1, 2, 10, QLatin1Char('0'))
-                     .arg(names[i])
-                     .arg(2.0 + 4.0 * i)
-                     .toUtf8();
-        return WriteFile(file, s);
+        return WriteFile(file, AttackSheet(names));
     }
     // Opens the sheet as `montavo blatt.mzb` run in its folder does, and waits
     // until every picture asked for has been made or has failed.

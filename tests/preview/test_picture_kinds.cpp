@@ -9,6 +9,7 @@
 #include "sheet/EPSBox.h"
 #include "sheet/PictureProbe.h"
 #include "sheet/Sheet.h"
+#include "ImageCompare.h"
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -18,39 +19,6 @@
 namespace {
 
 constexpr int Dpi = 144;
-
-QImage OverWhite(const QImage &img)
-{
-    QImage out(img.size(), QImage::Format_RGB32);
-    out.fill(Qt::white);
-    QPainter p(&out);
-    p.drawImage(0, 0, img);
-    return out;
-}
-
-QRect Ink(const QImage &img)
-{
-    QRect r;
-    for (int y = 0; y < img.height(); ++y)
-        for (int x = 0; x < img.width(); ++x) {
-            const QRgb c = img.pixel(x, y);
-            if (qRed(c) < 200 || qGreen(c) < 200 || qBlue(c) < 200)
-                r |= QRect(x, y, 1, 1);
-        }
-    return r;
-}
-
-double MeanDifference(const QImage &a, const QImage &b)
-{
-    const int w = std::min(a.width(), b.width()), h = std::min(a.height(), b.height());
-    double sum = 0;
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) {
-            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
-            sum += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) + std::abs(qBlue(p) - qBlue(q));
-        }
-    return sum / (3.0 * w * h);
-}
 
 struct TKindCase
 {

@@ -35,15 +35,7 @@ protected:
     // A sheet in "blatt" whose boxes (3 x 3 cm, a bounding box of 0 0 85 85) name Names.
     QString WriteSheet(const QStringList &names) const
     {
-        QByteArray s = "[Global]\nCount=" + QByteArray::number(names.size()) + "\nPaperSize=1\n";
-        for (int i = 0; i < names.size(); ++i)
-            s += QStringLiteral("[Frame%1]\nName=%2\nBBox=1\nXOrigin=%3\nYOrigin=5.0\nXOffset=0.0\nYOffset=0.0\n"
-                                "XSize=3.0\nYSize=3.0\n")
-                     .arg(i + 1, 2, 10, QLatin1Char('0'))
-                     .arg(names[i])
-                     .arg(2.0 + 4.0 * i)
-                     .toUtf8();
-        Write(QStringLiteral("blatt/blatt.mzb"), s);
+        Write(QStringLiteral("blatt/blatt.mzb"), AttackSheet(names, "PaperSize=1\n"));
         return Path(QStringLiteral("blatt/blatt.mzb"));
     }
     // montavo-print -o blatt.pdf blatt.mzb, run in the sheet's folder with TMPDIR as given.

@@ -8,6 +8,7 @@
 #include "psout/PsJob.h"
 #include "sheet/PictureProbe.h"
 #include "sheet/Sheet.h"
+#include "ImageCompare.h"
 
 #include <QFile>
 #include <QImageReader>
@@ -36,41 +37,6 @@ QImage ToImage(const TGsPage &page)
     for (int y = 0; y < page.Height; ++y)
         memcpy(img.scanLine(y), page.Rgb.constData() + qsizetype(y) * page.Width * 3, size_t(page.Width) * 3);
     return img;
-}
-
-QImage OverWhite(const QImage &img)
-{
-    QImage out(img.size(), QImage::Format_RGB32);
-    out.fill(Qt::white);
-    QPainter p(&out);
-    p.drawImage(0, 0, img);
-    return out;
-}
-
-// Where anything darker than near-white lies.
-QRect Ink(const QImage &img)
-{
-    QRect r;
-    for (int y = 0; y < img.height(); ++y)
-        for (int x = 0; x < img.width(); ++x) {
-            const QRgb c = img.pixel(x, y);
-            if (qRed(c) < 200 || qGreen(c) < 200 || qBlue(c) < 200)
-                r |= QRect(x, y, 1, 1);
-        }
-    return r;
-}
-
-// Mean difference of the channels, 0..255, over the common size.
-double MeanDifference(const QImage &a, const QImage &b)
-{
-    const int w = std::min(a.width(), b.width()), h = std::min(a.height(), b.height());
-    double sum = 0;
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) {
-            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
-            sum += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) + std::abs(qBlue(p) - qBlue(q));
-        }
-    return sum / (3.0 * w * h);
 }
 
 enum TKind { kPdf, kSvg, kRaster };

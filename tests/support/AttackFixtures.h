@@ -10,6 +10,21 @@
 
 #include "EpsFixtures.h"
 
+// A sheet file whose boxes (3 x 3 cm, 4 cm apart, a bounding box of 0 0 85 85)
+// name Names; Global adds keys to its [Global] section.
+inline QByteArray AttackSheet(const QStringList &Names, const QByteArray &Global = QByteArray())
+{
+    QByteArray s = "[Global]\nCount=" + QByteArray::number(Names.size()) + "\n" + Global;
+    for (int i = 0; i < Names.size(); ++i)
+        s += QStringLiteral("[Frame%1]\nName=%2\nBBox=1\nXOrigin=%3\nYOrigin=5.0\nXOffset=0.0\nYOffset=0.0\n"
+                            "XSize=3.0\nYSize=3.0\n")
+                 .arg(i + 1, 2, 10, QLatin1Char('0'))
+                 .arg(Names[i])
+                 .arg(2.0 + 4.0 * i)
+                 .toUtf8();
+    return s;
+}
+
 // The folder the attacks aim at, TMPDIR of the programs under test: a victim folder
 // with two files, and a victim file beside it.
 struct TTempVictims
