@@ -93,7 +93,7 @@ TEpsBoxResult WriteEpsBox(TWriteFileStream &out, const TEPSBox &box, const QStri
     return WriteEpsBox(out, box, source, ArbPfad, report, kinds, rewritable);
 }
 
-TEpsBoxResult WriteEpsBox(TWriteFileStream &out, const TEPSBox &box, TEpsSource &source, const QString &ArbPfad,
+TEpsBoxResult WriteEpsBox(TWriteFileStream &out, const TEPSBox &box, const TEpsSource &source, const QString &ArbPfad,
                           const TJobReporter &report, TByteKinds *kinds, bool rewritable)
 {
     const int64_t boxStart = out.Position();

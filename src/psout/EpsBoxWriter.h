@@ -40,5 +40,5 @@ TEpsBoxResult WriteEpsBox(TWriteFileStream &out, const TEPSBox &box, const QStri
                           const TJobReporter &report, TByteKinds *kinds, bool rewritable);
 
 // The same from source, the box's file opened and its PostScript found.
-TEpsBoxResult WriteEpsBox(TWriteFileStream &out, const TEPSBox &box, TEpsSource &source, const QString &ArbPfad,
+TEpsBoxResult WriteEpsBox(TWriteFileStream &out, const TEPSBox &box, const TEpsSource &source, const QString &ArbPfad,
                           const TJobReporter &report, TByteKinds *kinds, bool rewritable);

@@ -72,7 +72,18 @@ bool TEpsSource::OpenFile(const QString &FileName, QString &Message)
 TPictureKind TEpsSource::Kind() const
 {
     // The bytes ReadPictureKind looks at, no more: the same file is the same kind.
-    return SniffPictureKind(QByteArray::fromRawData(FHead.constData(), std::min<qsizetype>(FHead.size(), PictureHeadBytes)));
+    const qsizetype n = std::min<qsizetype>(FHead.size(), PictureHeadBytes);
+    return SniffPictureKind(QByteArray::fromRawData(FHead.constData(), n));
+}
+
+bool TEpsSource::KeepWholeFile()
+{
+    if (FHead.size() < FSize)
+        return false;
+    if (FHandle >= 0)
+        ::close(FHandle);
+    FHandle = -1;
+    return true;
 }
 
 bool TEpsSource::FindPostScript(const QString &FileName, QString &Message)

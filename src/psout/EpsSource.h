@@ -31,6 +31,9 @@ public:
     TPictureKind Kind() const;
     // Where the PostScript lies; false, with the message, when there is none.
     bool FindPostScript(const QString &FileName, QString &Message);
+    // True when the first read brought the whole file: the descriptor is
+    // closed, the copy takes it all from Head(). False when more is in the file.
+    bool KeepWholeFile();
 
     int Handle() const { return FHandle; }
     // The PostScript: the whole file (after a byte-order mark) or the section

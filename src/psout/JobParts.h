@@ -8,6 +8,7 @@ class TWriteFileStream;
 struct TByteKinds;
 struct TJobResult;
 struct TJobSettings;
+class TStreamPictures;
 
 #include "psout/EpsBoxWriter.h"
 
@@ -37,6 +38,8 @@ int64_t WriteJobHeader(TWriteFileStream &out, const TJobSettings &settings, cons
 // The prolog: the job's dictionary, the text encoding and the EPS wrapper.
 void WriteJobProlog(TWriteFileStream &out);
 
-// The boxes in list order and the footnote, in the sheet's own coordinates.
+// The boxes in list order and the footnote, in the sheet's own coordinates;
+// read, when given, holds EPS files read before the job's header.
 void WriteSheetContent(TWriteFileStream &out, const TSheet &sheet, const TJobSettings &settings,
-                       const TJobReporter &report, TByteKinds *kinds, bool rewritable, TJobResult &result);
+                       const TJobReporter &report, TByteKinds *kinds, bool rewritable, TJobResult &result,
+                       const TStreamPictures *read = nullptr);

@@ -7,8 +7,10 @@
 
 TEpsBoxResult WritePictureBox(TWriteFileStream &out, const TEPSBox &Box, const QString &ArbPfad,
                               const QString &CacheFolder, const TJobReporter &Report, TByteKinds *kinds,
-                              bool rewritable)
+                              bool rewritable, const TEpsSource *Read)
 {
+    if (Read)
+        return WriteEpsBox(out, Box, *Read, ArbPfad, Report, kinds, rewritable);
     TEpsSource source;
     QString problem;
     if (!source.OpenFile(Box.PSBoxName, problem)) {

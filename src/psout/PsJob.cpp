@@ -5,6 +5,7 @@
 #include "psout/EpsWrapper.h"
 #include "psout/PictureBoxes.h"
 #include "psout/PsFormat.h"
+#include "psout/StreamPictures.h"
 #include "psout/TextBoxWriter.h"
 #include "sheet/PaperFormat.h"
 #include "sheet/Sheet.h"
@@ -153,7 +154,8 @@ QString TargetIsInputProblem(const QString &target, const TSheet &sheet)
 }
 
 void WriteSheetContent(TWriteFileStream &out, const TSheet &sheet, const TJobSettings &settings,
-                       const TJobReporter &report, TByteKinds *kinds, bool rewritable, TJobResult &result)
+                       const TJobReporter &report, TByteKinds *kinds, bool rewritable, TJobResult &result,
+                       const TStreamPictures *read)
 {
     for (int i = 0; i < sheet.EPSList.Count(); ++i) {
         const TEPSBox &box = *sheet.EPSList.Boxes(i);
@@ -165,7 +167,8 @@ void WriteSheetContent(TWriteFileStream &out, const TSheet &sheet, const TJobSet
         // Pictures of other kinds are embedded as their converted EPS files; one
         // that cannot be converted is left out.
         const TEpsBoxResult r
-            = WritePictureBox(out, box, settings.ArbPfad, settings.ConversionFolder, report, kinds, rewritable);
+            = WritePictureBox(out, box, settings.ArbPfad, settings.ConversionFolder, report, kinds, rewritable,
+                              read ? read->Source(i) : nullptr);
         if (r == ebMissing)
             ++result.MissingEps;
         if (r == ebReadFailed)
@@ -204,26 +207,33 @@ TJobResult WriteSheetJob(TWriteFileStream &out, const TSheet &sheet, const TJobS
 
     // What the job's bytes will be. Into a file that can be corrected
     // afterwards, the EPS files tell while they are copied; a stream (a pipe,
-    // a device) needs the word before them, and each file is read once: any
-    // EPS file may hold binary data.
+    // a device) needs the word before them, and each file is read once: small
+    // files are read first and copied from what was read, and where one is
+    // not, any EPS file may hold binary data.
     bool anyEps = false;
     for (int i = 0; i < sheet.EPSList.Count(); ++i)
         anyEps = anyEps || IsEpsBox(*sheet.EPSList.Boxes(i));
     TByteKinds kinds;
     kinds.High = JobTextsHaveHighBytes(sheet, settings);
+    TStreamPictures read;
+    if (anyEps && !rewritable) {
+        read.Read(sheet);
+        kinds.Controls = !read.AllRead() || read.Kinds().Controls;
+        kinds.High = kinds.High || read.Kinds().High;
+    }
 
     TJobMedia media;
     media.Width = BoundingBoxValue(StoredLength(sheet.PapSize.X));
     media.Height = BoundingBoxValue(StoredLength(sheet.PapSize.Y));
     media.Name = MediaName(sheet);
     media.Landscape = sheet.QuerFormat;
-    const int64_t dataAt = WriteJobHeader(out, settings, media, DocumentDataWord(anyEps && !rewritable, kinds.High));
+    const int64_t dataAt = WriteJobHeader(out, settings, media, DocumentDataWord(kinds.Controls, kinds.High));
     WriteJobProlog(out);
     WriteSetup(out, sheet);
     out.WriteAnsiStringLine("%%Page: 0 1");
     if (sheet.QuerFormat)
         out.WriteAnsiStringLine(F4(StoredLength(sheet.PapSize.X)) + QStringLiteral(" cm 0 translate 90 rotate"));
-    WriteSheetContent(out, sheet, settings, report, rewritable ? &kinds : nullptr, rewritable, result);
+    WriteSheetContent(out, sheet, settings, report, rewritable ? &kinds : nullptr, rewritable, result, &read);
     out.WriteAnsiStringLine("showpage end");
     out.WriteAnsiStringLine("%%Trailer");
     out.WriteAnsiStringLine("%%EOF");

@@ -80,7 +80,8 @@ protected:
     static QByteArray WithoutVaryingLines(QByteArray job)
     {
         QList<QByteArray> lines = job.split('\n');
-        // A stream says Binary for its EPS files, which a file job tells exactly.
+        // A stream says Binary for EPS files too large to be read before its
+        // header, which a file job tells exactly.
         lines.removeIf([](const QByteArray &l) {
             return l.startsWith("%%Title: ") || l.startsWith("%%CreationDate: ") || l.startsWith("%%DocumentData: ");
         });

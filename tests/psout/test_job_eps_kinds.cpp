@@ -82,6 +82,12 @@ Printed Print(const TSheet &sheet, const QString &target, TTargetKind kind)
     return p;
 }
 
+QByteArray ReadBytes(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
 QByteArray DocumentData(const QByteArray &job)
 {
     const qsizetype at = job.indexOf("%%DocumentData: ");
@@ -108,9 +114,7 @@ TEST_P(EpsKinds, BinaryAsciiAndDosEpsDrawTheSamePixels)
         const QString target = dir.filePath("job.ps");
         const Printed p = Print(sheet, target, GetParam());
         ASSERT_TRUE(p.result.Complete()) << p.messages.join('\n').toStdString();
-        // A stream cannot look at its files before it writes them: it says Binary.
-        EXPECT_EQ(DocumentData(p.job), eps == ascii && GetParam() == tkFile ? "Clean7Bit" : "Binary")
-            << eps.toStdString();
+        EXPECT_EQ(DocumentData(p.job), eps == ascii ? "Clean7Bit" : "Binary") << eps.toStdString();
         EXPECT_FALSE(p.job.contains("\xC5\xD0\xD3\xC6")) << "the DOS header is not PostScript";
         EXPECT_FALSE(p.job.contains("II*")) << "nor is the preview";
         QString errors;
@@ -130,26 +134,40 @@ TEST_P(EpsKinds, DocumentDataSaysWhatTheJobHolds)
 {
     QTemporaryDir dir;
     const QString plain = dir.filePath("plain.eps"), latin = dir.filePath("latin.eps");
+    const QString large = dir.filePath("large.eps");
     ASSERT_TRUE(WriteBytes(plain, SquareEps(0, 0, 10, 10, Qt::red)));
     ASSERT_TRUE(WriteBytes(latin, "%!PS\n%%BoundingBox: 0 0 10 10\n% Gr\xF6\xDF" "e\n"));
+    // Too large to be read before a stream's header: a stream cannot know it.
+    const QByteArray comments = QByteArray("%").append(QByteArray(99, 'x')).append('\n').repeated(1000);
+    ASSERT_TRUE(WriteBytes(large, SquareEps(0, 0, 10, 10, Qt::red) + comments));
     struct Case
     {
         const char *name;
         QString eps, text;
-        const char *data;
-    } cases[] = {{"7-bit", plain, QStringLiteral("Text"), "Clean7Bit"},
-                 {"umlaut in a text", plain, QStringLiteral("Größe"), "Clean8Bit"},
-                 {"8-bit EPS", latin, QStringLiteral("Text"), "Clean8Bit"}};
+        const char *file, *stream;
+    } cases[] = {{"7-bit", plain, QStringLiteral("Text"), "Clean7Bit", "Clean7Bit"},
+                 {"umlaut in a text", plain, QStringLiteral("Größe"), "Clean8Bit", "Clean8Bit"},
+                 {"8-bit EPS", latin, QStringLiteral("Text"), "Clean8Bit", "Clean8Bit"},
+                 {"large 7-bit EPS", large, QStringLiteral("Text"), "Clean7Bit", "Binary"}};
     for (const Case &c : cases) {
+        // A text, the file, and a small file after it: in a stream, what was
+        // read before the header goes into its own box, the rest is read there.
         TSheet sheet;
         sheet.PrintFoot = false;
-        sheet.EPSList.Add(c.eps, EpsBoxAt(c.eps, 1, 1));
         auto text = std::make_unique<TEPSBox>(TFPoint{1, 1});
         text->BoxTyp = btText;
         text->PSBoxName = c.text;
         sheet.EPSList.Add(QString(), std::move(text));
+        sheet.EPSList.Add(c.eps, EpsBoxAt(c.eps, 1, 1));
+        sheet.EPSList.Add(plain, EpsBoxAt(plain, 5, 1));
         const Printed p = Print(sheet, dir.filePath("job.ps"), GetParam());
-        EXPECT_EQ(DocumentData(p.job), GetParam() == tkFile ? c.data : "Binary") << c.name;
+        EXPECT_EQ(DocumentData(p.job), GetParam() == tkFile ? c.file : c.stream) << c.name;
+        const qsizetype first = p.job.indexOf("\r\n%%BeginDocument: " + QFile::encodeName(c.eps) + "\r\n");
+        const qsizetype second = p.job.indexOf("\r\n%%BeginDocument: " + QFile::encodeName(plain) + "\r\n", first + 1);
+        ASSERT_GE(first, 0) << c.name;
+        ASSERT_GT(second, first) << c.name;
+        EXPECT_EQ(p.job.indexOf(ReadBytes(c.eps), first), p.job.indexOf("\r\n", first + 2) + 2) << c.name;
+        EXPECT_EQ(p.job.indexOf(ReadBytes(plain), second), p.job.indexOf("\r\n", second + 2) + 2) << c.name;
     }
 }
 
