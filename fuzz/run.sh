@@ -10,7 +10,7 @@ seconds=$2
 shift 2
 here=$(cd "$(dirname "$0")" && pwd)
 targets=("$@")
-[ ${#targets[@]} -eq 0 ] && targets=(line_reader eps_probe ini_file sheet_file sheet_job picture_kind raster_header svg_size pdf_info)
+[ ${#targets[@]} -eq 0 ] && targets=(line_reader eps_probe ini_file sheet_file sheet_job picture_kind raster_header svg_size pdf_info sheet_fragment)
 for t in "${targets[@]}"; do
   corpus=$build/corpus/$t
   findings=$build/findings/$t

@@ -22,6 +22,10 @@ std::string FuzzIniFile(const uint8_t *data, size_t size);
 // A sheet file loaded gives only sound values, and its save is a fixed point.
 std::string FuzzSheetFile(const uint8_t *data, size_t size);
 
+// Boxes from the clipboard, read as a sheet fragment: refused with no boxes left, or
+// only sound boxes whose fragment, written and read again, is a fixed point.
+std::string FuzzSheetFragment(const uint8_t *data, size_t size);
+
 // Sheet text, then a line "%%EPS%%", then the bytes of an EPS file that every
 // EPS box of the sheet prints: the job holds the EPS lines unchanged or as the
 // line rules give them, and no number it writes is infinite or NaN.

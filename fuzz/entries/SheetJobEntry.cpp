@@ -110,5 +110,6 @@ const TFuzzEntry FuzzEntries[] = {
     {"line_reader", FuzzLineReader}, {"eps_probe", FuzzEpsProbe}, {"ini_file", FuzzIniFile},
     {"sheet_file", FuzzSheetFile},   {"sheet_job", FuzzSheetJob},  {"picture_kind", FuzzPictureKind},
     {"raster_header", FuzzRasterHeader}, {"svg_size", FuzzSvgSize}, {"pdf_info", FuzzPdfInfo},
+    {"sheet_fragment", FuzzSheetFragment},
 };
 const int FuzzEntryCount = int(sizeof FuzzEntries / sizeof FuzzEntries[0]);
