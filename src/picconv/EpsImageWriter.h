@@ -1,22 +1,10 @@
 #pragma once
-// An EPS file that draws one image filling its box: the PostScript around
-// the sample data, which follows as binary bytes (%%DocumentData: Binary).
+// An EPS file that draws one image filling its box, written as the image's
+// samples come (sheet/EpsImageText.h: the PostScript around them).
 
-#include <QByteArray>
+#include "sheet/EpsImageText.h"
 #include <QFile>
 #include <QString>
-
-struct TEpsImage
-{
-    double WidthPt = 0;    // the drawing's box, 0 0 WidthPt HeightPt
-    double HeightPt = 0;
-    int Width = 0;         // samples
-    int Height = 0;
-    int Components = 3;    // 1 grey, 3 RGB, 4 CMYK
-    bool InvertedCmyk = false; // Adobe's JPEG CMYK: stored inverted
-    QByteArray Filter;     // "DCTDecode" or "FlateDecode"
-    QByteArray MaskColor;  // ImageType 4: the samples of the key colour, e.g. "255 255 0 0 12 12"
-};
 
 class TEpsImageWriter
 {
@@ -31,9 +19,7 @@ public:
 private:
     bool Fail(const QString &Problem);
     QFile FFile;
-    qint64 FCountAt = -1;  // where the data's byte count is written
-    qint64 FBeginAt = -1;  // where the %%BeginData count is written
+    TEpsImageHead FHead;
     qint64 FDataStart = -1;
-    qint64 FBlockStart = -1;
     QString FProblem;
 };

@@ -19,16 +19,8 @@ QString WriteJpeg(const QString &In, const TRasterHeader &h, const QString &Out)
     QFile in(In);
     if (!in.open(QIODevice::ReadOnly))
         return QStringLiteral("Datei nicht lesbar");
-    TEpsImage image;
-    image.WidthPt = RasterWidthPt(h);
-    image.HeightPt = RasterHeightPt(h);
-    image.Width = h.Width;
-    image.Height = h.Height;
-    image.Components = h.Components == 4 ? 4 : h.Components == 1 ? 1 : 3;
-    image.InvertedCmyk = h.Components == 4 && h.AdobeJpeg;
-    image.Filter = "DCTDecode";
     TEpsImageWriter w;
-    if (!w.Begin(Out, image))
+    if (!w.Begin(Out, JpegEpsImage(h)))
         return w.Problem();
     QByteArray buf;
     while (!(buf = in.read(1 << 20)).isEmpty())
@@ -178,8 +170,7 @@ QString WriteRasterEps(const QString &In, TPictureKind Kind, const QString &Out)
     const QString big = RasterSizeProblem(h);
     if (!big.isEmpty())
         return big;
-    // Baseline and progressive JPEG of 8 bits pass unchanged; others are decoded.
-    if (Kind == pkJpeg && h.Bits == 8)
+    if (Kind == pkJpeg && JpegPassesThrough(h))
         return WriteJpeg(In, h, Out);
 
     QImageReader reader(In);

@@ -80,8 +80,20 @@ QString EpsBoxClippath(const TEPSBox &box)
         % u" cm lineto " % x0 % u" cm " % y1 % u" cm lineto closepath";
 }
 
+void WriteEpsBoxStart(TWriteFileStream &out, const TEPSBox &box, const QString &fileName, const QString &ArbPfad,
+                      qint64 length)
+{
+    const QString name = DscText(EpsDocumentName(fileName, ArbPfad));
+    // The wrapper reads the comment line with the file: the line before it
+    // ends in the one blank that ends the wrapper's name.
+    const QByteArray begin = "\r\n%%BeginDocument: " + TWriteFileStream::ToAnsi(name) + "\r\n";
+    out.WriteAnsiString(u'(' % EscapePsString(name) % u") {" % EpsBoxMatrix(box) % u"} {" % EpsBoxClippath(box)
+                        % u"} currentfile " % QString::number(begin.size() + length) % u" QmEPSF ");
+    out.WriteAnsiString(begin);
+}
+
 TEpsBoxResult WriteEpsBox(TWriteFileStream &out, const TEPSBox &box, const QString &ArbPfad,
-                          const TJobReporter &report, TByteKinds *kinds, bool rewritable)
+                          const TJobReporter &report, TByteKinds *kinds, bool rewritable, const QString &documentFile)
 {
     TEpsSource source;
     QString problem;
@@ -90,21 +102,16 @@ TEpsBoxResult WriteEpsBox(TWriteFileStream &out, const TEPSBox &box, const QStri
             report(problem);
         return ebMissing;
     }
-    return WriteEpsBox(out, box, source, ArbPfad, report, kinds, rewritable);
+    return WriteEpsBox(out, box, source, ArbPfad, report, kinds, rewritable, documentFile);
 }
 
 TEpsBoxResult WriteEpsBox(TWriteFileStream &out, const TEPSBox &box, const TEpsSource &source, const QString &ArbPfad,
-                          const TJobReporter &report, TByteKinds *kinds, bool rewritable)
+                          const TJobReporter &report, TByteKinds *kinds, bool rewritable, const QString &documentFile)
 {
     const int64_t boxStart = out.Position();
-    const QString name = DscText(EpsDocumentName(box.PSBoxName, ArbPfad));
-    // The wrapper reads the comment line with the file: the line before it
-    // ends in the one blank that ends the wrapper's name.
-    const QByteArray begin = "\r\n%%BeginDocument: " + TWriteFileStream::ToAnsi(name) + "\r\n";
     const qint64 length = source.Length();
-    out.WriteAnsiString(u'(' % EscapePsString(name) % u") {" % EpsBoxMatrix(box) % u"} {" % EpsBoxClippath(box)
-                        % u"} currentfile " % QString::number(begin.size() + length) % u" QmEPSF ");
-    out.WriteAnsiString(begin);
+    const QString shown = documentFile.isEmpty() ? box.PSBoxName : documentFile;
+    WriteEpsBoxStart(out, box, shown, ArbPfad, length);
 
     // What the first read brought, then the rest straight from the file.
     const QByteArray &head = source.Head();
@@ -124,7 +131,7 @@ TEpsBoxResult WriteEpsBox(TWriteFileStream &out, const TEPSBox &box, const TEpsS
     if (error == 0)
         return ebWritten;
     if (report)
-        report(EpsReadErrorMessage(box.PSBoxName, error));
+        report(EpsReadErrorMessage(shown, error));
     // Into a file of its own the box is taken out again; a stream keeps its
     // length, made up where the file failed.
     if (rewritable && out.RewindTo(boxStart))

@@ -36,9 +36,19 @@ QString EpsBoxClippath(const TEPSBox &box);
 // the copy began; only a line end is added after it where it has none. kinds,
 // when given, learns what bytes the file holds. rewritable: out is a regular
 // file of its own, so a file whose read breaks off is taken out of it again.
+// documentFile: the file %%BeginDocument names, when not the box's own (the
+// picture a converted EPS stands for).
 TEpsBoxResult WriteEpsBox(TWriteFileStream &out, const TEPSBox &box, const QString &ArbPfad,
-                          const TJobReporter &report, TByteKinds *kinds, bool rewritable);
+                          const TJobReporter &report, TByteKinds *kinds, bool rewritable,
+                          const QString &documentFile = QString());
 
 // The same from source, the box's file opened and its PostScript found.
 TEpsBoxResult WriteEpsBox(TWriteFileStream &out, const TEPSBox &box, const TEpsSource &source, const QString &ArbPfad,
-                          const TJobReporter &report, TByteKinds *kinds, bool rewritable);
+                          const TJobReporter &report, TByteKinds *kinds, bool rewritable,
+                          const QString &documentFile = QString());
+
+// The call of the wrapper for the next length bytes of PostScript, named
+// after fileName, with the %%BeginDocument line that it reads first; the
+// PostScript and %%EndDocument follow.
+void WriteEpsBoxStart(TWriteFileStream &out, const TEPSBox &box, const QString &fileName, const QString &ArbPfad,
+                      qint64 length);

@@ -1,6 +1,7 @@
 #include "psout/PictureBoxes.h"
 #include "convert/PictureConversion.h"
 #include "psout/EpsSource.h"
+#include "psout/JpegBoxWriter.h"
 #include "sheet/EPSBox.h"
 #include "sheet/PictureKind.h"
 #include "sheet/PictureProbe.h"
@@ -28,6 +29,10 @@ TEpsBoxResult WritePictureBox(TWriteFileStream &out, const TEPSBox &Box, const Q
         }
         return WriteEpsBox(out, Box, source, ArbPfad, Report, kinds, rewritable);
     }
+    if (kind == pkJpeg)
+        if (const std::optional<TEpsBoxResult> r = WriteJpegBox(out, Box, source.Handle(), ArbPfad, Report, kinds,
+                                                                rewritable))
+            return *r;
     const TPictureConversion c = ConvertedPicture(Box.PSBoxName, kind, Box.Page, CacheFolder);
     if (c.EpsFile.isEmpty()) {
         if (Report)
@@ -37,5 +42,5 @@ TEpsBoxResult WritePictureBox(TWriteFileStream &out, const TEPSBox &Box, const Q
     TEPSBox printed(Box.Size);
     printed.Assign(Box);
     printed.PSBoxName = c.EpsFile;
-    return WriteEpsBox(out, printed, ArbPfad, Report, kinds, rewritable);
+    return WriteEpsBox(out, printed, ArbPfad, Report, kinds, rewritable, Box.PSBoxName);
 }

@@ -164,8 +164,7 @@ void WriteSheetContent(TWriteFileStream &out, const TSheet &sheet, const TJobSet
             WriteTextBox(out, box);
             continue;
         }
-        // Pictures of other kinds are embedded as their converted EPS files; one
-        // that cannot be converted is left out.
+        // A picture that cannot be read or converted is left out.
         const TEpsBoxResult r
             = WritePictureBox(out, box, settings.ArbPfad, settings.ConversionFolder, report, kinds, rewritable,
                               read ? read->Source(i) : nullptr);

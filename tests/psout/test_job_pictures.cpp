@@ -10,6 +10,7 @@
 #include "sheet/Sheet.h"
 #include "ImageCompare.h"
 
+#include <QDir>
 #include <QFile>
 #include <QImageReader>
 #include <QStandardPaths>
@@ -198,6 +199,25 @@ TEST(PicturesInTheJob, JpegBytesUnchanged)
     EXPECT_TRUE(text.contains(bytes));
     EXPECT_TRUE(text.contains("%%DocumentData: Binary"));
     EXPECT_TRUE(text.contains("/DCTDecode"));
+    EXPECT_TRUE(text.contains("%%BeginDocument: " + QFile::encodeName(path) + "\r\n"));
+    // Straight from the file: nothing converted, no copy in the cache.
+    EXPECT_TRUE(QDir(dir.filePath("cache")).isEmpty());
+}
+
+// A converted picture is named in the job by the user's file, as an EPS is,
+// not by its copy in the cache.
+TEST(PicturesInTheJob, ConvertedPictureNamedByItsFile)
+{
+    QTemporaryDir dir;
+    const QString path = MakePicture(dir, "gradient_and_text.svg");
+    const TJob job = PrintPictures(dir, {path});
+    ASSERT_TRUE(job.Result.Complete()) << job.Messages.join('\n').toStdString();
+    QFile ps(job.File);
+    ASSERT_TRUE(ps.open(QIODevice::ReadOnly));
+    const QByteArray text = ps.readAll();
+    EXPECT_TRUE(text.contains("%%BeginDocument: " + QFile::encodeName(path) + "\r\n"));
+    EXPECT_TRUE(text.contains("(" + QFile::encodeName(path) + ") {"));
+    EXPECT_FALSE(text.contains(QFile::encodeName(dir.filePath("cache"))));
 }
 
 // The second print takes the conversion from the cache without hashing; a
@@ -228,23 +248,24 @@ TEST(PicturesInTheJob, ConversionsAreCachedByIdentityThenContent)
     EXPECT_NE(changed.EpsFile, first.EpsFile);
 }
 
-// A bad picture is left out with its message; the other boxes print.
+// Bad pictures are left out with their messages; the other boxes print.
 TEST(PicturesInTheJob, BadPictureIsLeftOutWithItsMessage)
 {
     QTemporaryDir dir;
     const QString good = MakePicture(dir, "alpha.png");
-    const QString bad = dir.filePath("kaputt.pdf");
+    const QString badPdf = dir.filePath("kaputt.pdf"), badJpeg = dir.filePath("kaputt.jpg");
     TSheet sheet;
     sheet.QuerFormat = false;
     sheet.PrintFoot = false;
-    for (const QString &path : {good, bad}) {
+    for (const QString &path : {good, badPdf, badJpeg}) {
         auto box = std::make_unique<TEPSBox>(TFPoint{3, 3});
         box->PSBoxName = path;
         box->BoxTyp = btBoundingBox;
         box->Orig = {2, 2};
         sheet.EPSList.Add(path, std::move(box));
     }
-    ASSERT_TRUE(WritePictureFile(bad, "%PDF-1.4\nnothing of a PDF\n"));
+    ASSERT_TRUE(WritePictureFile(badPdf, "%PDF-1.4\nnothing of a PDF\n"));
+    ASSERT_TRUE(WritePictureFile(badJpeg, QByteArray("\xFF\xD8\xFF\xE0\x00\x10JFIF\x00") + "no frame follows"));
     QStringList messages;
     TJobSettings settings;
     settings.ConversionFolder = dir.filePath("cache");
@@ -252,10 +273,12 @@ TEST(PicturesInTheJob, BadPictureIsLeftOutWithItsMessage)
                                        [&](const QString &m) { messages << m; });
     EXPECT_TRUE(r.Whole());
     EXPECT_FALSE(r.Complete());
-    EXPECT_EQ(r.MissingEps, 1);
-    ASSERT_EQ(messages.size(), 1);
-    EXPECT_TRUE(messages.first().contains(QStringLiteral("kaputt.pdf"))) << messages.first().toStdString();
-    EXPECT_TRUE(messages.first().contains(QStringLiteral("Bild nicht verwendbar")));
+    EXPECT_EQ(r.MissingEps, 2);
+    ASSERT_EQ(messages.size(), 2);
+    EXPECT_TRUE(messages.at(0).contains(QStringLiteral("kaputt.pdf"))) << messages.at(0).toStdString();
+    EXPECT_TRUE(messages.at(1).contains(QStringLiteral("kaputt.jpg"))) << messages.at(1).toStdString();
+    for (const QString &m : messages)
+        EXPECT_TRUE(m.contains(QStringLiteral("Bild nicht verwendbar"))) << m.toStdString();
     const QList<TGsPage> pages = RenderPages(dir.filePath("job.ps"), 36);
     ASSERT_EQ(pages.size(), 1);
     EXPECT_NE(PixelAtPoints(pages.first(), 36, 2 * PointsPerCm + 100, 2 * PointsPerCm + 40), 0xFFFFFFu)
