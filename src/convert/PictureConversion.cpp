@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <future>
 #include <sys/stat.h>
 
 namespace {
@@ -73,12 +74,14 @@ QString RunConverter(const QString &FileName, TPictureKind Kind, int Page, const
     r.InputFile = FileName;
     r.OutputFile = Out;
     r.Limits.TimeMs = TimeMs;
+    std::future<QString> pdfProblem;
     if (Kind == pkPdf) {
-        // pdftops's own words for these are English and technical.
-        TPdfPageInfo info;
-        const QString problem = ReadPdfPageInfo(FileName, Page, info);
-        if (!problem.isEmpty())
-            return problem;
+        // pdftops's own words for a damaged, encrypted or too short file are
+        // English and technical: pdfinfo, run beside it, tells the reason in ours.
+        pdfProblem = std::async(std::launch::async, [FileName, Page] {
+            TPdfPageInfo info;
+            return ReadPdfPageInfo(FileName, Page, info);
+        });
         r.Program = QStandardPaths::findExecutable(QStringLiteral("pdftops"));
         if (r.Program.isEmpty())
             return QStringLiteral("pdftops (poppler-utils) nicht gefunden");
@@ -93,6 +96,11 @@ QString RunConverter(const QString &FileName, TPictureKind Kind, int Page, const
         r.Limits.MemoryBytes = qint64(4) << 30;
     }
     const TConfinedResult result = RunConfined(r, Cancel);
+    if (pdfProblem.valid()) {
+        const QString problem = pdfProblem.get();
+        if (!problem.isEmpty())
+            return problem;
+    }
     if (result.Ok() && QFileInfo(Out).size() > 0)
         return QString();
     if (result.End == TConfinedEnd::ceFinished) {
