@@ -1,4 +1,6 @@
 #include "convert/PictureConversion.h"
+#include "convert/CacheFileHold.h"
+#include "convert/ConversionCachePrune.h"
 #include "convert/PictureHelper.h"
 #include "sheet/PdfPageInfo.h"
 #include "util/ConfinedProcess.h"
@@ -10,6 +12,7 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <future>
+#include <fcntl.h>
 #include <sys/stat.h>
 
 namespace {
@@ -141,10 +144,13 @@ TPictureConversion ConvertedPicture(const QString &FileName, TPictureKind Kind, 
         return folder + QLatin1Char('/') + QString::fromLatin1(content) + QStringLiteral("-p") + QString::number(Page)
             + QStringLiteral(".eps");
     };
+    auto hold = std::make_shared<TCacheFileHold>();
     // The same file as last time: neither converted nor hashed.
     const QByteArray known = ReadSmall(idFile);
-    if (!known.isEmpty() && QFileInfo(epsOf(known)).isFile()) {
+    if (!known.isEmpty() && hold->Take(epsOf(known))) {
+        ::utimensat(AT_FDCWD, QFile::encodeName(idFile).constData(), nullptr, 0); // used now
         c.EpsFile = epsOf(known);
+        c.Hold = hold;
         return c;
     }
     const QByteArray content = ContentHash(path);
@@ -154,7 +160,7 @@ TPictureConversion ConvertedPicture(const QString &FileName, TPictureKind Kind, 
         return c;
     }
     const QString eps = epsOf(content + "-" + CacheVersion);
-    if (!QFileInfo(eps).isFile()) {
+    if (!hold->Take(eps)) {
         // The converter writes the new file by name; it takes its place when whole.
         QDir().mkpath(folder);
         TFileReplace out(eps);
@@ -170,10 +176,17 @@ TPictureConversion ConvertedPicture(const QString &FileName, TPictureKind Kind, 
             c.Problem = out.ErrorMessage();
             return c;
         }
+        if (!hold->Take(eps)) {
+            c.Problem = QStringLiteral("Umgewandeltes Bild im Zwischenspeicher verschwunden");
+            return c;
+        }
+        // The cache grows only here; held files, ours among them, stay.
+        PruneConversionCache(folder);
     }
     // A file changed while it was converted keeps no identity entry.
     if (Identity(path, Page) == identity)
         WriteSmall(idFile, content + "-" + CacheVersion);
     c.EpsFile = eps;
+    c.Hold = hold;
     return c;
 }

@@ -7,11 +7,14 @@
 // file copied or touched finds its conversion again, and a sheet prints the
 // second time without converting or hashing. The EPS is placed by the model's
 // natural box (its lower left at 0 0), never by the converter's own
-// %%BoundingBox.
+// %%BoundingBox. The cache is pruned as ConversionCachePrune.h says.
 
 #include "sheet/PictureKind.h"
 #include <QString>
 #include <atomic>
+#include <memory>
+
+class TCacheFileHold;
 
 struct TPictureConversion
 {
@@ -19,6 +22,8 @@ struct TPictureConversion
     QString Problem;  // why there is none, in the program's words (the reason, not the file)
     bool Converted = false; // a converter ran (not taken from the cache)
     bool Hashed = false;    // the content was hashed
+    // Keeps EpsFile from being pruned while this (or a copy) lives.
+    std::shared_ptr<TCacheFileHold> Hold;
 };
 
 // "montavo/conversions" in the user's cache folder, shared by window and batch printer.

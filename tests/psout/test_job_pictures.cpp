@@ -234,6 +234,14 @@ TEST(PicturesInTheJob, ConversionsAreCachedByIdentityThenContent)
     EXPECT_EQ(second.EpsFile, first.EpsFile);
     EXPECT_FALSE(second.Converted);
     EXPECT_FALSE(second.Hashed);
+    // Pruned from the cache (held ones never are): converted anew.
+    {
+        const TPictureConversion held = ConvertedPicture(path, pkSvg, 1, cache);
+        ASSERT_TRUE(QFile::remove(held.EpsFile));
+    }
+    const TPictureConversion again = ConvertedPicture(path, pkSvg, 1, cache);
+    EXPECT_TRUE(again.Converted);
+    EXPECT_EQ(again.EpsFile, first.EpsFile);
 
     struct utimbuf times{1000000000, 1000000000};
     ASSERT_EQ(::utime(QFile::encodeName(path).constData(), &times), 0);
