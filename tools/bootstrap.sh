@@ -12,7 +12,7 @@ packages=(
   ghostscript poppler-utils
   libcups2-dev cups cups-client
   qt6-image-formats-plugins
-  librsvg2-dev librsvg2-bin libcairo2-dev zlib1g-dev
+  librsvg2-dev librsvg2-bin libcairo2-dev zlib1g-dev libtiff-dev
   desktop-file-utils shared-mime-info xdg-utils man-db groff-base libglib2.0-bin
   clang libclang-rt-14-dev
   xvfb xauth x11-apps imagemagick

@@ -1,4 +1,5 @@
 #include "picconv/RasterEps.h"
+#include "picconv/CmykTiff.h"
 #include "picconv/EpsImageWriter.h"
 #include "sheet/RasterHeader.h"
 
@@ -172,6 +173,13 @@ QString WriteRasterEps(const QString &In, TPictureKind Kind, const QString &Out)
         return big;
     if (Kind == pkJpeg && JpegPassesThrough(h))
         return WriteJpeg(In, h, Out);
+    // Qt's images have no CMYK: a CMYK TIFF is read by libtiff, its inks kept.
+    if (Kind == pkTiff && h.Cmyk) {
+        bool handled = false;
+        const QString problem = WriteCmykTiffEps(In, h, Out, handled);
+        if (handled)
+            return problem;
+    }
 
     QImageReader reader(In);
     reader.setDecideFormatFromContent(true);

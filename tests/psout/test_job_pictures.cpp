@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImageReader>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -254,6 +255,64 @@ TEST(PicturesInTheJob, ConversionsAreCachedByIdentityThenContent)
     const TPictureConversion changed = ConvertedPicture(path, pkSvg, 1, cache);
     EXPECT_TRUE(changed.Converted);
     EXPECT_NE(changed.EpsFile, first.EpsFile);
+}
+
+// A CMYK TIFF of w x h pixels, by hand: little-endian, uncompressed, one strip,
+// 8 bits; the left half Left, the right half Right (C, M, Y, K each).
+QByteArray CmykTiff(int w, int h, const QByteArray &Left, const QByteArray &Right)
+{
+    auto u16 = [](int v) { return QByteArray(1, char(v & 0xFF)) + char((v >> 8) & 0xFF); };
+    auto u32 = [&](qint64 v) { return u16(int(v & 0xFFFF)) + u16(int(v >> 16)); };
+    struct TEntry { int Tag, Type, Count; qint64 Value; };
+    const int entries = 10, ifdSize = 2 + entries * 12 + 4;
+    const qint64 bpsAt = 8 + ifdSize, dataAt = bpsAt + 8;
+    const std::vector<TEntry> ifd = {{256, 3, 1, w}, {257, 3, 1, h}, {258, 3, 4, bpsAt}, {259, 3, 1, 1},
+                                     {262, 3, 1, 5}, {273, 4, 1, dataAt}, {277, 3, 1, 4}, {278, 3, 1, h},
+                                     {279, 4, 1, qint64(w) * h * 4}, {284, 3, 1, 1}};
+    QByteArray t = "II*" + QByteArray(1, '\0') + u32(8) + u16(entries);
+    for (const TEntry &e : ifd)
+        t += u16(e.Tag) + u16(e.Type) + u32(e.Count) + (e.Type == 3 && e.Count == 1 ? u16(int(e.Value)) + u16(0) : u32(e.Value));
+    t += u32(0) + u16(8) + u16(8) + u16(8) + u16(8);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            t += x < w / 2 ? Left : Right;
+    return t;
+}
+
+// Rendered on a CMYK device, the inks of a CMYK TIFF are the file's own: they
+// do not pass through RGB, which would mix them anew.
+TEST(PicturesInTheJob, CmykTiffKeepsItsInks)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("tinten.tif");
+    const QByteArray left("\x80\x00\x00\x80", 4), right("\x00\xC8\x32\x00", 4);
+    ASSERT_TRUE(WritePictureFile(path, CmykTiff(40, 20, left, right)));
+    const TJob job = PrintPictures(dir, {path});
+    ASSERT_TRUE(job.Result.Complete()) << job.Messages.join('\n').toStdString();
+    QFile ps(job.File);
+    ASSERT_TRUE(ps.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(ps.readAll().contains("/DeviceCMYK setcolorspace"));
+
+    const QString pam = dir.filePath("job.pam");
+    const TGsRun run = RunGhostscript({QStringLiteral("-sDEVICE=pamcmyk32"), QStringLiteral("-r72"),
+                                       QStringLiteral("-sOutputFile=") + pam, job.File});
+    ASSERT_EQ(run.ExitCode, 0) << run.Err.toStdString();
+    QFile f(pam);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray data = f.readAll();
+    const qsizetype at = data.indexOf("ENDHDR\n");
+    ASSERT_GE(at, 0);
+    const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("WIDTH (\\d+)\\s+HEIGHT (\\d+)"))
+                                          .match(QString::fromLatin1(data.left(at)));
+    ASSERT_TRUE(m.hasMatch());
+    const int width = m.captured(1).toInt(), height = m.captured(2).toInt();
+    auto inksAt = [&](double xPt, double yPt) {
+        const qsizetype i = at + 7 + (qsizetype(height - 1 - int(yPt)) * width + int(xPt)) * 4;
+        return data.mid(i, 4);
+    };
+    // The picture is 40 x 20 pt with its lower left at OrigPt.
+    EXPECT_EQ(inksAt(OrigPt.X + 10, OrigPt.Y + 10).toHex(), left.toHex());
+    EXPECT_EQ(inksAt(OrigPt.X + 30, OrigPt.Y + 10).toHex(), right.toHex());
 }
 
 // Bad pictures are left out with their messages; the other boxes print.
