@@ -1,10 +1,12 @@
 #include "app/MosaMain.h"
 #include "app/RunDialogs.h"
 #include "controls/DialogUtils.h"
-#include "dialogs/NumDlg.h"
+#include "dialogs/InpDFloat.h"
+#include "dialogs/PictureSizeDlg.h"
 #include "dialogs/Sizedlg.h"
 #include "sheet/BoxGeometry.h"
 #include "sheet/SheetSnapshot.h"
+#include "sheet/SizeFields.h"
 #include "view/SheetView.h"
 #include <cmath>
 
@@ -61,7 +63,7 @@ void TMosaForm::EpsSizeItemClick()
     const TSheetSnapshot before = TakeSnapshot(Sheet);
     if (TEPSBox *box = PictureTarget(Sheet, p)) {
         TFPoint size = PlacedSize(*box);
-        if (RunDialogs.SizeDialog && RunDialogs.SizeDialog->Execute(ProgVers, QStringLiteral("Größe"), size))
+        if (InputPictureSize(QStringLiteral("Größe"), NaturalPlacedSize(*box), size))
             SizeBox(*box, size.X, size.Y);
     }
     View->SetContextBox(-1);
@@ -91,10 +93,10 @@ void TMosaForm::TextTurnItemClick()
     const TSheetSnapshot before = TakeSnapshot(Sheet);
     TEPSBox *box = p >= 0 && p < Sheet.EPSList.Count() ? Sheet.EPSList.Boxes(p) : nullptr;
     if (box && box->BoxTyp == btText) {
-        // Whole degrees counter-clockwise, as the text's angle is entered.
-        int angle = int(std::lround(box->BFont.PSAngle));
-        if (InputInteger(CursorPos(), QStringLiteral("Text drehen"), QStringLiteral("Winkel (Grad):"), -359, 359, 15,
-                         imFixed, angle))
+        // Degrees counter-clockwise, decimals allowed (12.5).
+        double angle = box->BFont.PSAngle;
+        if (InputFloat(CursorPos(), QStringLiteral("Text drehen"), QStringLiteral("Winkel (Grad):"), QStringLiteral("°"),
+                       7, 2, -360.0, 360.0, angle))
             TurnText(*box, angle);
     }
     View->SetContextBox(-1);

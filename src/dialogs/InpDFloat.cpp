@@ -145,3 +145,37 @@ bool InputTwoFloats(const QPoint &APos, const QString &Title, const QString &Des
     Val2 = v2;
     return true;
 }
+
+bool InputFloat(const QPoint &APos, const QString &Title, const QString &Desc, const QString &Unit, quint16 Digits,
+                quint16 Decimal, double Min, double Max, double &Value)
+{
+    const QString domain = QStringLiteral("dialogs");
+    TInputDFloatDialog dialog(QApplication::activeWindow());
+    dialog.setWindowTitle(DomainTranslate(domain, Title));
+    dialog.Desc1Label->setText(DomainTranslate(domain, Desc));
+    dialog.Unit1Label->setText(DomainTranslate(domain, Unit));
+    TFloatRangeEdit *edit = dialog.Float1Edit;
+    edit->SetFloatFormat(ffFixed);
+    edit->SetDigits(Digits);
+    edit->SetDecimal(Decimal);
+    edit->SetMinValue(RoundDecimals(Decimal, Min));
+    edit->SetMaxValue(RoundDecimals(Decimal, Max));
+    edit->SetRangeCheck(false);
+    edit->SetValue(Value);
+    // The hidden field holds a value in its range, so that OK checks only the shown one.
+    dialog.Float2Edit->SetMinValue(0.0);
+    dialog.Float2Edit->SetMaxValue(1.0);
+    dialog.Float2Edit->SetValue(0.0);
+    for (QWidget *w : {static_cast<QWidget *>(dialog.Desc2Label), static_cast<QWidget *>(dialog.Float2Edit),
+                       static_cast<QWidget *>(dialog.Unit2Label)})
+        w->hide();
+    dialog.layout()->activate();
+    PlaceFormAt(&dialog, APos, false);
+    edit->setFocus();
+    edit->selectAll();
+    double v = Value;
+    if (dialog.exec() != QDialog::Accepted || !edit->TryValue(v))
+        return false;
+    Value = v;
+    return true;
+}

@@ -43,3 +43,7 @@ bool InputTwoFloats(const QPoint &APos, const QString &Title, const QString &Des
                     TNumFloatFormat FloatFormat, quint16 Digits1, quint16 Decimal1, quint16 Digits2,
                     quint16 Decimal2, double Min1, double Max1, double Min2, double Max2, double &Val1,
                     double &Val2);
+
+// One floating-point value in the same dialog, its second field hidden.
+bool InputFloat(const QPoint &APos, const QString &Title, const QString &Desc, const QString &Unit, quint16 Digits,
+                quint16 Decimal, double Min, double Max, double &Value);

@@ -1,5 +1,6 @@
 #include "sheet/SizeFields.h"
 #include "sheet/BoxGeometry.h"
+#include "sheet/EPSBox.h"
 #include <QString>
 #include <cmath>
 
@@ -10,6 +11,12 @@ double Percent(double cm, double natural) { return natural > 0 ? cm / natural * 
 bool Usable(double v) { return std::isfinite(v) && v > 0; }
 
 } // namespace
+
+TFPoint NaturalPlacedSize(const TEPSBox &Box)
+{
+    const bool across = ValidRotation(Box.Rotation) % 180 != 0;
+    return across ? TFPoint{Box.Size.Y, Box.Size.X} : Box.Size;
+}
 
 TSizeFields SizeFieldsForCm(const TFPoint &Natural, double WidthCm, double HeightCm)
 {

@@ -6,6 +6,11 @@
 #include "sheet/SheetTypes.h"
 #include <QString>
 
+class TEPSBox;
+
+// A picture's size at 100 % as it lies on the paper (turned as the box is), cm.
+TFPoint NaturalPlacedSize(const TEPSBox &Box);
+
 enum TSizeField { sfWidthCm, sfHeightCm, sfWidthPercent, sfHeightPercent };
 
 struct TSizeFields

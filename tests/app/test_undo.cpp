@@ -3,6 +3,7 @@
 #include "dialogs/InpDFloat.h"
 #include "dialogs/NumDlg.h"
 #include "dialogs/PSFontDlg.h"
+#include "dialogs/PictureSizeDlg.h"
 #include "dialogs/PlotTextDlg.h"
 #include "dialogs/Sizedlg.h"
 #include "controls/NumberEd.h"
@@ -23,6 +24,14 @@ void PrintTo(const TSheetSnapshot &s, std::ostream *os)
 }
 
 namespace {
+
+// Types over a field's text, as a user does: the field hears every key.
+void TypeOver(QLineEdit *Edit, const char *Text)
+{
+    Edit->setFocus();
+    Edit->selectAll();
+    QTest::keyClicks(Edit, QString::fromLatin1(Text));
+}
 
 class UndoTest : public TFormTest
 {
@@ -251,10 +260,11 @@ const TUndoCase UndoTable[] = {
      true, true},
     {"PictureSize", "Größe ändern",
      [](UndoTest &, TMosaForm &f, TModalScript &s) {
-         s.On<TSizeDialog>([](TSizeDialog *d) {
-             d->WidthEdit->SetValue(14.2);
-             d->HeightEdit->SetValue(3.5);
-             d->OKBtn->click();
+         s.On<TPictureSizeDialog>([](TPictureSizeDialog *d) {
+             d->LockBox->setChecked(false);
+             TypeOver(d->WidthCmEdit, "14.2");
+             TypeOver(d->HeightPercentEdit, "50");
+             d->accept();
          });
          f.SheetView()->SetContextBox(0);
          f.EpsSizeItemClick();
@@ -273,8 +283,8 @@ const TUndoCase UndoTable[] = {
      true, true},
     {"TurnText", "Text drehen",
      [](UndoTest &, TMosaForm &f, TModalScript &s) {
-         s.On<TInputNumber>([](TInputNumber *d) {
-             d->reNum1->SetValue(30);
+         s.On<TInputDFloatDialog>([](TInputDFloatDialog *d) {
+             d->Float1Edit->SetValue(12.5);
              d->OKBtn->click();
          });
          f.SheetView()->SetContextBox(1);
@@ -342,10 +352,18 @@ TEST_F(UndoTest, SizeAndTurnCommandsDoWhatTheySay)
     EXPECT_NEAR(PlacedSize(Box()).X, Box().Size.Y, 1e-9);
 
     TModalScript script;
-    script.On<TSizeDialog>([](TSizeDialog *d) {
-        d->WidthEdit->SetValue(7.0);
-        d->HeightEdit->SetValue(14.2);
-        d->OKBtn->click();
+    script.On<TPictureSizeDialog>([](TPictureSizeDialog *d) {
+        // Turned: 3.5 × 7.1 cm at 100 %; the lock is on while the aspect is the picture's.
+        EXPECT_TRUE(d->LockBox->isChecked());
+        EXPECT_EQ(d->WidthPercentEdit->Value(), 100.0);
+        TypeOver(d->WidthCmEdit, "7");
+        EXPECT_NEAR(d->HeightCmEdit->Value(), 14.2, 1e-2);
+        EXPECT_NEAR(d->HeightPercentEdit->Value(), 200.0, 1e-1);
+        d->LockBox->setChecked(false);
+        TypeOver(d->HeightPercentEdit, "150");
+        EXPECT_NEAR(d->HeightCmEdit->Value(), 10.65, 1e-2);
+        EXPECT_NEAR(d->WidthCmEdit->Value(), 7.0, 1e-9);
+        d->accept();
     });
     view.SetContextBox(0);
     const TFPoint orig = Box().Orig;
@@ -353,7 +371,7 @@ TEST_F(UndoTest, SizeAndTurnCommandsDoWhatTheySay)
     EXPECT_TRUE(script.Done());
     EXPECT_EQ(Box().Orig, orig); // a size change keeps the lower left corner
     EXPECT_NEAR(PlacedSize(Box()).X, 7.0, 1e-3);
-    EXPECT_NEAR(PlacedSize(Box()).Y, 14.2, 1e-3);
+    EXPECT_NEAR(PlacedSize(Box()).Y, 10.65, 1e-3);
 
     TModalScript fit;
     fit.On<TSizeDialog>([](TSizeDialog *d) {
@@ -386,14 +404,15 @@ TEST_F(UndoTest, SizeAndTurnCommandsDoWhatTheySay)
     const TEPSBox &text = *Form->CurrentSheet().EPSList.Boxes(1);
     const TFPoint at = text.Orig;
     TModalScript turn;
-    turn.On<TInputNumber>([](TInputNumber *d) {
-        d->reNum1->SetValue(-90);
+    turn.On<TInputDFloatDialog>([](TInputDFloatDialog *d) {
+        EXPECT_FALSE(d->Float2Edit->isVisible());
+        TypeOver(d->Float1Edit, "-12.5");
         d->OKBtn->click();
     });
     view.SetContextBox(1);
     Form->TextTurnItemClick();
     EXPECT_TRUE(turn.Done());
-    EXPECT_EQ(text.BFont.PSAngle, 270.0);
+    EXPECT_EQ(text.BFont.PSAngle, 347.5);
     EXPECT_EQ(text.Orig, at);
     // The turn keys act on pictures only.
     QTest::mouseMove(&view, Pixel(4.2, 19.5) + QPoint(3, 3));
