@@ -16,17 +16,22 @@ void TStreamPictures::Read(const TSheet &sheet, qint64 KeptBytes)
         auto source = std::make_unique<TEpsSource>();
         QString problem;
         // What fails here is told when the writer comes to it.
-        if (!source->OpenFile(box.PSBoxName, problem) || !source->KeepWholeFile())
+        if (!source->OpenFile(box.PSBoxName, problem))
             return;
         const TPictureKind kind = source->Kind();
         if ((kind != pkNone && !IsEpsKind(kind)) || !source->FindPostScript(box.PSBoxName, problem))
             return;
+        // A large file stays open for the writer, which copies the rest of it
+        // from there: no file is opened twice.
+        const bool whole = source->KeepWholeFile();
         kept += source->Head().size();
-        if (kept > KeptBytes)
-            return;
-        const auto *data = reinterpret_cast<const uint8_t *>(source->Head().constData()) + source->Offset();
-        AddByteKinds(data, static_cast<size_t>(source->Length()), FKinds);
+        if (whole) {
+            const auto *data = reinterpret_cast<const uint8_t *>(source->Head().constData()) + source->Offset();
+            AddByteKinds(data, static_cast<size_t>(source->Length()), FKinds);
+        }
         FSources[static_cast<size_t>(i)] = std::move(source);
+        if (!whole || kept > KeptBytes)
+            return;
     }
     FAllRead = true;
 }

@@ -15,7 +15,8 @@ class TStreamPictures
 public:
     // Reads the picture boxes' files while each fits in one read and all that
     // is kept stays under KeptBytes; stops at the first that does not (a large
-    // file, a picture of another kind, one that cannot be read).
+    // file, which is kept open for the writer, a picture of another kind, one
+    // that cannot be read).
     void Read(const TSheet &sheet, qint64 KeptBytes = 16 * 1024 * 1024);
 
     // Every picture box's file was read: Kinds() is what the job's EPS data holds.
