@@ -43,17 +43,17 @@ uint16_t FontValue(const TIniSectionKeys &keys, const char *key, uint16_t Defaul
 
 } // namespace
 
-std::vector<std::pair<int, QString>> BoxSections(const TIniFile &ini, int count)
+std::vector<std::pair<int, QString>> BoxSections(const TIniFile &Ini, int Count)
 {
     const QString prefix = QStringLiteral("Frame");
     std::vector<std::pair<int, QString>> found;
-    for (const QString &name : ini.ReadSections(prefix)) {
+    for (const QString &name : Ini.ReadSections(prefix)) {
         const QStringView digits = QStringView(name).mid(prefix.size());
         if (digits.isEmpty() || !std::all_of(digits.begin(), digits.end(), [](QChar c) { return c >= u'0' && c <= u'9'; }))
             continue;
         bool ok = false;
         const int n = digits.toInt(&ok);
-        if (ok && n >= 1 && n <= count && FrameSection(n).compare(name, Qt::CaseInsensitive) == 0)
+        if (ok && n >= 1 && n <= Count && FrameSection(n).compare(name, Qt::CaseInsensitive) == 0)
             found.emplace_back(n, name);
     }
     std::sort(found.begin(), found.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
@@ -103,59 +103,59 @@ void ReadTurnKeys(const TIniSectionKeys &keys, TEPSBox &box)
 
 QString FrameSection(int n) { return QStringLiteral("Frame") + IntToStrZero(2, n); }
 
-void WriteFrameSection(TIniFile &ini, const QString &section, const TEPSBox &box, const QString &sheetFile)
+void WriteFrameSection(TIniFile &Ini, const QString &Section, const TEPSBox &Box, const QString &SheetFile)
 {
-    ini.EraseSection(section);
-    ini.WriteString(section, QStringLiteral("Name"),
-                    box.BoxTyp == btText ? box.PSBoxName : SheetPictureName(box.PSBoxName, sheetFile));
-    ini.WriteInteger(section, QStringLiteral("BBox"), box.BoxTyp);
-    ini.WriteString(section, QStringLiteral("XOrigin"), StoredLengthText(box.Orig.X));
-    ini.WriteString(section, QStringLiteral("YOrigin"), StoredLengthText(box.Orig.Y));
-    ini.WriteString(section, QStringLiteral("XOffset"), StoredLengthText(box.Offs.X));
-    ini.WriteString(section, QStringLiteral("YOffset"), StoredLengthText(box.Offs.Y));
-    ini.WriteString(section, QStringLiteral("XSize"), StoredLengthText(box.Size.X));
-    ini.WriteString(section, QStringLiteral("YSize"), StoredLengthText(box.Size.Y));
+    Ini.EraseSection(Section);
+    Ini.WriteString(Section, QStringLiteral("Name"),
+                    Box.BoxTyp == btText ? Box.PSBoxName : SheetPictureName(Box.PSBoxName, SheetFile));
+    Ini.WriteInteger(Section, QStringLiteral("BBox"), Box.BoxTyp);
+    Ini.WriteString(Section, QStringLiteral("XOrigin"), StoredLengthText(Box.Orig.X));
+    Ini.WriteString(Section, QStringLiteral("YOrigin"), StoredLengthText(Box.Orig.Y));
+    Ini.WriteString(Section, QStringLiteral("XOffset"), StoredLengthText(Box.Offs.X));
+    Ini.WriteString(Section, QStringLiteral("YOffset"), StoredLengthText(Box.Offs.Y));
+    Ini.WriteString(Section, QStringLiteral("XSize"), StoredLengthText(Box.Size.X));
+    Ini.WriteString(Section, QStringLiteral("YSize"), StoredLengthText(Box.Size.Y));
     // Only where it is not the first: files of single pages stay as they were.
-    if (box.Page > 1)
-        ini.WriteInteger(section, QStringLiteral("Page"), box.Page);
-    if (HasFontKeys(box.BoxTyp)) {
-        ini.WriteInteger(section, QStringLiteral("FontType"), box.BFont.PSFontTyp);
-        ini.WriteInteger(section, QStringLiteral("FontSize"), box.BFont.PSSize);
-        ini.WriteInteger(section, QStringLiteral("FontStyle"), box.BFont.PSStyle);
-        ini.WriteInteger(section, QStringLiteral("FontColor"), static_cast<int>(box.BFont.PSColor));
+    if (Box.Page > 1)
+        Ini.WriteInteger(Section, QStringLiteral("Page"), Box.Page);
+    if (HasFontKeys(Box.BoxTyp)) {
+        Ini.WriteInteger(Section, QStringLiteral("FontType"), Box.BFont.PSFontTyp);
+        Ini.WriteInteger(Section, QStringLiteral("FontSize"), Box.BFont.PSSize);
+        Ini.WriteInteger(Section, QStringLiteral("FontStyle"), Box.BFont.PSStyle);
+        Ini.WriteInteger(Section, QStringLiteral("FontColor"), static_cast<int>(Box.BFont.PSColor));
     }
-    WriteTurnKeys(ini, section, box);
+    WriteTurnKeys(Ini, Section, Box);
 }
 
-std::unique_ptr<TEPSBox> ReadFrameSection(const TIniSectionKeys &keys, const QString &sheetFile,
-                                          const TSheetFileContext &context, const TTextMeasure &measure,
-                                          const TFPoint &boxSize)
+std::unique_ptr<TEPSBox> ReadFrameSection(const TIniSectionKeys &Keys, const QString &SheetFile,
+                                          const TSheetFileContext &Context, const TTextMeasure &Measure,
+                                          const TFPoint &BoxSize)
 {
-    const QString name = keys.ReadString("Name", QString());
+    const QString name = Keys.ReadString("Name", QString());
     if (name.isEmpty())
         return nullptr;
-    auto box = std::make_unique<TEPSBox>(boxSize);
-    box->BoxTyp = ToBoxTyp(keys.ReadInteger("BBox", btDefault));
-    box->PSBoxName = box->BoxTyp == btText ? name : ResolvePictureName(name, sheetFile, context.ArbPfad);
+    auto box = std::make_unique<TEPSBox>(BoxSize);
+    box->BoxTyp = ToBoxTyp(Keys.ReadInteger("BBox", btDefault));
+    box->PSBoxName = box->BoxTyp == btText ? name : ResolvePictureName(name, SheetFile, Context.ArbPfad);
     if (box->PSBoxName.isEmpty())
         return nullptr;
-    box->Orig.X = CmValue(keys, "XOrigin", 0.0);
-    box->Orig.Y = CmValue(keys, "YOrigin", 0.0);
-    box->Offs.X = CmValue(keys, "XOffset", 0.0);
-    box->Offs.Y = CmValue(keys, "YOffset", 0.0);
-    box->Size.X = CmValue(keys, "XSize", boxSize.X);
-    box->Size.Y = CmValue(keys, "YSize", boxSize.Y);
-    box->Page = PageValue(keys.ReadInteger("Page", 1));
+    box->Orig.X = CmValue(Keys, "XOrigin", 0.0);
+    box->Orig.Y = CmValue(Keys, "YOrigin", 0.0);
+    box->Offs.X = CmValue(Keys, "XOffset", 0.0);
+    box->Offs.Y = CmValue(Keys, "YOffset", 0.0);
+    box->Size.X = CmValue(Keys, "XSize", BoxSize.X);
+    box->Size.Y = CmValue(Keys, "YSize", BoxSize.Y);
+    box->Page = PageValue(Keys.ReadInteger("Page", 1));
     if (HasFontKeys(box->BoxTyp)) {
-        const TPSFont &def = context.TextFont;
-        box->BFont.PSFontTyp = FontValue(keys, "FontType", def.PSFontTyp);
-        box->BFont.PSSize = FontValue(keys, "FontSize", def.PSSize);
-        box->BFont.PSStyle = FontValue(keys, "FontStyle", def.PSStyle);
-        box->BFont.PSColor = static_cast<uint32_t>(keys.ReadInteger("FontColor", static_cast<int>(def.PSColor)));
-        if (measure)
-            box->Size = measure(box->PSBoxName, box->BFont);
+        const TPSFont &def = Context.TextFont;
+        box->BFont.PSFontTyp = FontValue(Keys, "FontType", def.PSFontTyp);
+        box->BFont.PSSize = FontValue(Keys, "FontSize", def.PSSize);
+        box->BFont.PSStyle = FontValue(Keys, "FontStyle", def.PSStyle);
+        box->BFont.PSColor = static_cast<uint32_t>(Keys.ReadInteger("FontColor", static_cast<int>(def.PSColor)));
+        if (Measure)
+            box->Size = Measure(box->PSBoxName, box->BFont);
     }
-    ReadTurnKeys(keys, *box);
+    ReadTurnKeys(Keys, *box);
     return box;
 }
 

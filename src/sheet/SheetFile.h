@@ -61,14 +61,14 @@ QString FrameSection(int n);
 // One box's frame section, as the sheet file reads and writes it (the clipboard too).
 // Writing replaces the section; a picture in SheetFile's folder or below it is named
 // relative to it, any other (and every one where SheetFile is empty) absolute.
-void WriteFrameSection(TIniFile &ini, const QString &Section, const TEPSBox &Box, const QString &SheetFile);
+void WriteFrameSection(TIniFile &Ini, const QString &Section, const TEPSBox &Box, const QString &SheetFile);
 // The box a section describes, or null when it names none (a picture name that
 // ResolvePictureName cannot make absolute names none). Damaged values take their
-// defaults; a text is measured anew when measure is given.
-std::unique_ptr<TEPSBox> ReadFrameSection(const TIniSectionKeys &keys, const QString &SheetFile,
-                                          const TSheetFileContext &context, const TTextMeasure &measure,
+// defaults; a text is measured anew when Measure is given.
+std::unique_ptr<TEPSBox> ReadFrameSection(const TIniSectionKeys &Keys, const QString &SheetFile,
+                                          const TSheetFileContext &Context, const TTextMeasure &Measure,
                                           const TFPoint &BoxSize);
 
 // The box sections numbered 1..Count that ini holds, by number and name, in number
 // order. Only sections that exist cost time, however large Count is.
-std::vector<std::pair<int, QString>> BoxSections(const TIniFile &ini, int Count);
+std::vector<std::pair<int, QString>> BoxSections(const TIniFile &Ini, int Count);
