@@ -3,6 +3,7 @@
 #include "app/ClipboardCommands.h"
 #include "app/FileCommands.h"
 #include "app/MosaMain.h"
+#include "app/PageCommands.h"
 #include "app/PrintCommands.h"
 #include "app/ViewCommands.h"
 #include "app/RelinkCommands.h"
@@ -89,6 +90,9 @@ void TMosaForm::CreateCommands()
     Boxes->FileReread = [this](const QString &file) { View->PictureService().Refresh(file); };
     Viewing = std::make_unique<TViewCommands>(*View, Sheet, Cfg);
     Relinks = std::make_unique<TRelinkCommands>(Sheet, *Undo);
+    Pages = std::make_unique<TPageCommands>(Sheet, *Undo);
+    Pages->PaperChanged = [this] { ShowPaper(); };
+    Pages->FootChanged = [this] { ShowFootNote(); };
 }
 
 QToolButton *TMosaForm::AddToolButton(int tag, int glyph, const QString &hint, void (TMosaForm::*handler)())
@@ -442,10 +446,7 @@ void TMosaForm::FormActivate()
         }
     }
     UpdateGridControls();
-    HochItem->setChecked(!Sheet.QuerFormat);
-    QuerItem->setChecked(Sheet.QuerFormat);
-    HochBtn->setChecked(!Sheet.QuerFormat);
-    QuerBtn->setChecked(Sheet.QuerFormat);
+    ShowOrientation();
     const int port = Cfg.PrtNr >= 2 && Cfg.PrtNr <= 4 ? Cfg.PrtNr : 1;
     LptItems[static_cast<size_t>(port - 1)]->setChecked(true);
     ShowOutputTarget();
@@ -578,9 +579,37 @@ void TMosaForm::TBLeftItemClick()
 void TMosaForm::SetPaperFormat(TPaperFormat Format)
 {
     Sheet.SetPaperFormat(Format);
-    const int index = Format >= piA4 && Format <= piA0 ? Format : piUser;
+    ShowPaperFormat();
+}
+
+void TMosaForm::ShowPaperFormat()
+{
+    const TPaperFormat format = Sheet.PaperFormat;
+    const int index = format >= piA4 && format <= piA0 ? format : piUser;
     FormatItems[static_cast<size_t>(index)]->setChecked(true);
-    FormatPanel->setShortName(PaperShortName(Format));
+    FormatPanel->setShortName(PaperShortName(format));
+}
+
+void TMosaForm::ShowOrientation()
+{
+    HochItem->setChecked(!Sheet.QuerFormat);
+    QuerItem->setChecked(Sheet.QuerFormat);
+    HochBtn->setChecked(!Sheet.QuerFormat);
+    QuerBtn->setChecked(Sheet.QuerFormat);
+}
+
+void TMosaForm::ShowPaper()
+{
+    ShowPaperFormat();
+    ShowOrientation();
+    RelayoutSheet();
+    ShowBoxesOutside();
+}
+
+void TMosaForm::ShowFootNote()
+{
+    PrintFootItem->setChecked(Sheet.PrintFoot);
+    View->Invalidate();
 }
 
 void TMosaForm::InitSheetGeometry(const TFPoint &PaperSize)
@@ -596,45 +625,19 @@ void TMosaForm::RelayoutSheet()
 void TMosaForm::SelectPaperFormat(TPaperFormat Format)
 {
     CancelPendingMove();
-    const TSheetSnapshot before = TakeSnapshot(Sheet);
-    ApplyPaperFormat(Format);
-    Record(QStringLiteral("Papierformat"), before, cmIfBoxes);
-}
-
-void TMosaForm::ApplyPaperFormat(TPaperFormat Format)
-{
-    // The footnote of a saved sheet names its file, and prints so on any paper.
-    const QString foot = Sheet.FootBox.PSBoxName;
-    SetPaperFormat(Format);
-    InitSheetGeometry(Sheet.PapSize);
-    if (!Sheet.BName.isEmpty())
-        Sheet.FootBox.PSBoxName = foot;
-    RelayoutSheet();
-    ShowBoxesOutside();
+    Pages->SetPaperFormat(Format);
 }
 
 void TMosaForm::HochItemClick()
 {
     CancelPendingMove();
-    const TSheetSnapshot before = TakeSnapshot(Sheet);
-    Sheet.QuerFormat = false;
-    HochItem->setChecked(true);
-    HochBtn->setChecked(true);
-    RelayoutSheet();
-    ShowBoxesOutside();
-    Record(QStringLiteral("Hochformat"), before, cmIfBoxes);
+    Pages->SetLandscape(false);
 }
 
 void TMosaForm::QuerItemClick()
 {
     CancelPendingMove();
-    const TSheetSnapshot before = TakeSnapshot(Sheet);
-    Sheet.QuerFormat = true;
-    QuerItem->setChecked(true);
-    QuerBtn->setChecked(true);
-    RelayoutSheet();
-    ShowBoxesOutside();
-    Record(QStringLiteral("Querformat"), before, cmIfBoxes);
+    Pages->SetLandscape(true);
 }
 
 void TMosaForm::A4FormItemClick() { SelectPaperFormat(piA4); }
@@ -647,11 +650,7 @@ void TMosaForm::PrintFootItemClick()
 {
     // The action has already toggled its own check mark.
     CancelPendingMove();
-    const TSheetSnapshot before = TakeSnapshot(Sheet);
-    Sheet.PrintFoot = PrintFootItem->isChecked();
-    Sheet.FootNote = Sheet.PrintFoot;
-    View->Invalidate();
-    Record(QStringLiteral("Fußnote"), before, cmIfBoxes);
+    Pages->SetFootNote(PrintFootItem->isChecked());
 }
 
 // ---------------------------------------------------------------- grid
@@ -735,41 +734,34 @@ void TMosaForm::FilterItemClick()
 
 void TMosaForm::IndiItemClick()
 {
-    // The user types the sheet as it is shown; the user size is kept upright.
+    // The user types the sheet as it is shown.
     CancelPendingMove();
     TFPoint shown = UserSizeShown(Sheet.UserSize, Sheet.QuerFormat);
-    if (RunDialogs.SizeDialog && RunDialogs.SizeDialog->Execute(ProgVers, QStringLiteral("Papiergröße"), shown)) {
-        const TSheetSnapshot before = TakeSnapshot(Sheet);
-        Sheet.UserSize = UserSizeShown(shown, Sheet.QuerFormat);
-        ApplyPaperFormat(piUser);
-        Record(QStringLiteral("Papierformat"), before, cmIfBoxes);
-    } else {
-        SetPaperFormat(Sheet.PaperFormat); // the radio item must not stay on "individuell"
-    }
+    if (RunDialogs.SizeDialog && RunDialogs.SizeDialog->Execute(ProgVers, QStringLiteral("Papiergröße"), shown))
+        Pages->SetUserSize(shown);
+    else
+        ShowPaperFormat(); // the radio item must not stay on "individuell"
 }
 
 void TMosaForm::BoxsizeItemClick()
 {
-    // Not stored with the sheet: no reason to save it.
     CancelPendingMove();
-    const TSheetSnapshot before = TakeSnapshot(Sheet);
-    if (RunDialogs.SizeDialog && RunDialogs.SizeDialog->Execute(ProgVers, QStringLiteral("Boxgröße"), Sheet.BoxSize))
-        Record(QStringLiteral("Standard-Boxgröße"), before, cmNone);
+    TFPoint size = Sheet.BoxSize;
+    if (RunDialogs.SizeDialog && RunDialogs.SizeDialog->Execute(ProgVers, QStringLiteral("Boxgröße"), size))
+        Pages->SetBoxSize(size);
 }
 
 void TMosaForm::FootPosItemClick()
 {
     CancelPendingMove();
     const TFRect range = Sheet.FootPositionRange();
-    const TSheetSnapshot before = TakeSnapshot(Sheet);
-    if (!InputTwoFloats(CursorPos(), QStringLiteral("Position der Fußnote"), QStringLiteral("Abstand von links:"),
-                        QStringLiteral("cm"), QStringLiteral("Abstand von unten:"), QStringLiteral("cm"),
-                        QStringLiteral("Abbrechen"), ffFixed, 5, 1, 5, 1, range.Left, range.Right, range.Bottom,
-                        range.Top, Sheet.FootPosX, Sheet.FootPosY))
-        return;
-    Sheet.FootBox.Orig = TFPoint{Sheet.FootPosX, Sheet.FootPosY};
-    View->Invalidate();
-    Record(QStringLiteral("Fußnotenposition"), before, cmIfBoxes);
+    double x = Sheet.FootPosX;
+    double y = Sheet.FootPosY;
+    if (InputTwoFloats(CursorPos(), QStringLiteral("Position der Fußnote"), QStringLiteral("Abstand von links:"),
+                       QStringLiteral("cm"), QStringLiteral("Abstand von unten:"), QStringLiteral("cm"),
+                       QStringLiteral("Abbrechen"), ffFixed, 5, 1, 5, 1, range.Left, range.Right, range.Bottom,
+                       range.Top, x, y))
+        Pages->SetFootPosition(x, y);
 }
 
 void TMosaForm::RasterItemClick()

@@ -18,6 +18,7 @@ class QToolButton;
 class TBoxCommands;
 class TFileCommands;
 class TPrintCommands;
+class TPageCommands;
 class TViewCommands;
 class TRelinkCommands;
 class TMissingPicturesDialog;
@@ -29,7 +30,6 @@ class THistoryList;
 class TSheetView;
 
 class TSheetUndo;
-enum TChangeMark : int;
 
 // The main window: menus, toolbar, status bar and the sheet view area. It owns
 // the sheet; the rules live in the sheet, print and view layers.
@@ -197,6 +197,12 @@ private:
     void FormDestroy();
     void ArrangeToolbar(bool Left);
     void SetPaperFormat(TPaperFormat Format);
+    // The menus and buttons follow the sheet's paper format, its orientation, its footnote.
+    void ShowPaperFormat();
+    void ShowOrientation();
+    // After a change of paper: marks, layout and the boxes outside it.
+    void ShowPaper();
+    void ShowFootNote();
     void InitSheetGeometry(const TFPoint &PaperSize);
     void RelayoutSheet();
     void SelectPaperFormat(TPaperFormat Format);
@@ -231,9 +237,7 @@ private:
     // A move of a box (picked, inserted or copied) becomes one undo step when it ends.
     void BeginMoveRecord(const QString &Text);
     void EndMoveRecord();
-    void Record(const QString &Text, const TSheetSnapshot &Before, TChangeMark Mark);
     void Record(const QString &Text, const TSheetSnapshot &Before);
-    void ApplyPaperFormat(TPaperFormat Format);
     QToolButton *AddToolButton(int tag, int glyph, const QString &hint, void (TMosaForm::*handler)());
 
     // The window's state (names as the program has always used them).
@@ -271,6 +275,7 @@ private:
     std::unique_ptr<TPrintCommands> Printing;
     std::unique_ptr<TViewCommands> Viewing;
     std::unique_ptr<TRelinkCommands> Relinks;
+    std::unique_ptr<TPageCommands> Pages;
     TMissingPicturesDialog *MissingDialog = nullptr; // made when first shown
     std::unique_ptr<TArrangeCommands> Arrange;
     std::unique_ptr<TClipboardCommands> Clipboard;

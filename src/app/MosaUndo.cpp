@@ -47,11 +47,6 @@ void TMosaForm::RedoItemClick()
     Undo->Stack.redo();
 }
 
-void TMosaForm::Record(const QString &Text, const TSheetSnapshot &Before, TChangeMark Mark)
-{
-    Undo->Record(Text, Before, Mark);
-}
-
 void TMosaForm::Record(const QString &Text, const TSheetSnapshot &Before)
 {
     Undo->Record(Text, Before, cmChange);
@@ -76,10 +71,7 @@ void TMosaForm::EndMoveRecord()
 void TMosaForm::SheetRestored()
 {
     View->ForgetBoxes();
-    HochItem->setChecked(!Sheet.QuerFormat);
-    QuerItem->setChecked(Sheet.QuerFormat);
-    HochBtn->setChecked(!Sheet.QuerFormat);
-    QuerBtn->setChecked(Sheet.QuerFormat);
+    ShowOrientation();
     SetPaperFormat(Sheet.PaperFormat);
     PrintFootItem->setChecked(Sheet.PrintFoot);
     InitPlotField();
