@@ -108,16 +108,20 @@ private:
 
 #include "app/MosaMain.h"
 #include "app/RunDialogs.h"
+#include "util/IniFile.h"
 #include "view/SheetView.h"
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLocale>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <memory>
+#include <vector>
 
 // A window of its own for each test: fresh settings folder, the run dialogs,
-// the EPS folder in a temporary folder.
+// the EPS folder in a temporary folder, as the settings file says at the start.
 class TFormTest : public ::testing::Test
 {
 protected:
@@ -129,18 +133,48 @@ protected:
         qputenv("XDG_DATA_HOME", Dir.filePath(QStringLiteral("data")).toUtf8());
         SetViewer(true);
         QLocale::setDefault(QLocale::c());
+        WriteSetting(QStringLiteral("Config"), QStringLiteral("WorkDir"), Dir.path());
+        StartForm();
+    }
+    // The window goes without being closed, so it asks nothing.
+    void TearDown() override
+    {
+        Form.reset();
+        QLocale::setDefault(QLocale::system());
+    }
+    void StartForm()
+    {
         Form = std::make_unique<TMosaForm>();
         CreateRunDialogs(Form.get());
-        Form->EditSettings().ArbPfad = Dir.path();
         Form->OpenViewer = [this](const QString &file) { Viewed << file; };
         Form->show();
         QApplication::processEvents();
     }
-    void TearDown() override
+    // A new window that starts with the given settings, as the program does after its
+    // end (which writes its own settings first) and a change of the settings file.
+    struct TSetting
     {
-        Form->EditSheet().chg = false; // no save prompt at the end
+        QString Section, Key, Value;
+    };
+    void RestartWith(const std::vector<TSetting> &Settings)
+    {
         Form.reset();
-        QLocale::setDefault(QLocale::system());
+        for (const TSetting &s : Settings)
+            WriteSetting(s.Section, s.Key, s.Value);
+        StartForm();
+    }
+    // The window's settings file, in the test's settings folder.
+    QString SettingsPath() const
+    {
+        return Path(QStringLiteral("config/") + QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName()
+                    + QStringLiteral(".ini"));
+    }
+    void WriteSetting(const QString &Section, const QString &Key, const QString &Value) const
+    {
+        ASSERT_TRUE(QDir().mkpath(Path(QStringLiteral("config"))));
+        TIniFile ini(SettingsPath());
+        ini.WriteString(Section, Key, Value);
+        ASSERT_TRUE(ini.UpdateFile()) << ini.LastError().toStdString();
     }
 
     QString Path(const QString &name) const { return Dir.filePath(name); }

@@ -27,16 +27,11 @@ class PrintOutputs : public TFormTest
 {
 protected:
     // As the program does at the end and at the next start.
-    void Restart()
+    void Restart(const std::vector<TSetting> &Settings = {}) { RestartWith(Settings); }
+    // Where the print command sends the job, as the settings file says at the start.
+    static TSetting Mode(TPrintMode Mode)
     {
-        Form->EditSheet().chg = false;
-        Form.reset();
-        Form = std::make_unique<TMosaForm>();
-        CreateRunDialogs(Form.get());
-        Form->EditSettings().ArbPfad = Dir.path();
-        Form->OpenViewer = [this](const QString &file) { Viewed << file; };
-        Form->show();
-        QApplication::processEvents();
+        return {QStringLiteral("Config"), QStringLiteral("PrintMode"), QString::number(Mode)};
     }
     QByteArray Read(const QString &file) const
     {
@@ -68,10 +63,10 @@ TEST_F(PrintOutputs, EnterWritesTheProposedNameAndNoOtherFile)
         WriteFile(history.at(i), "alt");
         WriteIni(QStringLiteral("PrintFiles"), QStringLiteral("History%1").arg(i), history.at(i));
     }
-    Restart();
+    Restart({Mode(pmFile)});
     ASSERT_EQ(RunDialogs.PsPrintDialog->edtFilename->HistoryList()->Strings(), history);
+    ASSERT_EQ(Form->Settings().PrintMode, pmFile);
     AddBox(QStringLiteral("Text"), btText, {2, 2}, {1, 1});
-    Form->EditSettings().PrintMode = pmFile;
 
     for (const QString &proposal : {QStringLiteral("blatt1.ps"), QStringLiteral("blatt2.ps"), QStringLiteral("kurve.ps")}) {
         Form->SetJobFile(proposal);
@@ -103,9 +98,9 @@ TEST_F(PrintOutputs, EnterWritesTheProposedNameAndNoOtherFile)
 
 TEST_F(PrintOutputs, AJobWithoutOneOfItsFilesSaysItIsIncomplete)
 {
+    Restart({Mode(pmFile)});
     AddBox(WriteEps(QStringLiteral("bild.eps"), 0, 0, 80, 60), btBoundingBox, {3, 3}, {80 / 28.35, 60 / 28.35});
     AddBox(WriteFile(QStringLiteral("notiz.eps"), "Nur eine Notiz\n"), btBoundingBox, {8, 3}, {1, 1});
-    Form->EditSettings().PrintMode = pmFile;
     Form->SetJobFile(QStringLiteral("blatt.ps"));
     TModalScript script;
     script.On<TPsPrintDialog>([](TPsPrintDialog *d) { d->OKBtn->click(); }).Answer(QStringLiteral("OK"));
@@ -119,9 +114,9 @@ TEST_F(PrintOutputs, AJobWithoutOneOfItsFilesSaysItIsIncomplete)
 
 TEST_F(PrintOutputs, PdfChosenInTheDialogAndKeptForTheNextStart)
 {
+    Restart({Mode(pmFile)});
     AddBox(WriteEps(QStringLiteral("bild.eps"), 0, 0, 80, 60), btBoundingBox, {3, 3}, {80 / 28.35, 60 / 28.35});
     AddBox(QStringLiteral("Übersicht der Maße"), btText, {4, 12}, {5, 1});
-    Form->EditSettings().PrintMode = pmFile;
     Form->SetJobFile(QStringLiteral("blatt.ps"));
     QString shownName, shownFolder;
     TModalScript script;
@@ -148,8 +143,8 @@ TEST_F(PrintOutputs, PdfChosenInTheDialogAndKeptForTheNextStart)
     // The next start offers PDF again; switching it off gives PostScript again.
     Restart();
     EXPECT_TRUE(Form->Settings().PdfOutput);
+    EXPECT_EQ(Form->Settings().PrintMode, pmFile) << "kept as well";
     AddBox(QStringLiteral("Text"), btText, {2, 2}, {1, 1});
-    Form->EditSettings().PrintMode = pmFile;
     Form->SetJobFile(QStringLiteral("blatt.ps"));
     TModalScript again;
     again.On<TPsPrintDialog>([&](TPsPrintDialog *d) {
@@ -171,9 +166,8 @@ TEST_F(PrintOutputs, PdfRunsBehindTheWindowAndEscCancelsIt)
     ASSERT_TRUE(eps.open(QIODevice::WriteOnly));
     eps.write("%!PS-Adobe-3.0 EPSF-3.0\n%%BoundingBox: 0 0 10 10\n{ } loop\n%%EOF\n");
     eps.close();
+    Restart({Mode(pmView), {QStringLiteral("Mosaik"), QStringLiteral("PdfOutput"), QStringLiteral("1")}});
     AddBox(eps.fileName(), btBoundingBox, {3, 3}, {10 / 28.35, 10 / 28.35});
-    Form->EditSettings().PrintMode = pmView;
-    Form->EditSettings().PdfOutput = true;
     Form->SetJobFile(QStringLiteral("blatt.ps"));
     QSignalSpy started(&Form->PdfProgress->Job, &TPdfJob::started);
     QSignalSpy finished(&Form->PdfProgress->Job, &TPdfJob::finished);
