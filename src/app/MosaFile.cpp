@@ -85,8 +85,14 @@ bool TMosaForm::OpenSheet(const QString &FileName)
 
 void TMosaForm::ShowSheetName(const QString &FileName)
 {
-    setWindowTitle(ProgVers + QStringLiteral(" [") + QFileInfo(FileName).fileName() + QLatin1Char(']'));
+    ShowTitle(QFileInfo(FileName).fileName());
     Files->Name(FileName);
+}
+
+// The desktop shows the mark of unsaved changes where "[*]" stands.
+void TMosaForm::ShowTitle(const QString &Shown)
+{
+    setWindowTitle(ProgVers + QStringLiteral(" [") + Shown + QStringLiteral("][*]"));
 }
 
 void TMosaForm::ClearBtnClick()
@@ -98,7 +104,7 @@ void TMosaForm::ClearBtnClick()
         return;
     FName.clear();
     Files->New();
-    setWindowTitle(ProgVers + QStringLiteral(" [neu]"));
+    ShowTitle(QStringLiteral("neu"));
     ClearBoxesOutside();
     View->ForgetBoxes();
     RepaintSheet();

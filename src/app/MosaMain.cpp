@@ -399,7 +399,7 @@ void TMosaForm::FormCreate()
     }
 
     ProgVers = VersionCaption(exe, QStringLiteral("Kartavo"), QStringLiteral("3.3"));
-    setWindowTitle(ProgVers + QStringLiteral(" [neu]"));
+    ShowTitle(QStringLiteral("neu"));
     ArrangeToolbar(TBLeftItem->isChecked());
 
     Sheet.FootBox = TEPSBox(TFPoint{10.0, 10.0});

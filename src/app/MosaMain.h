@@ -319,6 +319,8 @@ private:
     bool SaveFile(const QString &FileName);
     bool LoadFile(const QString &FileName);
     void ShowSheetName(const QString &FileName);
+    // The title with the sheet's name (or "neu") and the mark of unsaved changes.
+    void ShowTitle(const QString &Shown);
     // As loading through the dialog: the file is checked, then the save question.
     bool OpenSheet(const QString &FileName);
     // Probes each file (with its message where it fails) and returns the boxes of those

@@ -1,6 +1,7 @@
 #include "app/MosaMain.h"
 #include "app/PdfProgress.h"
 #include "app/PrintCommands.h"
+#include "app/SheetCommands.h"
 #include "app/ViewCommands.h"
 #include "app/RunDialogs.h"
 #include "controls/DialogUtils.h"
@@ -163,7 +164,7 @@ void TMosaForm::OutDirItemClick()
         && RunDialogs.ShellDirDialog->Execute(QStringLiteral("Verzeichnis mit EPS-Dateien"), false, true, false,
                                               QString(), dir)) {
         PrtPfad = dir;
-        Sheet.chg = true; // the folder is stored in the sheet file
+        Undo->MarkChanged(); // the folder is stored in the sheet file
     }
     ShowOutputTarget();
 }

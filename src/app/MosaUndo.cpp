@@ -21,6 +21,7 @@ void TMosaForm::CreateUndo()
     UndoItem->setEnabled(false);
     RedoItem->setEnabled(false);
     QUndoStack &stack = Undo->Stack;
+    connect(Undo, &TSheetUndo::changeStateSet, this, &QWidget::setWindowModified);
     connect(&stack, &QUndoStack::canUndoChanged, UndoItem, &QAction::setEnabled);
     connect(&stack, &QUndoStack::canRedoChanged, RedoItem, &QAction::setEnabled);
     connect(&stack, &QUndoStack::undoTextChanged, this,

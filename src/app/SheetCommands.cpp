@@ -61,6 +61,12 @@ void TSheetUndo::Clear()
     SyncChanged();
 }
 
+void TSheetUndo::MarkChanged()
+{
+    FSheet.chg = true;
+    SyncChanged();
+}
+
 void TSheetUndo::SyncChanged()
 {
     if (FSheet.chg && !FSyncedChg)
@@ -74,4 +80,5 @@ void TSheetUndo::SyncChanged()
     }
     FSheet.chg = changed;
     FSyncedChg = changed;
+    emit changeStateSet(changed);
 }

@@ -55,6 +55,13 @@ public:
     void SetClean();
     // After loading or a new sheet: nothing to take back.
     void Clear();
+    // A change that no undo takes back (the output folder the sheet file keeps): the
+    // sheet asks to be saved until the next save.
+    void MarkChanged();
+
+signals:
+    // chg after each edit, undo, redo, save, load and new sheet (the window's title mark).
+    void changeStateSet(bool Changed);
 
 private:
     // chg from the stack: set while a marking command lies between the saved state and

@@ -34,7 +34,7 @@ TEST_F(SheetCommands, SaveAsThenSaveKeepName)
     EXPECT_EQ(Form->CurrentSheet().BName, sheet);
     EXPECT_FALSE(Form->CurrentSheet().chg);
     EXPECT_EQ(Form->JobFile(), "plakat.ps");
-    EXPECT_TRUE(Form->windowTitle().endsWith(" [plakat.mzb]"));
+    EXPECT_TRUE(Form->windowTitle().endsWith(" [plakat.mzb][*]"));
     EXPECT_EQ(Form->RecentFiles()->IndexOf(sheet), 0);
     EXPECT_EQ(Form->CurrentSheet().FootBox.PSBoxName, ShortenPath(sheet, 60));
 
@@ -101,7 +101,7 @@ TEST_P(ClearCases, NewSheet)
         EXPECT_EQ(Form->LastPictureFile(), "");
         EXPECT_EQ(Form->CurrentSheet().BName, "");
         EXPECT_EQ(Form->JobFile(), "Mosa.ps");
-        EXPECT_TRUE(Form->windowTitle().endsWith(" [neu]"));
+        EXPECT_TRUE(Form->windowTitle().endsWith(" [neu][*]"));
         EXPECT_EQ(Form->CurrentSheet().FootBox.PSBoxName, "[neu]");
         EXPECT_FALSE(Form->CurrentSheet().chg);
         EXPECT_FALSE(Form->CurrentSheet().QuerFormat); // the paper stays as it is
@@ -157,7 +157,7 @@ TEST_F(SheetCommands, LoadThroughTheDialog)
     EXPECT_EQ(Form->JobFile(), "blatt_a.ps");
     EXPECT_FALSE(Form->PreviewBtn->isEnabled());
     EXPECT_FALSE(Form->CurrentSheet().chg);
-    EXPECT_TRUE(Form->windowTitle().endsWith(" [blatt.mzb]"));
+    EXPECT_TRUE(Form->windowTitle().endsWith(" [blatt.mzb][*]"));
     EXPECT_EQ(Form->CurrentSheet().FootBox.PSBoxName, ShortenPath(sheet, 60));
     EXPECT_EQ(Form->RecentFiles()->IndexOf(sheet), 0);
 }

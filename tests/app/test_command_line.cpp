@@ -121,7 +121,7 @@ TEST_F(StartFiles, ASheetIsLoadedAndEpsFilesLieSideBySide)
     EXPECT_TRUE(script.Messages.value(0).startsWith("Kein Postscript in ")) << script.Messages.value(0).toStdString();
 
     EXPECT_EQ(Form->CurrentSheet().BName, sheet);
-    EXPECT_TRUE(Form->windowTitle().endsWith(" [plan.mzb]"));
+    EXPECT_TRUE(Form->windowTitle().endsWith(" [plan.mzb][*]"));
     ASSERT_EQ(Form->CurrentSheet().EPSList.Count(), 3);
     const TEPSBox &first = *Form->CurrentSheet().EPSList.Boxes(1);
     const TEPSBox &second = *Form->CurrentSheet().EPSList.Boxes(2);
@@ -154,7 +154,7 @@ TEST_F(StartFiles, AMissingSheetIsReportedAndTheNewSheetStays)
     EXPECT_TRUE(script.Done());
     EXPECT_EQ(script.Messages.value(0), "Datei:" + gone + " nicht gefunden!");
     EXPECT_TRUE(Form->CurrentSheet().BName.isEmpty());
-    EXPECT_TRUE(Form->windowTitle().endsWith(" [neu]"));
+    EXPECT_TRUE(Form->windowTitle().endsWith(" [neu][*]"));
 }
 
 } // namespace

@@ -74,7 +74,7 @@ TEST_F(SettingsTest, FirstStartGivesEveryDefault)
     EXPECT_EQ(form.width(), first.width());
     EXPECT_GE(form.height(), first.height());
     EXPECT_FALSE(form.Settings().FormPosStored);
-    EXPECT_EQ(form.windowTitle(), "Kartavo (Vers. 3.3.1) [neu]");
+    EXPECT_EQ(form.windowTitle(), "Kartavo (Vers. 3.3.1) [neu][*]");
     EXPECT_EQ(form.FormatPanel->text(), "Format: A4");
     EXPECT_TRUE(form.QuerBtn->isChecked());
     EXPECT_FALSE(form.HochBtn->isChecked());

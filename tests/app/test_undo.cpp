@@ -12,6 +12,7 @@
 #include <QCheckBox>
 #include <QPushButton>
 #include <QTest>
+#include <QWindow>
 #include <functional>
 
 // Undo and redo: every edit taken back restores the sheet file byte for byte, and the
@@ -494,6 +495,46 @@ TEST_F(UndoTest, AChangeNoUndoTakesBackKeepsTheSaveQuestion)
     EXPECT_TRUE(Form->CurrentSheet().chg);
     Form->SaveItemClick();
     EXPECT_FALSE(Form->CurrentSheet().chg);
+}
+
+// The title as the desktop gets it: Qt puts the mark where the title holds "[*]".
+TEST_F(UndoTest, TheTitleMarksUnsavedChanges)
+{
+    ASSERT_NE(Form->windowHandle(), nullptr);
+    auto shown = [this] { return Form->windowHandle()->title(); };
+    EXPECT_TRUE(shown().endsWith(QStringLiteral(" [blatt.mzb]"))) << shown().toStdString();
+    EXPECT_FALSE(Form->isWindowModified());
+
+    TSheetView &view = *Form->SheetView();
+    QTest::mouseClick(&view, Qt::LeftButton, {}, Pixel(3.0, 4.0));
+    QTest::mouseMove(&view, Pixel(9.0, 14.0));
+    QTest::mouseClick(&view, Qt::LeftButton, {}, Pixel(9.0, 14.0));
+    EXPECT_TRUE(Form->isWindowModified());
+    EXPECT_TRUE(shown().endsWith(QStringLiteral(" [blatt.mzb]*"))) << shown().toStdString();
+
+    Form->SaveItemClick();
+    EXPECT_FALSE(Form->isWindowModified());
+    Undo();
+    EXPECT_TRUE(Form->isWindowModified());
+    Redo(); // back at the saved state
+    EXPECT_FALSE(Form->isWindowModified());
+    EXPECT_TRUE(shown().endsWith(QStringLiteral(" [blatt.mzb]"))) << shown().toStdString();
+
+    Undo();
+    TModalScript load;
+    load.Answer(QStringLiteral("&Nein"));
+    Form->LoadDataListClick(SheetFile);
+    EXPECT_TRUE(load.Done());
+    EXPECT_FALSE(Form->isWindowModified());
+
+    Form->QuerItem->trigger();
+    EXPECT_TRUE(Form->isWindowModified());
+    TModalScript clear;
+    clear.Answer(QStringLiteral("&Nein")).Answer(QStringLiteral("&Ja"));
+    Form->ClearBtnClick();
+    EXPECT_TRUE(clear.Done());
+    EXPECT_FALSE(Form->isWindowModified());
+    EXPECT_TRUE(shown().endsWith(QStringLiteral(" [neu]"))) << shown().toStdString();
 }
 
 } // namespace
