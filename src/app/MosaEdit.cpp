@@ -3,6 +3,7 @@
 #include "app/RunDialogs.h"
 #include "app/SheetCommands.h"
 #include "controls/DialogUtils.h"
+#include "controls/FileDialogWidth.h"
 #include "util/PathUtils.h"
 #include "dialogs/NumDlg.h"
 #include "dialogs/PSFontDlg.h"
@@ -100,6 +101,7 @@ QString TMosaForm::AskFileName(bool Save, const QString &Title, const QString &D
     dialog.setDefaultSuffix(DefExt);
     if (!Name.isEmpty())
         dialog.selectFile(Name);
+    WidenFileDialog(dialog);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return QString();
     return dialog.selectedFiles().constFirst();

@@ -3,7 +3,11 @@
 #include "util/IniFile.h"
 #include "util/PathUtils.h"
 #include <QDir>
+#include <QHeaderView>
+#include <QMimeDatabase>
+#include <QScreen>
 #include <QToolButton>
+#include <QTreeView>
 
 namespace {
 
@@ -181,5 +185,78 @@ TEST_F(SheetCommands, PaperFormatChangeKeepsTheFootnoteOfASavedSheet)
     Form->A2FormItemClick();
     EXPECT_EQ(Form->CurrentSheet().FootBox.PSBoxName, "[neu]");
 }
+
+// The sheet dialogs open wide enough that name, size, type and date of every file
+// show whole, all columns side by side, and the dialog stays on the screen.
+struct TDialogCase
+{
+    const char *Name;
+    void (TMosaForm::*Command)();
+};
+
+void PrintTo(const TDialogCase &c, std::ostream *os) { *os << c.Name; }
+
+class SheetDialogWidth : public TFormTest, public ::testing::WithParamInterface<TDialogCase>
+{
+};
+
+TEST_P(SheetDialogWidth, EveryColumnShowsItsTextsWhole)
+{
+    const QStringList files{
+        WriteFile(QStringLiteral("Plakat Sommer 2026.mzb"), QByteArray(1023, ' ')),
+        WriteFile(QStringLiteral("z.mzb"), QByteArray(1023 * 1024 + 1000, ' ')),
+    };
+    struct TSeen
+    {
+        QList<int> Sections;
+        int Shown = 0; // the tree's visible width
+        int Width = 0;
+        QFont Font;
+        int Icon = 0;
+    } seen;
+    TModalScript script;
+    script.On<QFileDialog>([&seen](QFileDialog *d) {
+        auto *tree = d->findChild<QTreeView *>(QStringLiteral("treeView"));
+        if (tree) {
+            for (int i = 0; i < 4; ++i)
+                seen.Sections << tree->header()->sectionSize(i);
+            seen.Shown = tree->viewport()->width();
+            seen.Font = tree->font();
+            seen.Icon = tree->iconSize().isValid() ? tree->iconSize().width() : 16;
+        }
+        seen.Width = d->width();
+        d->reject();
+    });
+    Run(GetParam().Command, script);
+    ASSERT_EQ(seen.Sections.size(), 4) << "no detail view in the dialog";
+
+    // The texts the file model writes in each column.
+    const QFontMetrics metrics(seen.Font);
+    const QLocale locale = QLocale::system();
+    for (const QString &file : files) {
+        const QFileInfo info(file);
+        const std::string name = info.fileName().toStdString();
+        EXPECT_GE(seen.Sections[0], metrics.horizontalAdvance(info.fileName()) + seen.Icon) << name;
+        EXPECT_GE(seen.Sections[1], metrics.horizontalAdvance(locale.formattedDataSize(info.size()))) << name;
+        EXPECT_GE(seen.Sections[2], metrics.horizontalAdvance(QMimeDatabase().mimeTypeForFile(info).comment()))
+            << name;
+        EXPECT_GE(seen.Sections[3],
+                  metrics.horizontalAdvance(locale.toString(info.lastModified(), QLocale::ShortFormat)))
+            << name;
+    }
+    int columns = 0;
+    for (int width : seen.Sections)
+        columns += width;
+    EXPECT_GE(seen.Shown, columns); // no column pushed out of sight
+    EXPECT_LE(seen.Width, Form->screen()->availableGeometry().width());
+}
+
+const TDialogCase DialogTable[] = {
+    {"Load", &TMosaForm::LoadBtnClick},
+    {"SaveAs", &TMosaForm::SaveAsBtnClick},
+};
+
+INSTANTIATE_TEST_SUITE_P(Dialogs, SheetDialogWidth, ::testing::ValuesIn(DialogTable),
+                         [](const ::testing::TestParamInfo<TDialogCase> &info) { return std::string(info.param.Name); });
 
 } // namespace
