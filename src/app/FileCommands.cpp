@@ -1,5 +1,6 @@
 #include "app/FileCommands.h"
 #include "app/SheetCommands.h"
+#include "app/SheetReading.h"
 #include "measure/SheetTextMeasure.h"
 #include "plot/Viviroz.h"
 #include "psout/OutputNames.h"
@@ -27,18 +28,35 @@ void TFileCommands::Name(const QString &FileName)
 
 bool TFileCommands::Load(const QString &FileName)
 {
-    const QString problem = SheetFileProblem(FileName);
-    if (!problem.isEmpty()) {
-        Tell(problem);
+    TSheetRead read = BeginRead(FileName);
+    ReadSheetFile(read);
+    return Load(std::move(read));
+}
+
+TSheetRead TFileCommands::BeginRead(const QString &FileName)
+{
+    TSheetRead read{FileName, TSheet(), TSheetFileContext{FPrtPfad, FCfg.TextFont, FCfg.ArbPfad}, QString()};
+    // The sheet's settings without a copy of its boxes.
+    TEPSList boxes = std::move(FSheet.EPSList);
+    FSheet.EPSList.Clear();
+    read.Sheet = FSheet;
+    FSheet.EPSList = std::move(boxes);
+    return read;
+}
+
+bool TFileCommands::Load(TSheetRead Read)
+{
+    if (!Read.Problem.isEmpty()) {
+        Tell(Read.Problem);
         return false;
     }
-    TSheetFileContext context{FPrtPfad, FCfg.TextFont, FCfg.ArbPfad};
     TPlot plot; // text sizes independent of the zoom
-    LoadSheet(FileName, FSheet, context, PlotTextMeasure(plot));
-    FPrtPfad = context.PrtPfad;
-    FPrtFile = DerivedPrtFile(FileName, FCfg.Suffix);
+    MeasureSheetTexts(Read.Sheet, PlotTextMeasure(plot));
+    FSheet = std::move(Read.Sheet);
+    FPrtPfad = Read.Context.PrtPfad;
+    FPrtFile = DerivedPrtFile(Read.FileName, FCfg.Suffix);
     FUndo.Clear();
-    Name(FileName);
+    Name(Read.FileName);
     return true;
 }
 

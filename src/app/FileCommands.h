@@ -6,6 +6,7 @@
 
 class TSheet;
 class TSheetUndo;
+struct TSheetRead;
 struct TMosaSettings;
 
 class TFileCommands
@@ -21,6 +22,11 @@ public:
     // Reads FileName into the sheet; a file that is no sheet is told and changes
     // nothing. The undo history starts anew.
     bool Load(const QString &FileName);
+    // The same in two steps, for a reading elsewhere (ReadSheetFile, in a thread of
+    // its own): what the reading of FileName starts from, then the sheet it brought
+    // taken over, with its text sizes measured here.
+    TSheetRead BeginRead(const QString &FileName);
+    bool Load(TSheetRead Read);
     // Writes the sheet to FileName; a failure is told and the sheet stays changed.
     // The sheet as written becomes the saved state.
     bool Save(const QString &FileName);

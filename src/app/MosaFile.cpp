@@ -1,5 +1,6 @@
 #include "app/FileCommands.h"
 #include "app/MosaMain.h"
+#include "app/SheetReading.h"
 #include "controls/DialogUtils.h"
 #include "controls/HListBox.h"
 #include "sheet/SheetFile.h"
@@ -45,9 +46,17 @@ bool TMosaForm::SaveFile(const QString &FileName)
 bool TMosaForm::LoadFile(const QString &FileName)
 {
     CancelPendingMove();
-    if (!Files->Load(FileName))
+    if (Reading->Busy())
         return false;
-    FileList->AddString(FileName);
+    return ShowLoaded(Reading->Run(Files->BeginRead(FileName)));
+}
+
+bool TMosaForm::ShowLoaded(TSheetRead Read)
+{
+    const QString fileName = Read.FileName;
+    if (!Files->Load(std::move(Read)))
+        return false;
+    FileList->AddString(fileName);
     // Files may have changed since they were last shown.
     View->PictureService().Rescan();
     HochItem->setChecked(!Sheet.QuerFormat);
@@ -61,7 +70,7 @@ bool TMosaForm::LoadFile(const QString &FileName)
     ClearBoxesOutside();
     PreviewBtn->setEnabled(false);
     ShowOutputTarget();
-    ShowSheetName(FileName);
+    ShowSheetName(fileName);
     InitPlotField();
     FormResize();
     RepaintSheet();
@@ -72,15 +81,19 @@ bool TMosaForm::LoadFile(const QString &FileName)
 bool TMosaForm::OpenSheet(const QString &FileName)
 {
     CancelPendingMove();
-    // A file that is no sheet asks nothing: the sheet shown stays.
-    const QString problem = SheetFileProblem(FileName);
-    if (!problem.isEmpty()) {
-        ErrorDialog(problem);
+    if (Reading->Busy())
         return false;
-    }
+    TSheetRead read = Reading->Run(Files->BeginRead(FileName));
+    // A file that is no sheet asks nothing: it is told, the sheet shown stays.
+    if (!read.Problem.isEmpty())
+        return ShowLoaded(std::move(read));
+    const bool unsaved = Sheet.chg;
     if (!AskSaveFirst())
         return false;
-    return LoadFile(FileName);
+    // The sheet just saved may be the one to open: then it is read as saved.
+    if (unsaved && QFileInfo(Sheet.BName) == QFileInfo(FileName))
+        return LoadFile(FileName);
+    return ShowLoaded(std::move(read));
 }
 
 void TMosaForm::ShowSheetName(const QString &FileName)

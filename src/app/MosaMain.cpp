@@ -9,6 +9,7 @@
 #include "app/RelinkCommands.h"
 #include "app/FormatPanel.h"
 #include "app/PdfProgress.h"
+#include "app/SheetReading.h"
 #include "app/RunDialogs.h"
 #include "app/SheetCommands.h"
 #include "app/ToolGlyphs.h"
@@ -214,6 +215,7 @@ void TMosaForm::CreateStatusBar()
     JobPanel->setObjectName(QStringLiteral("JobPanel"));
     bar->addWidget(JobPanel, 2);
     PdfProgress = new TPdfProgress(bar, this);
+    Reading = new TSheetReading(bar, this);
 }
 
 void TMosaForm::CreateMenus()

@@ -26,6 +26,8 @@ class TArrangeCommands;
 class TClipboardCommands;
 class TFormatPanel;
 class TPdfProgress;
+class TSheetReading;
+struct TSheetRead;
 class THistoryList;
 class TSheetView;
 
@@ -74,6 +76,7 @@ public:
     QLabel *ZoomPanel = nullptr;
     TElidedLabel *JobPanel = nullptr; // where the last job went
     TPdfProgress *PdfProgress = nullptr; // the PDF being made in the background
+    TSheetReading *Reading = nullptr;    // a sheet file being read in the background
 
     QMenu *DateiListe = nullptr;
     QAction *TBTopItem = nullptr, *TBLeftItem = nullptr;
@@ -318,6 +321,8 @@ private:
     // that is none), then what the window shows of the sheet.
     bool SaveFile(const QString &FileName);
     bool LoadFile(const QString &FileName);
+    // A sheet read (or why it is none) taken over, and shown.
+    bool ShowLoaded(TSheetRead Read);
     void ShowSheetName(const QString &FileName);
     // The title with the sheet's name (or "neu") and the mark of unsaved changes.
     void ShowTitle(const QString &Shown);

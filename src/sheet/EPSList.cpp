@@ -1,5 +1,17 @@
 #include "sheet/EPSList.h"
 
+TEPSList &TEPSList::operator=(const TEPSList &Other)
+{
+    if (this == &Other)
+        return *this;
+    std::vector<TItem> items;
+    items.reserve(Other.FItems.size());
+    for (const TItem &item : Other.FItems)
+        items.push_back(TItem{item.Key, std::make_unique<TEPSBox>(*item.Box)});
+    FItems = std::move(items);
+    return *this;
+}
+
 int TEPSList::Add(const QString &key, std::unique_ptr<TEPSBox> box)
 {
     FItems.push_back(TItem{key, std::move(box)});

@@ -9,6 +9,13 @@
 class TEPSList
 {
 public:
+    TEPSList() = default;
+    // A copy holds copies of the boxes.
+    TEPSList(const TEPSList &Other) { *this = Other; }
+    TEPSList &operator=(const TEPSList &Other);
+    TEPSList(TEPSList &&Other) noexcept = default;
+    TEPSList &operator=(TEPSList &&Other) noexcept = default;
+
     int Count() const { return static_cast<int>(FItems.size()); }
     bool IsEmpty() const { return FItems.empty(); }
 

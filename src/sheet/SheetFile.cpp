@@ -269,6 +269,15 @@ QString LoadCheckedSheet(const QString &FileName, TSheet &sheet, TSheetFileConte
     return QString();
 }
 
+void MeasureSheetTexts(TSheet &sheet, const TTextMeasure &measure)
+{
+    for (int i = 0; i < sheet.EPSList.Count(); ++i) {
+        TEPSBox &box = *sheet.EPSList.Boxes(i);
+        if (HasFontKeys(box.BoxTyp))
+            box.Size = measure(box.PSBoxName, box.BFont);
+    }
+}
+
 bool SaveSheet(const QString &FileName, TSheet &sheet, const TSheetFileContext &context, QString &error)
 {
     error.clear();

@@ -49,6 +49,10 @@ QString SheetFileMissingText(const QString &FileName);
 QString LoadCheckedSheet(const QString &FileName, TSheet &sheet, TSheetFileContext &context,
                          const TTextMeasure &measure);
 
+// The boxes whose size is their text's (the boxes with font keys), measured anew:
+// after LoadCheckedSheet without a measure, on the thread that has the fonts.
+void MeasureSheetTexts(TSheet &sheet, const TTextMeasure &measure);
+
 // Writes the sheet into the file; sections it does not rewrite stay. Pictures in
 // the sheet's folder or below it are named relative to it (SheetPictureName). Returns
 // false (with a German message in error) when the file could not be written;
