@@ -14,7 +14,7 @@ using BoxCommands = TFormTest;
 TEST_F(BoxCommands, InsertedEpsFollowsThePointerFromTheQuarterPoint)
 {
     const QString eps = WriteEps(QStringLiteral("kurve.eps"), 0, 0, 283, 283);
-    Form->EditSettings().PrintMode = pmFile;
+    RestartWith({PrintMode(pmFile)});
     QStringList seen;
     TModalScript script;
     script.ChooseFile(eps, &seen);
@@ -74,7 +74,7 @@ TEST_P(InsertCases, ProbeDecidesTheBox)
 {
     const TInsertCase &c = GetParam();
     const QString eps = WriteFile(QStringLiteral("poster.eps"), c.Content);
-    Form->EditSettings().Suffix = QString::fromUtf8(c.Suffix);
+    RestartWith({{QStringLiteral("Config"), QStringLiteral("Suffix"), QString::fromUtf8(c.Suffix)}});
     Form->EditSheet().BName = QString::fromUtf8(c.SheetName);
     TModalScript script;
     script.ChooseFile(eps);
@@ -226,8 +226,8 @@ TModalScript &TypeText(TModalScript &script, const QString &text, QString *title
 
 TEST_F(BoxCommands, TextsAreInsertedMeasuredEditedAndCopied)
 {
-    Form->EditSettings().TextFont.PSSize = 24;
-    Form->EditSettings().TextFont.PSStyle = 2;
+    RestartWith({{QStringLiteral("Font"), QStringLiteral("FontSize"), QStringLiteral("24")},
+                 {QStringLiteral("Font"), QStringLiteral("FontStyle"), QStringLiteral("2")}});
     QString title;
     TModalScript script;
     TypeText(script, QStringLiteral("Maßstab Ä"), &title);

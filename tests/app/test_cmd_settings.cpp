@@ -124,8 +124,8 @@ TEST_F(SettingsCommands, GridWidthIsNoChangeOfTheSheet)
 
 TEST_F(SettingsCommands, SuffixRenamesTheOutputFile)
 {
+    RestartWith({PrintMode(pmFile)});
     Form->EditSheet().BName = Path("plakat.mzb");
-    Form->EditSettings().PrintMode = pmFile;
     QString title, label;
     TModalScript script;
     script.On<TInputTextDialog>([&](TInputTextDialog *d) {

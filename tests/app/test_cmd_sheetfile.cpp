@@ -140,8 +140,8 @@ TEST_F(SheetCommands, LoadThroughTheDialog)
     const QString sheet = WriteFile(QStringLiteral("blatt.mzb"),
                                     "[Global]\nCount=1\nLandscape=0\nPaperSize=2\nFootLine=1\nGridWidth=4\n"
                                     "PrintDir=/tmp/aus\n[Frame01]\nName=Größe\nBBox=2\nXOrigin=3.0\nYOrigin=4.0\n");
+    RestartWith({{QStringLiteral("Config"), QStringLiteral("Suffix"), QStringLiteral("_a")}});
     Form->PreviewBtn->setEnabled(true);
-    Form->EditSettings().Suffix = QStringLiteral("_a");
     QStringList seen;
     TModalScript script;
     script.ChooseFile(sheet, &seen);

@@ -108,6 +108,7 @@ private:
 
 #include "app/MosaMain.h"
 #include "app/RunDialogs.h"
+#include "psout/OutputNames.h"
 #include "util/IniFile.h"
 #include "view/SheetView.h"
 #include <QCoreApplication>
@@ -162,6 +163,11 @@ protected:
         for (const TSetting &s : Settings)
             WriteSetting(s.Section, s.Key, s.Value);
         StartForm();
+    }
+    // Where the print command sends the job.
+    static TSetting PrintMode(TPrintMode Mode)
+    {
+        return {QStringLiteral("Config"), QStringLiteral("PrintMode"), QString::number(Mode)};
     }
     // The window's settings file, in the test's settings folder.
     QString SettingsPath() const

@@ -28,11 +28,6 @@ class PrintOutputs : public TFormTest
 protected:
     // As the program does at the end and at the next start.
     void Restart(const std::vector<TSetting> &Settings = {}) { RestartWith(Settings); }
-    // Where the print command sends the job, as the settings file says at the start.
-    static TSetting Mode(TPrintMode Mode)
-    {
-        return {QStringLiteral("Config"), QStringLiteral("PrintMode"), QString::number(Mode)};
-    }
     QByteArray Read(const QString &file) const
     {
         QFile f(file);
@@ -63,7 +58,7 @@ TEST_F(PrintOutputs, EnterWritesTheProposedNameAndNoOtherFile)
         WriteFile(history.at(i), "alt");
         WriteIni(QStringLiteral("PrintFiles"), QStringLiteral("History%1").arg(i), history.at(i));
     }
-    Restart({Mode(pmFile)});
+    Restart({PrintMode(pmFile)});
     ASSERT_EQ(RunDialogs.PsPrintDialog->edtFilename->HistoryList()->Strings(), history);
     ASSERT_EQ(Form->Settings().PrintMode, pmFile);
     AddBox(QStringLiteral("Text"), btText, {2, 2}, {1, 1});
@@ -98,7 +93,7 @@ TEST_F(PrintOutputs, EnterWritesTheProposedNameAndNoOtherFile)
 
 TEST_F(PrintOutputs, AJobWithoutOneOfItsFilesSaysItIsIncomplete)
 {
-    Restart({Mode(pmFile)});
+    Restart({PrintMode(pmFile)});
     AddBox(WriteEps(QStringLiteral("bild.eps"), 0, 0, 80, 60), btBoundingBox, {3, 3}, {80 / 28.35, 60 / 28.35});
     AddBox(WriteFile(QStringLiteral("notiz.eps"), "Nur eine Notiz\n"), btBoundingBox, {8, 3}, {1, 1});
     Form->SetJobFile(QStringLiteral("blatt.ps"));
@@ -114,7 +109,7 @@ TEST_F(PrintOutputs, AJobWithoutOneOfItsFilesSaysItIsIncomplete)
 
 TEST_F(PrintOutputs, PdfChosenInTheDialogAndKeptForTheNextStart)
 {
-    Restart({Mode(pmFile)});
+    Restart({PrintMode(pmFile)});
     AddBox(WriteEps(QStringLiteral("bild.eps"), 0, 0, 80, 60), btBoundingBox, {3, 3}, {80 / 28.35, 60 / 28.35});
     AddBox(QStringLiteral("Übersicht der Maße"), btText, {4, 12}, {5, 1});
     Form->SetJobFile(QStringLiteral("blatt.ps"));
@@ -166,7 +161,7 @@ TEST_F(PrintOutputs, PdfRunsBehindTheWindowAndEscCancelsIt)
     ASSERT_TRUE(eps.open(QIODevice::WriteOnly));
     eps.write("%!PS-Adobe-3.0 EPSF-3.0\n%%BoundingBox: 0 0 10 10\n{ } loop\n%%EOF\n");
     eps.close();
-    Restart({Mode(pmView), {QStringLiteral("Mosaik"), QStringLiteral("PdfOutput"), QStringLiteral("1")}});
+    Restart({PrintMode(pmView), {QStringLiteral("Mosaik"), QStringLiteral("PdfOutput"), QStringLiteral("1")}});
     AddBox(eps.fileName(), btBoundingBox, {3, 3}, {10 / 28.35, 10 / 28.35});
     Form->SetJobFile(QStringLiteral("blatt.ps"));
     QSignalSpy started(&Form->PdfProgress->Job, &TPdfJob::started);

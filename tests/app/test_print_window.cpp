@@ -247,7 +247,7 @@ TEST_F(PrintFromWindow, FailuresAreReportedAndTheViewerStaysClosed)
 
 TEST_F(PrintFromWindow, CancelledDialogChangesNothing)
 {
-    Form->EditSettings().PrintMode = pmFile;
+    RestartWith({PrintMode(pmFile)});
     Form->SetJobFile(QStringLiteral("a.ps"));
     Form->PreviewBtn->setEnabled(false);
     TModalScript script;
