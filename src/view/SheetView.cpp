@@ -925,25 +925,38 @@ QStringList LocalFiles(const QMimeData *Data)
 }
 } // namespace
 
+namespace {
+// The sheet refers to the files where they are: a drop is never taken as a move,
+// after which the file manager would delete them.
+bool TakeWithoutMove(QDropEvent *event)
+{
+    if (LocalFiles(event->mimeData()).isEmpty())
+        return false;
+    if (event->possibleActions() & Qt::CopyAction)
+        event->setDropAction(Qt::CopyAction);
+    else if (event->possibleActions() & Qt::LinkAction)
+        event->setDropAction(Qt::LinkAction);
+    else
+        return false;
+    event->accept();
+    return true;
+}
+} // namespace
+
 void TSheetView::dragEnterEvent(QDragEnterEvent *event)
 {
-    if (!LocalFiles(event->mimeData()).isEmpty())
-        event->acceptProposedAction();
+    TakeWithoutMove(event);
 }
 
 void TSheetView::dragMoveEvent(QDragMoveEvent *event)
 {
-    if (!LocalFiles(event->mimeData()).isEmpty())
-        event->acceptProposedAction();
+    TakeWithoutMove(event);
 }
 
 void TSheetView::dropEvent(QDropEvent *event)
 {
-    const QStringList files = LocalFiles(event->mimeData());
-    if (files.isEmpty())
-        return;
-    event->acceptProposedAction();
-    emit filesDropped(files, event->position().toPoint());
+    if (TakeWithoutMove(event))
+        emit filesDropped(LocalFiles(event->mimeData()), event->position().toPoint());
 }
 
 void TSheetView::mouseMoveEvent(QMouseEvent *event)

@@ -85,6 +85,76 @@ TEST_F(Drop, ASheetFileLoadsAfterTheSaveQuestion)
     EXPECT_FALSE(Form->CurrentSheet().chg);
 }
 
+// Through the window: the drop goes to the widget under the pointer that takes drops,
+// as Qt's drag and drop hands it on; of the links a file manager or browser sends along,
+// only local files are taken, the rest is passed over without a word.
+TEST_F(Drop, LocalFilesAmongOtherLinksArePlacedTheRestIgnored)
+{
+    const QString a = WriteEps(QStringLiteral("a.eps"), 0, 0, 100, 100);
+    const QString b = WriteEps(QStringLiteral("b.eps"), 0, 0, 200, 50);
+    QMimeData data;
+    data.setUrls({QUrl(QStringLiteral("https://example.org/x.eps")), QUrl::fromLocalFile(a),
+                  QUrl(QStringLiteral("sftp://rechner/home/y.eps")), QUrl::fromLocalFile(b)});
+    const QPoint at = Form->mapFromGlobal(Form->SheetView()->mapToGlobal(Pixel(6.0, 9.0)));
+    QWidget *target = Form->childAt(at);
+    while (target && !target->acceptDrops())
+        target = target->parentWidget();
+    ASSERT_EQ(target, Form->SheetView()) << "the view does not take the drop at its place in the window";
+    const QPoint local = target->mapFrom(Form.get(), at);
+    double x = 0, y = 0;
+    Form->SheetView()->ScreenToSheet(local, x, y);
+
+    TModalScript none;
+    QDragEnterEvent enter(local, Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &enter);
+    ASSERT_TRUE(enter.isAccepted());
+    QDragMoveEvent move(local, Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &move);
+    EXPECT_TRUE(move.isAccepted());
+    QDropEvent drop(QPointF(local), Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &drop);
+    EXPECT_TRUE(drop.isAccepted());
+    EXPECT_EQ(drop.dropAction(), Qt::CopyAction); // the files stay where they are
+    EXPECT_EQ(none.Messages, QStringList());
+
+    ASSERT_EQ(Form->CurrentSheet().EPSList.Count(), 2);
+    EXPECT_EQ(Form->CurrentSheet().EPSList.Boxes(0)->PSBoxName, a);
+    EXPECT_EQ(Form->CurrentSheet().EPSList.Boxes(1)->PSBoxName, b);
+    EXPECT_NEAR(Form->CurrentSheet().EPSList.Boxes(0)->Orig.X, std::floor(x * 5 + 1e-9) / 5, 1e-9);
+    EXPECT_NEAR(Form->CurrentSheet().EPSList.Boxes(0)->Orig.Y, std::floor(y * 5 + 1e-9) / 5, 1e-9);
+    EXPECT_TRUE(Form->isWindowModified());
+}
+
+// A file manager offers to move the files when Shift is held: the sheet refers to them
+// where they are, so a drop is taken as a copy (or a link), never as a move, and a drag
+// that offers nothing else is refused.
+TEST_F(Drop, ADropIsNeverTakenAsAMove)
+{
+    const QString a = WriteEps(QStringLiteral("a.eps"), 0, 0, 100, 100);
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(a)});
+    const QPoint at = Pixel(5.0, 5.0);
+    const Qt::DropActions all = Qt::CopyAction | Qt::MoveAction | Qt::LinkAction;
+    QDragEnterEvent enter(at, all, &data, Qt::LeftButton, Qt::ShiftModifier);
+    QApplication::sendEvent(Form->SheetView(), &enter);
+    EXPECT_TRUE(enter.isAccepted());
+    EXPECT_EQ(enter.dropAction(), Qt::CopyAction);
+    QDropEvent offered(QPointF(at), all, &data, Qt::LeftButton, Qt::ShiftModifier);
+    QApplication::sendEvent(Form->SheetView(), &offered);
+    EXPECT_TRUE(offered.isAccepted());
+    EXPECT_EQ(offered.dropAction(), Qt::CopyAction);
+    ASSERT_EQ(Form->CurrentSheet().EPSList.Count(), 1);
+
+    QDragEnterEvent moveOnly(at, Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(Form->SheetView(), &moveOnly);
+    EXPECT_FALSE(moveOnly.isAccepted());
+    QDropEvent dropMoveOnly(QPointF(at), Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(Form->SheetView(), &dropMoveOnly);
+    EXPECT_FALSE(dropMoveOnly.isAccepted());
+    EXPECT_EQ(Form->CurrentSheet().EPSList.Count(), 1);
+    EXPECT_TRUE(QFile::exists(a));
+}
+
 TEST_F(Drop, OnlyLocalFilesAreTaken)
 {
     QMimeData data;
