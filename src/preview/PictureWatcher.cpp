@@ -4,6 +4,22 @@
 #include <QFileInfo>
 #include <sys/stat.h>
 
+namespace {
+
+// The folder itself when it is there, else the nearest one above it that is.
+QString NearestFolder(QString Folder)
+{
+    while (!QFileInfo(Folder).isDir()) {
+        const QString up = QFileInfo(Folder).absolutePath();
+        if (up == Folder)
+            break;
+        Folder = up;
+    }
+    return Folder;
+}
+
+} // namespace
+
 TPictureWatcher::TPictureWatcher(TPreviewService &Service, QObject *parent) : QObject(parent), FService(Service)
 {
     FTimer.setInterval(150);
@@ -41,24 +57,21 @@ void TPictureWatcher::Watch(const QStringList &Files)
             continue;
         }
         FWatcher.removePath(it.key());
-        const QString folder = QFileInfo(it.key()).absolutePath();
-        if (--FFolders[folder] <= 0) {
-            FFolders.remove(folder);
-            FWatcher.removePath(folder);
-        }
+        Release(it->Folder);
         it = FFiles.erase(it);
     }
+    bool added = false;
     for (const QString &f : std::as_const(wanted)) {
         if (FFiles.contains(f))
             continue;
         TFile file;
         file.Known = StampOf(f);
         FFiles.insert(f, file);
-        const QString folder = QFileInfo(f).absolutePath();
-        if (FFolders[folder]++ == 0)
-            FWatcher.addPath(folder);
         Rewatch(f);
+        added = true;
     }
+    if (added)
+        FollowFolders();
 }
 
 
@@ -68,6 +81,58 @@ void TPictureWatcher::Rewatch(const QString &FileName)
 {
     if (!FWatcher.files().contains(FileName) && QFileInfo::exists(FileName))
         FWatcher.addPath(FileName);
+}
+
+void TPictureWatcher::Hold(const QString &Folder)
+{
+    if (FFolders[Folder]++ == 0)
+        FWatcher.addPath(Folder);
+}
+
+void TPictureWatcher::Release(const QString &Folder)
+{
+    auto it = FFolders.find(Folder);
+    if (it == FFolders.end())
+        return;
+    if (--*it <= 0) {
+        FFolders.erase(it);
+        FWatcher.removePath(Folder);
+    }
+}
+
+bool TPictureWatcher::Follow()
+{
+    bool moved = false;
+    for (auto it = FFiles.begin(); it != FFiles.end(); ++it) {
+        const QString folder = NearestFolder(QFileInfo(it.key()).absolutePath());
+        if (folder == it->Folder)
+            continue;
+        const bool first = it->Folder.isEmpty();
+        Hold(folder);
+        Release(it->Folder);
+        it->Folder = folder;
+        moved = true;
+        if (!first) {
+            // What happened in the folder before it was watched is found by a look.
+            it->Settling = true;
+            it->LastLook = StampOf(it.key());
+            Rewatch(it.key());
+        }
+    }
+    // A folder removed and made again has dropped out of the watcher.
+    const QStringList watching = FWatcher.directories();
+    for (auto it = FFolders.cbegin(); it != FFolders.cend(); ++it)
+        if (!watching.contains(it.key()) && QFileInfo(it.key()).isDir())
+            FWatcher.addPath(it.key());
+    return moved;
+}
+
+void TPictureWatcher::FollowFolders()
+{
+    // A folder may be made below the one just watched before its watch began: the
+    // next round finds it. The depth of a path bounds the rounds.
+    for (int i = 0; i < 64 && Follow(); ++i) {
+    }
 }
 
 void TPictureWatcher::FileChanged(const QString &FileName)
@@ -80,12 +145,16 @@ void TPictureWatcher::FileChanged(const QString &FileName)
     FTimer.start();
 }
 
-// Any entry of the folder changed: its watched files are looked at; those that
-// are as they were stay so.
+// Any entry of the folder changed: the watches follow folders made or removed,
+// and the watched files in it or below it are looked at; those that are as they
+// were stay so.
 void TPictureWatcher::FolderChanged(const QString &Folder)
 {
+    FollowFolders();
+    const QString below = Folder.endsWith(QLatin1Char('/')) ? Folder : Folder + QLatin1Char('/');
     for (auto it = FFiles.begin(); it != FFiles.end(); ++it) {
-        if (QFileInfo(it.key()).absolutePath() != Folder)
+        const QString own = QFileInfo(it.key()).absolutePath();
+        if (own != Folder && !own.startsWith(below))
             continue;
         const TStamp now = StampOf(it.key());
         if (!it->Settling && now == it->Known)

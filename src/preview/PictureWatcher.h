@@ -5,7 +5,9 @@
 // a file replaced by rename (as most programs save) is seen. An event only starts a
 // look: the file is taken as changed once its size, time and identity have stood
 // still for a moment, so that a file still being written is not read half done.
-// A file that changes again after that is simply looked at again.
+// A file that changes again after that is simply looked at again. A folder that is
+// not there yet (a plot script makes it with the file) is stood in for by the
+// nearest one above it that is, and followed down as it is made.
 
 #include <QFileSystemWatcher>
 #include <QHash>
@@ -48,16 +50,23 @@ private:
         TStamp Known;     // the version last made into a picture
         TStamp LastLook;  // what the last look found, while it settles
         bool Settling = false;
+        QString Folder;   // the folder watched for it: its own, or the nearest above that is there
     };
     static TStamp StampOf(const QString &FileName);
     void FolderChanged(const QString &Folder);
     void FileChanged(const QString &FileName);
     void Look();
     void Rewatch(const QString &FileName);
+    // Moves each file's folder watch to its own folder, or the nearest above it that
+    // exists; true when one moved.
+    bool Follow();
+    void FollowFolders();
+    void Hold(const QString &Folder);
+    void Release(const QString &Folder);
 
     TPreviewService &FService;
     QFileSystemWatcher FWatcher;
     QHash<QString, TFile> FFiles;
-    QHash<QString, int> FFolders; // folder -> how many watched files lie in it
+    QHash<QString, int> FFolders; // watched folder -> how many files it is watched for
     QTimer FTimer;
 };
