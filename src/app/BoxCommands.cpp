@@ -56,6 +56,23 @@ void TBoxCommands::Update(int Index)
     FUndo.Record(QStringLiteral("Aktualisieren"), before, cmNone);
 }
 
+bool TBoxCommands::TakeNewSize(const QString &File)
+{
+    const TSheetSnapshot before = TakeSnapshot(FSheet);
+    for (int i = 0; i < FSheet.EPSList.Count(); ++i) {
+        TEPSBox &box = *FSheet.EPSList.Boxes(i);
+        if (box.BoxTyp == btText || box.PSBoxName != File)
+            continue;
+        // Unasked: the view shows on the box why a file cannot be placed.
+        TEPSBox probe = box;
+        QString message;
+        if (ProbePictureFile(File, probe.Page, probe.BoxTyp, probe.Offs, probe.Size, message))
+            box = probe;
+    }
+    // The file changed, not the sheet: no reason to save, as when brought up to date.
+    return FUndo.Record(QStringLiteral("Bildgröße"), before, cmNone);
+}
+
 void TBoxCommands::Delete(int Index)
 {
     const TSheetSnapshot before = TakeSnapshot(FSheet);

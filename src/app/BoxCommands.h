@@ -30,6 +30,10 @@ public:
     // Every EPS box read anew from its file; those that are no longer EPS files leave.
     void UpdateAll();
     void Update(int Index);
+    // The boxes showing File take the size its file has now (it changed on disk),
+    // from their corner Orig with their factors and turn kept, as one undo step; a
+    // file that cannot be placed now leaves them as they are. True when one changed.
+    bool TakeNewSize(const QString &File);
     void Delete(int Index);
     // The box shows File instead (its first page), unless File cannot be placed.
     void Replace(int Index, const QString &File);

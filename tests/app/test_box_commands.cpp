@@ -98,6 +98,50 @@ TEST(BoxCommands, UpdatingRereadsEveryPictureAndDropsWhatIsNoLongerEpsWithoutAsk
     EXPECT_EQ(b.Undo.Stack.undoText(), QStringLiteral("Aktualisieren"));
 }
 
+TEST(BoxCommands, APictureGrownOnDiskTakesItsNewSizeFromItsCornerWithItsFactors)
+{
+    QTemporaryDir dir;
+    const QString plot = WriteFile(dir, QStringLiteral("plot.eps"), Eps(72));
+    TBoxes b;
+    const int i = b.AddEps(plot);
+    const int twin = b.AddEps(plot);
+    const int text = b.AddText(plot); // a text that reads like the name stays a text
+    // Undo puts copies in the list: the box is looked up each time.
+    auto box = [&b, i]() -> TEPSBox & { return *b.Sheet.EPSList.Boxes(i); };
+    box().Orig = TFPoint{3, 4};
+    box().XScale = 2.0;
+    box().YScale = 0.5;
+    box().Rotation = 90;
+    const TEPSBox textBefore = *b.Sheet.EPSList.Boxes(text);
+    EXPECT_FALSE(b.Boxes.TakeNewSize(plot)) << "the same size is no step";
+
+    WriteFile(dir, QStringLiteral("plot.eps"), "%!PS-Adobe-3.0 EPSF-3.0\n%%BoundingBox: 10 20 154 92\n%%EOF\n");
+    EXPECT_TRUE(b.Boxes.TakeNewSize(plot));
+    EXPECT_NEAR(box().Size.X, 2 * 2.54, 0.01);
+    EXPECT_NEAR(box().Size.Y, 2.54, 0.01);
+    EXPECT_NEAR(box().Offs.X, 10 / 28.35, 0.01);
+    EXPECT_NEAR(box().Offs.Y, 20 / 28.35, 0.01);
+    EXPECT_EQ(box().Orig, (TFPoint{3, 4}));
+    EXPECT_EQ(box().XScale, 2.0);
+    EXPECT_EQ(box().YScale, 0.5);
+    EXPECT_EQ(box().Rotation, 90);
+    EXPECT_NEAR(b.Sheet.EPSList.Boxes(twin)->Size.X, 2 * 2.54, 0.01);
+    EXPECT_EQ(*b.Sheet.EPSList.Boxes(text), textBefore);
+    EXPECT_FALSE(b.Sheet.chg) << "the file changed, not the sheet";
+    ASSERT_EQ(b.Undo.Stack.count(), 1);
+    EXPECT_EQ(b.Undo.Stack.undoText(), QStringLiteral("Bildgröße"));
+    b.Undo.Stack.undo();
+    EXPECT_NEAR(box().Size.X, 2.54, 0.01);
+    EXPECT_EQ(box().Offs, (TFPoint{0, 0}));
+
+    // A file that cannot be placed now leaves the boxes as they are, unasked.
+    b.Undo.Stack.redo();
+    WriteFile(dir, QStringLiteral("plot.eps"), "kaputt");
+    EXPECT_FALSE(b.Boxes.TakeNewSize(plot));
+    EXPECT_NEAR(box().Size.X, 2 * 2.54, 0.01);
+    EXPECT_TRUE(b.Told.isEmpty());
+}
+
 TEST(BoxCommands, ANewTextIsMeasuredAnewAndOneUndoBringsTheOldOneBack)
 {
     TBoxes b;
