@@ -15,6 +15,7 @@
 #include "view/SheetView.h"
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QStatusBar>
 #include <QStringList>
 
 // Box commands: insert, update, replace and delete EPS boxes; insert, edit,
@@ -127,6 +128,22 @@ void TMosaForm::InsertBtnClick()
     if (Boxes->Probe(*box))
         StartBoxMove(std::move(box), FName, QStringLiteral("EPS einfügen"));
     ShowOutputTarget();
+}
+
+void TMosaForm::PictureFileChanged(const QString &File)
+{
+    // The box under the pointer keeps its size until its move is one step of its own.
+    if (FMovePending) {
+        if (!FChangedWhileMoving.contains(File))
+            FChangedWhileMoving << File;
+        return;
+    }
+    const bool resized = Boxes->TakeNewSize(File);
+    statusBar()->showMessage((resized ? QStringLiteral("Bild neu geladen, neue Größe: ")
+                                      : QStringLiteral("Bild neu geladen: "))
+                                 + File,
+                             15000);
+    RepaintSheet();
 }
 
 void TMosaForm::UpdateBtnClick()

@@ -185,8 +185,7 @@ void TMosaForm::CreateGraphicArea()
     });
     connect(&View->PictureService(), &TPreviewService::ghostscriptMissing, this,
             [this](const QString &text) { statusBar()->showMessage(text, 15000); });
-    connect(&View->PictureWatcher(), &TPictureWatcher::pictureChanged, this,
-            [this](const QString &file) { statusBar()->showMessage(QStringLiteral("Bild neu geladen: ") + file, 15000); });
+    connect(&View->PictureWatcher(), &TPictureWatcher::pictureChanged, this, &TMosaForm::PictureFileChanged);
     connect(View, &TSheetView::contextMenuRequested, this, &TMosaForm::ShowBoxMenu);
     connect(View, &TSheetView::filesDropped, this, &TMosaForm::DropFiles);
 
@@ -346,7 +345,7 @@ void TMosaForm::CreateMenus()
     EpsPopup->setObjectName(QStringLiteral("EpsPopup"));
     EpsPopup->addAction(QStringLiteral("EPS-Datei"))->setEnabled(false);
     EpsPopup->addSeparator();
-    item(EpsPopup, QStringLiteral("&ersetzen"), &TMosaForm::EpsReplItemClick);
+    item(EpsPopup, QStringLiteral("Datei &ersetzen .."), &TMosaForm::EpsReplItemClick);
     item(EpsPopup, QStringLiteral("&aktualisieren"), &TMosaForm::EpsUpdateItemClick);
     // Only a PDF has pages to choose from.
     EpsPageItem = item(EpsPopup, QStringLiteral("&Seite .."), &TMosaForm::EpsPageItemClick);

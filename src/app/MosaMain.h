@@ -295,6 +295,7 @@ private:
     bool FDestroyed = false;
     bool FMovePending = false;
     QString FMoveText;
+    QStringList FChangedWhileMoving; // pictures changed on disk during the move
     TSheetSnapshot FMoveBefore;
 
     // commands
@@ -344,5 +345,7 @@ private:
     // The list of the sheet's missing pictures: after loading only when some are
     // missing (Always false), from the menu always. Open, it follows the sheet.
     void ShowMissingPictures(bool Always);
+    // A picture changed on disk: its boxes take its new size (after a move under way).
+    void PictureFileChanged(const QString &File);
     void RelinkDone(const QString &Message);
 };

@@ -2,6 +2,7 @@
 #include "app/SheetCommands.h"
 #include "view/SheetView.h"
 #include <QToolButton>
+#include <utility>
 
 // Undo and redo: the menu items, the records of the commands and the window following
 // the sheet when an edit is taken back.
@@ -67,6 +68,8 @@ void TMosaForm::EndMoveRecord()
     FMovePending = false;
     Undo->Record(FMoveText, FMoveBefore);
     FMoveBefore = TSheetSnapshot();
+    for (const QString &file : std::exchange(FChangedWhileMoving, {}))
+        PictureFileChanged(file);
 }
 
 void TMosaForm::SheetRestored()
