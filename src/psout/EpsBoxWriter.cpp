@@ -128,10 +128,14 @@ TEpsBoxResult WriteEpsBox(TWriteFileStream &out, const TEPSBox &box, const TEpsS
     if (last != 10 && last != 13)
         out.WriteNewline(); // so that the comment starts a line
     out.WriteAnsiStringLine("%%EndDocument");
-    if (error == 0)
+    // Written to while it was copied: the job keeps the length it announced
+    // (what the file lost is made up, what it gained is left), but the picture
+    // may be parts of two versions.
+    const bool changed = error == 0 && source.ChangedSinceOpen();
+    if (error == 0 && !changed)
         return ebWritten;
     if (report)
-        report(EpsReadErrorMessage(shown, error));
+        report(changed ? EpsChangedMessage(shown) : EpsReadErrorMessage(shown, error));
     // Into a file of its own the box is taken out again; a stream keeps its
     // length, made up where the file failed.
     if (rewritable && out.RewindTo(boxStart))

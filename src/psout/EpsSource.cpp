@@ -24,6 +24,20 @@ QString EpsReadErrorMessage(const QString &FileName, int ErrorCode)
         + SystemErrorText(ErrorCode);
 }
 
+QString EpsChangedMessage(const QString &FileName)
+{
+    return QStringLiteral("Bild beim Drucken geändert: ") + ShortenPath(FileName, 40);
+}
+
+namespace {
+
+qint64 MTimeNs(const struct stat &st)
+{
+    return static_cast<qint64>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+}
+
+} // namespace
+
 TEpsSource::~TEpsSource()
 {
     if (FHandle >= 0)
@@ -66,7 +80,16 @@ bool TEpsSource::OpenFile(const QString &FileName, QString &Message)
     }
     FHead.resize(static_cast<qsizetype>(got));
     FSize = size;
+    FMTimeNs = MTimeNs(st);
     return true;
+}
+
+bool TEpsSource::ChangedSinceOpen() const
+{
+    struct stat st;
+    if (FHandle < 0 || ::fstat(FHandle, &st) != 0)
+        return false;
+    return static_cast<qint64>(st.st_size) != FSize || MTimeNs(st) != FMTimeNs;
 }
 
 TPictureKind TEpsSource::Kind() const

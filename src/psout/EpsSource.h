@@ -42,6 +42,10 @@ public:
     qint64 Length() const { return FLength; }
     // The file's first bytes, from its start; the copy takes what it can from here.
     const QByteArray &Head() const { return FHead; }
+    // Whether the open file was written to since it was opened (its size or time
+    // differ): a copy made meanwhile may hold parts of two versions. A file
+    // replaced by rename is not this one and leaves it as it was.
+    bool ChangedSinceOpen() const;
 
 private:
     int FHandle = -1;
@@ -49,7 +53,10 @@ private:
     qint64 FLength = 0;
     QByteArray FHead;
     qint64 FSize = 0;
+    qint64 FMTimeNs = 0;
 };
 
 // "Fehler beim Lesen von " + name + ": " + why.
 QString EpsReadErrorMessage(const QString &FileName, int ErrorCode);
+// "Bild beim Drucken geändert: " + name.
+QString EpsChangedMessage(const QString &FileName);
