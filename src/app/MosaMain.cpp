@@ -2,6 +2,7 @@
 #include "app/BoxCommands.h"
 #include "app/ClipboardCommands.h"
 #include "app/FileCommands.h"
+#include "app/MoveCommands.h"
 #include "app/MosaMain.h"
 #include "app/PageCommands.h"
 #include "app/PrintCommands.h"
@@ -67,6 +68,7 @@ TMosaForm::TMosaForm(QWidget *parent) : QMainWindow(parent)
     CreateCommands();
     CreateArrangeMenu();
     CreateClipboardItems();
+    CreateSelection();
     FormCreate();
 }
 
@@ -263,6 +265,9 @@ void TMosaForm::CreateMenus()
     PreviewsItem = item(anzeige, QStringLiteral("EPS-&Bilder"), &TMosaForm::PreviewsItemClick);
     PreviewsItem->setCheckable(true);
     PreviewsItem->setChecked(true);
+    ObjectSnapItem = item(anzeige, QStringLiteral("An &Objekten ausrichten"), &TMosaForm::ObjectSnapItemClick);
+    ObjectSnapItem->setCheckable(true);
+    ObjectSnapItem->setChecked(true);
     anzeige->addSeparator();
     QMenu *werkzeug = anzeige->addMenu(QStringLiteral("&Werkzeugleiste"));
     auto *tbGroup = new QActionGroup(this);
@@ -420,6 +425,7 @@ void TMosaForm::FormCreate()
     FName.clear();
     Sheet.BoxSize = TFPoint{10.0, 10.0};
     PreviewsItem->setChecked(Cfg.Previews);
+    ObjectSnapItem->setChecked(Cfg.SnapObjects);
     Viewing->ApplySettings();
     Sheet.EPSList.Clear();
     Sheet.chg = false;

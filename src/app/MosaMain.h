@@ -24,6 +24,7 @@ class TRelinkCommands;
 class TMissingPicturesDialog;
 class TArrangeCommands;
 class TClipboardCommands;
+class TMoveCommands;
 class TFormatPanel;
 class TPdfProgress;
 class TSheetReading;
@@ -92,6 +93,9 @@ public:
             *InsertEpsItem = nullptr, *EndItem = nullptr, *InsertTextItem = nullptr, *PrintItem = nullptr,
             *FitItem = nullptr, *LargerItem = nullptr, *SmallerItem = nullptr;
     QAction *UndoItem = nullptr, *RedoItem = nullptr;
+    QAction *SelectAllItem = nullptr;  // "Alles &auswählen"
+    QAction *ObjectSnapItem = nullptr; // "An &Objekten ausrichten"
+    TElidedLabel *SelectionPanel = nullptr; // "N Boxen ausgewählt" and their size
 
     // Toolbar slot of each button by its tag: top edge (left toolbar) or left edge (top toolbar).
     static int ToolSlot(int tag);
@@ -114,6 +118,13 @@ public slots:
     void LargerItemClick();
     void SmallerItemClick();
     void PreviewsItemClick();
+    void SelectAllItemClick();
+    void ObjectSnapItemClick();
+    // The selection moved by an arrow key; a picture scaled by its corner.
+    void NudgeSelection(int Dx, int Dy, Qt::KeyboardModifiers Modifiers, bool Repeat);
+    void ScaleByCorner(int Index, double XScale, double YScale, TFPoint Orig);
+    // The status bar's word on the selection.
+    void ShowSelection();
     void TBTopItemClick();
     void TBLeftItemClick();
     void EpsPfadItemClick();
@@ -290,6 +301,9 @@ private:
             *SameHeightItem = nullptr, *ToFrontItem = nullptr, *ToBackItem = nullptr,
             *DeleteSelectionItem = nullptr;
     QAction *CutItem = nullptr, *CopyItem = nullptr, *PasteItem = nullptr, *DuplicateItem = nullptr;
+    std::unique_ptr<TMoveCommands> Moves;
+    // Selecting and moving several boxes: the menu items, the view's signals.
+    void CreateSelection();
     QBoxLayout *MainLayout = nullptr;
     bool FActivated = false;
     bool FDestroyed = false;

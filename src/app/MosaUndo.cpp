@@ -74,7 +74,10 @@ void TMosaForm::EndMoveRecord()
 
 void TMosaForm::SheetRestored()
 {
+    // The boxes selected stay selected as far as they are still there.
+    const std::vector<int> selected = View->Selection().Indices();
     View->ForgetBoxes();
+    View->SetSelection(selected);
     ShowOrientation();
     SetPaperFormat(Sheet.PaperFormat);
     PrintFootItem->setChecked(Sheet.PrintFoot);

@@ -27,6 +27,14 @@ public:
     void redo() override;
     // The edit counts as a change that asks to be saved.
     bool Marks() const { return FMarks; }
+    // Edits of one kind (Id) done in a row: a later one that Joins becomes part of this.
+    void SetJoin(int Id, bool Joins)
+    {
+        FId = Id;
+        FJoins = Joins;
+    }
+    int id() const override { return FId; }
+    bool mergeWith(const QUndoCommand *Other) override;
 
 private:
     TSheet &FSheet;
@@ -34,6 +42,8 @@ private:
     TSheetSnapshot FAfter;
     bool FMarks;
     bool FDone = true; // pushed after the edit was made: the first redo has nothing to do
+    int FId = -1;
+    bool FJoins = false;
     std::function<void()> FRestored;
 };
 
@@ -51,6 +61,9 @@ public:
     // Pushes the edit from Before to the sheet as it is now; nothing when it changed
     // nothing. Returns whether a command was pushed.
     bool Record(const QString &Text, const TSheetSnapshot &Before, TChangeMark Mark = cmChange);
+    // The same as a step of kind Id; with Join it becomes part of the last step when
+    // that is of the same kind (a key held down).
+    bool RecordJoined(const QString &Text, const TSheetSnapshot &Before, int Id, bool Join);
     // After saving: the sheet as it is now is the saved one.
     void SetClean();
     // After loading or a new sheet: nothing to take back.

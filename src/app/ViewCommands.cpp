@@ -25,6 +25,14 @@ void TViewCommands::SetGrid(bool On)
     FView.SetSnapToGrid(On);
 }
 
+void TViewCommands::SetObjectSnap(bool On)
+{
+    FCfg.SnapObjects = On;
+    FView.SetSnapToObjects(On);
+}
+
+void TViewCommands::SelectAll() { FView.SelectAll(); }
+
 void TViewCommands::SetGridWidth(int Mm)
 {
     FSheet.Raster = Mm;
@@ -47,6 +55,7 @@ void TViewCommands::Relayout()
 void TViewCommands::ApplySettings()
 {
     FView.SetSnapToGrid(FCfg.Usegrid);
+    FView.SetSnapToObjects(FCfg.SnapObjects);
     FView.SetTileGrid(FCfg.Tiles);
     FView.SetPictures(FCfg.Previews);
 }

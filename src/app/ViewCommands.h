@@ -21,6 +21,10 @@ public:
     void SetPictures(bool On);
     // Whether the pointer snaps to the grid.
     void SetGrid(bool On);
+    // Whether moved boxes snap to other boxes and the paper's centre lines.
+    void SetObjectSnap(bool On);
+    // Every box of the sheet selected.
+    void SelectAll();
     // A new grid width in mm, stored with the sheet; the grid is painted anew.
     void SetGridWidth(int Mm);
     // The tiles chosen for printing, kept in the settings; their edges shown.

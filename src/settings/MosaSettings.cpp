@@ -115,6 +115,7 @@ void LoadMosaSettings(const TIniFile &ini, const QString &DocumentsFolder, TMosa
     cfg.TextFont.PSAngle = 0;
 
     cfg.Previews = ini.ReadBool(Mosaik, QStringLiteral("Previews"), true);
+    cfg.SnapObjects = ini.ReadBool(Mosaik, QStringLiteral("SnapToObjects"), true);
     cfg.PdfOutput = ini.ReadBool(Mosaik, QStringLiteral("PdfOutput"), false);
     LoadTileSettings(ini, cfg.Tiles);
 }
@@ -148,6 +149,7 @@ void SaveMosaSettings(TIniFile &ini, const TMosaSettings &cfg, const TSheet &she
     ini.WriteInteger(Font, QStringLiteral("FontColor"), static_cast<int>(cfg.TextFont.PSColor));
 
     ini.WriteBool(Mosaik, QStringLiteral("Previews"), cfg.Previews);
+    ini.WriteBool(Mosaik, QStringLiteral("SnapToObjects"), cfg.SnapObjects);
     ini.WriteBool(Mosaik, QStringLiteral("PdfOutput"), cfg.PdfOutput);
     ini.WriteBool(Mosaik, QStringLiteral("Tiles"), cfg.Tiles.On);
     ini.WriteString(Mosaik, QStringLiteral("TilePaper"), cfg.Tiles.Paper);

@@ -26,6 +26,7 @@ struct TMosaSettings
     int FormState = 0;    // 0 normal, 1 minimised, 2 maximised
     TPSFont TextFont;
     bool Previews = true; // EPS pictures in the view ("Mosaik", "Previews")
+    bool SnapObjects = true; // moved boxes snap to other boxes ("Mosaik", "SnapToObjects")
     TTileOptions Tiles;   // large sheets in tiles of smaller paper ("Mosaik", "Tiles" ...)
 };
 

@@ -1,4 +1,5 @@
 #include "sheet/BoxSelection.h"
+#include "sheet/BoxGeometry.h"
 #include <algorithm>
 
 std::vector<int> TBoxSelection::InListOrder() const
@@ -103,4 +104,21 @@ bool TBoxSelection::ClampTo(int Count)
     FItems.erase(end, FItems.end());
     Rebuild();
     return true;
+}
+
+TFRect SelectionFrame(const TEPSList &List, const std::vector<int> &Indices)
+{
+    bool first = true;
+    TFRect r;
+    for (int i : Indices) {
+        if (i < 0 || i >= List.Count())
+            continue;
+        const TFRect f = BoxFrame(*List.Boxes(i));
+        if (first)
+            r = f;
+        else
+            r = TFRect{std::min(r.Left, f.Left), std::max(r.Top, f.Top), std::max(r.Right, f.Right), std::min(r.Bottom, f.Bottom)};
+        first = false;
+    }
+    return r;
 }

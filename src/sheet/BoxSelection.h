@@ -1,4 +1,5 @@
 #pragma once
+#include "sheet/EPSList.h"
 #include <cstddef>
 #include <vector>
 
@@ -46,3 +47,7 @@ private:
     std::vector<bool> FMember; // by index: the painting asks once per box
 
 };
+
+// The common frame of the boxes Indices on the paper (cm): the smallest rectangle
+// holding each one's BoxFrame; all zero without a box.
+TFRect SelectionFrame(const TEPSList &List, const std::vector<int> &Indices);

@@ -27,7 +27,9 @@
 #include "sheet/BoxGeometry.h"
 #include "sheet/TextSize.h"
 #include "sheet/PaperFit.h"
+#include "sheet/RubberBand.h"
 #include "view/BoxHitTest.h"
+#include "view/SelectionHandles.h"
 #include "view/MoveFrame.h"
 #include "view/MoveRule.h"
 #include "view/PositionText.h"
@@ -207,7 +209,11 @@ bool TSheetView::eventFilter(QObject *watched, QEvent *event)
     // gets them.
     if (event->type() == QEvent::KeyPress && (watched == HorzScrollBar || watched == VertScrollBar)) {
         const auto *key = static_cast<QKeyEvent *>(event);
-        FormKeyDown(key->key(), key->modifiers());
+        const bool moving = MNr >= 0 || FCornerBox >= 0;
+        FKeyRepeat = key->isAutoRepeat();
+        // Arrows and Esc that work on the selection are not the bar's.
+        if (FormKeyDown(key->key(), key->modifiers()) && !moving)
+            return true;
     }
     return QWidget::eventFilter(watched, event);
 }
@@ -327,6 +333,7 @@ size_t TSheetView::StaticKey() const
     const TLineal &l = Sheet.Lineal;
     k = qHashMulti(k, l.Schrift, l.Abstand, l.Grob, l.Fein, Sheet.GridWidth(), MRaster);
     k = qHashMulti(k, Previews.Generation(), Previews.Enabled(), MNr, Sheet.EPSList.Count());
+    k = qHashRange(FMoved.begin(), FMoved.end(), k);
     for (int i = 0; i < Sheet.EPSList.Count(); ++i) {
         const TEPSBox &b = *Sheet.EPSList.Boxes(i);
         k = qHashMulti(k, int(b.BoxTyp));
@@ -340,6 +347,7 @@ size_t TSheetView::MarksKey(size_t StaticPart) const
 {
     // Everything drawn over the pictures: frames, labels, texts, the footnote.
     size_t k = qHashMulti(StaticPart, ScaleFak, pn, Sheet.PrintFoot);
+    k = qHashRange(FSelection.Indices().begin(), FSelection.Indices().end(), k);
     k = qHashMulti(k, FTiles.On, FTiles.Paper, int(FTiles.Orientation), FTiles.Overlap);
     auto box = [&k](const TEPSBox &b) {
         const TPSFont &f = b.BFont;
@@ -414,7 +422,7 @@ void TSheetView::GrafikFeldPaint()
         FPending.assign(size_t(count), false);
         for (int i = 0; i < count; ++i) {
             const TEPSBox *box = Sheet.EPSList.Boxes(i);
-            if (i != MNr && box->BoxTyp == btBoundingBox)
+            if (!IsMoved(i) && box->BoxTyp == btBoundingBox)
                 FPending[size_t(i)] = DrawBoxPicture(*box) == TPreviewService::psPending;
         }
         Pictures.EndPaint();
@@ -434,13 +442,16 @@ void TSheetView::GrafikFeldPaint()
     Watcher.Watch(files);
     DrawTileGrid();
     for (int i = 0; i < count; ++i) {
-        if (i == MNr)
+        if (IsMoved(i))
             continue;
         const TEPSBox *box = Sheet.EPSList.Boxes(i);
         DrawBoxMarks(*box, (pn >= 0 && i == pn) ? -2 : MarkedOutside(box) ? 2 : -4, FPending[size_t(i)]);
     }
     if (Sheet.PrintFoot)
         DrawBox(Sheet.FootBox, 0);
+    Canvas.EndPaint();
+    DrawSelection();
+    Canvas.BeginPaint();
     if (moving)
         DrawMoveFrame(FramePos, pmXor);
     FFrameDrawn = moving;
@@ -456,6 +467,202 @@ void TSheetView::SetTileGrid(const TTileOptions &Tiles)
 {
     FTiles = Tiles;
     Invalidate();
+}
+
+QPoint TSheetView::SheetPixel(double x, double y) const
+{
+    // As the boxes' corners: at the point wherever it lies, not stopped at the field.
+    const TFPoint origin = GrPlot.GetUserOrigin();
+    TPoint l;
+    GrPlot.RawScale(GrPlot.UserScale(1, x) + origin.X, GrPlot.UserScale(5, y) + origin.Y, l.X, l.Y);
+    const TPoint d = Canvas.LPtoDP(l);
+    return QPoint(d.X, d.Y);
+}
+
+QRect TSheetView::FramePixels(const TFRect &Frame) const
+{
+    return QRect(SheetPixel(Frame.Left, Frame.Top), SheetPixel(Frame.Right, Frame.Bottom)).normalized();
+}
+
+double TSheetView::PixelsPerCm() const
+{
+    const QPoint a = SheetPixel(0.0, 0.0), b = SheetPixel(100.0, 0.0);
+    return std::abs(b.x() - a.x()) / 100.0;
+}
+
+void TSheetView::DrawSelection()
+{
+    if (FSelection.Empty() || FImage.isNull())
+        return;
+    // Frames in one call and handles only for a selection a user can look at: a
+    // selected sheet of ten thousand boxes stays quick.
+    QVector<QRect> frames, handles;
+    const int count = Sheet.EPSList.Count();
+    const bool few = FSelection.Count() <= 200;
+    for (int i : FSelection.Indices()) {
+        if (i >= count || IsMoved(i))
+            continue;
+        const QRect r = FramePixels(BoxFrame(*Sheet.EPSList.Boxes(i)));
+        if (!r.intersects(FImage.rect().adjusted(-HandlePixels, -HandlePixels, HandlePixels, HandlePixels)))
+            continue;
+        frames << r;
+        if (few)
+            for (const QRect &h : HandleRects(r))
+                handles << h;
+    }
+    QPainter p(&FImage);
+    const QColor mark(0, 120, 215);
+    p.setPen(QPen(mark, 2));
+    p.setBrush(Qt::NoBrush);
+    p.drawRects(frames);
+    p.setPen(QPen(mark, 1));
+    // The one selected picture's handles can be dragged: filled.
+    const int single = FSelection.Count() == 1 ? FSelection.First() : -1;
+    const bool draggable = single >= 0 && single < count && IsPictureBox(*Sheet.EPSList.Boxes(single));
+    p.setBrush(draggable ? QBrush(mark) : QBrush(Qt::white));
+    p.drawRects(handles);
+}
+
+void TSheetView::SelectAll()
+{
+    std::vector<int> all(size_t(Sheet.EPSList.Count()));
+    for (size_t i = 0; i < all.size(); ++i)
+        all[i] = int(i);
+    SetSelection(all);
+}
+
+TFRect TSheetView::CornerDragFrame() const
+{
+    return FCornerNow ? BoxFrame(*FCornerNow) : TFRect{};
+}
+
+int TSheetView::HandleUnder(QPoint Pixel) const
+{
+    if (FSelection.Count() != 1 || MNr >= 0)
+        return -1;
+    const int i = FSelection.First();
+    if (i >= Sheet.EPSList.Count() || !IsPictureBox(*Sheet.EPSList.Boxes(i)))
+        return -1;
+    return HandleAt(FramePixels(BoxFrame(*Sheet.EPSList.Boxes(i))), Pixel);
+}
+
+void TSheetView::CornerDragTo(QPoint Pixel, Qt::KeyboardModifiers Modifiers)
+{
+    if (FCornerBox < 0 || !FCornerStart)
+        return;
+    double x = 0.0, y = 0.0;
+    ScreenToSheet(Pixel, x, y);
+    const bool noSnap = Modifiers & Qt::ControlModifier;
+    const double grid = Usegrid && !noSnap ? Sheet.GridWidth() / 10.0 : 0.0;
+    FCornerNow = std::make_unique<TEPSBox>(
+        CornerDraggedBox(*FCornerStart, FCorner, TFPoint{x, y}, Modifiers & Qt::ShiftModifier, grid));
+    const QRect before = FCornerPixels;
+    FCornerPixels = FramePixels(BoxFrame(*FCornerNow));
+    QRegion region(before.adjusted(-2, -2, 2, 2));
+    region += FCornerPixels.adjusted(-2, -2, 2, 2);
+    update(region);
+    emit dragSizeText(DragSizeText(PlacedSize(*FCornerNow)));
+}
+
+void TSheetView::EndCornerDrag(bool Apply)
+{
+    const int index = FCornerBox;
+    std::unique_ptr<TEPSBox> now = std::move(FCornerNow);
+    FCornerBox = -1;
+    FCornerStart.reset();
+    update(FCornerPixels.adjusted(-2, -2, 2, 2));
+    FCornerPixels = QRect();
+    emit dragSizeText(QString());
+    if (Apply && now && index < Sheet.EPSList.Count()) {
+        const TEPSBox &box = *Sheet.EPSList.Boxes(index);
+        if (now->XScale != box.XScale || now->YScale != box.YScale || now->Orig != box.Orig)
+            emit cornerDragged(index, now->XScale, now->YScale, now->Orig);
+    }
+}
+
+QRect TSheetView::BandRectPixels() const
+{
+    return QRect(FBandStart, FBandEnd).normalized();
+}
+
+void TSheetView::EndBand()
+{
+    const bool banding = FBanding;
+    const QRect band = BandRectPixels();
+    FBandPressed = false;
+    FBanding = false;
+    update(band.adjusted(-2, -2, 2, 2));
+    const bool shift = FBandModifiers & Qt::ShiftModifier, ctrl = FBandModifiers & Qt::ControlModifier;
+    if (!banding) {
+        // A click on empty paper.
+        if (!shift)
+            ClearSelection();
+        return;
+    }
+    double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    ScreenToSheet(FBandStart, x0, y0);
+    ScreenToSheet(FBandEnd, x1, y1);
+    std::vector<int> found = BoxesInBand(Sheet.EPSList, BandRect(TFPoint{x0, y0}, TFPoint{x1, y1}), shift && ctrl);
+    if (shift && !ctrl) {
+        // Shift adds what the band touches to what was selected.
+        std::vector<int> all = FSelection.Indices();
+        all.insert(all.end(), found.begin(), found.end());
+        found = all;
+    }
+    SetSelection(found);
+}
+
+void TSheetView::SetMoved(const std::vector<int> &Indices, const std::vector<TFPoint> &Bases, const TFRect &Bounds)
+{
+    FMoved = Indices;
+    FMovedBase = Bases;
+    FMovedFrom.clear();
+    FMovedMask.assign(size_t(Sheet.EPSList.Count()), false);
+    std::vector<TFRect> others;
+    others.reserve(size_t(Sheet.EPSList.Count()));
+    for (int i : FMoved) {
+        FMovedFrom.push_back(Sheet.EPSList.Boxes(i)->Orig);
+        FMovedMask[size_t(i)] = true;
+    }
+    for (int i = 0; i < Sheet.EPSList.Count(); ++i)
+        if (!FMovedMask[size_t(i)])
+            others.push_back(BoxFrame(*Sheet.EPSList.Boxes(i)));
+    FSnapTargets = std::make_unique<TSnapTargets>(others, Sheet.ShownSize());
+    FSnapX = FSnapY = false;
+    FMoveBounds = Bounds;
+    GrPlot.CScale(Bounds.Left, Bounds.Bottom, FramePos.Left, FramePos.Bottom);
+    GrPlot.RawScale(Bounds.Right - Bounds.Left, Bounds.Top - Bounds.Bottom, FramePos.Right, FramePos.Top);
+}
+
+void TSheetView::ClearMoved()
+{
+    FMoved.clear();
+    FMovedFrom.clear();
+    FMovedBase.clear();
+    FMovedMask.clear();
+    FSnapTargets.reset();
+    FSnapX = FSnapY = false;
+    SetGuides({});
+}
+
+void TSheetView::SetGuides(const std::vector<TSnapGuide> &Guides)
+{
+    QRegion region = GuideRegion();
+    FGuideLines.clear();
+    for (const TSnapGuide &g : Guides)
+        FGuideLines.push_back(g.Vertical ? QLine(SheetPixel(g.At, g.Low), SheetPixel(g.At, g.High))
+                                         : QLine(SheetPixel(g.Low, g.At), SheetPixel(g.High, g.At)));
+    region += GuideRegion();
+    if (!region.isEmpty())
+        update(region);
+}
+
+QRegion TSheetView::GuideRegion() const
+{
+    QRegion region;
+    for (const QLine &l : FGuideLines)
+        region += QRect(l.p1(), l.p2()).normalized().adjusted(-1, -1, 1, 1);
+    return region & rect();
 }
 
 void TSheetView::SetSelection(const std::vector<int> &Indices)
@@ -669,22 +876,51 @@ void TSheetView::ShowPosition(int ix, int iy)
     emit positionText(PositionText(x, y));
 }
 
-void TSheetView::GrafikFeldMouseMove(Qt::KeyboardModifiers, int X, int Y)
+void TSheetView::GrafikFeldMouseMove(Qt::KeyboardModifiers Shift, int X, int Y)
 {
     MPos = TPoint{X, Y};
     SetViewMapping();
     GrPlot.ViewToWindow(MPos);
-    // The frame travels as far as the pointer since the pick, in whole grid steps.
-    TPoint travel{MPos.X - FPickAt.X, MPos.Y - FPickAt.Y};
-    if (Usegrid) {
+    // The frame travels as far as the pointer since the pick, in whole grid steps;
+    // Ctrl held lets it go freely.
+    const TPoint raw{MPos.X - FPickAt.X, MPos.Y - FPickAt.Y};
+    TPoint travel = raw;
+    const bool free = Shift & Qt::ControlModifier;
+    if (Usegrid && !free) {
         MPos = SnapToGrid(MPos, PRand, MRaster);
         travel = GridTravel(travel, MRaster);
     }
-    const TPoint corner{FFrameStart.X + travel.X, FFrameStart.Y + travel.Y};
     if (MNr < 0 || MNr >= Sheet.EPSList.Count()) {
         ShowPosition(MPos.X, MPos.Y);
         return;
     }
+    // Edges and centres near another box's or the paper's centre lines land on them;
+    // there the place is absolute, not a travel on the grid.
+    FSnapX = FSnapY = false;
+    std::vector<TSnapGuide> guides;
+    if (FSnapObjects && !free && FSnapTargets) {
+        int perCmX = 0, perCmY = 0;
+        GrPlot.RawScale(1.0, 1.0, perCmX, perCmY);
+        const double ppc = PixelsPerCm();
+        if (perCmX > 0 && perCmY > 0 && ppc > 0.0) {
+            const double dx = double(raw.X) / perCmX, dy = double(raw.Y) / perCmY;
+            const TFRect wanted{FMoveBounds.Left + dx, FMoveBounds.Top + dy, FMoveBounds.Right + dx, FMoveBounds.Bottom + dy};
+            const TSnapResult snap = FSnapTargets->Snap(wanted, SnapPixels / ppc);
+            if (snap.SnappedX) {
+                FSnapX = true;
+                FSnapLow.X = wanted.Left + snap.Offset.X;
+                travel.X = int(std::lround((FSnapLow.X - FMoveBounds.Left) * perCmX));
+            }
+            if (snap.SnappedY) {
+                FSnapY = true;
+                FSnapLow.Y = wanted.Bottom + snap.Offset.Y;
+                travel.Y = int(std::lround((FSnapLow.Y - FMoveBounds.Bottom) * perCmY));
+            }
+            guides = snap.Guides;
+        }
+    }
+    SetGuides(guides);
+    const TPoint corner{FFrameStart.X + travel.X, FFrameStart.Y + travel.Y};
     FFrameWanted = corner;
     if (FDirty || FImage.size() != size()) {
         // The whole sheet is painted before the next blit, the frame with it.
@@ -710,21 +946,25 @@ void TSheetView::GrafikFeldMouseMove(Qt::KeyboardModifiers, int X, int Y)
     FrameOn = true;
 }
 
-void TSheetView::BeginTravel(QPoint Pixel, const TFPoint &Base)
+void TSheetView::BeginTravel(QPoint Pixel)
 {
     SetViewMapping();
     FPickAt = TPoint{Pixel.x(), Pixel.y()};
     GrPlot.ViewToWindow(FPickAt);
     FFrameStart = TPoint{FramePos.Left, FramePos.Bottom};
     FFrameWanted = FFrameStart;
-    FMoveBase = Base;
 }
 
-TFPoint TSheetView::MovedBoxOrigin()
+void TSheetView::PutDownMoved()
 {
-    // Picked up and put down without a travel: where it was, even off the paper.
-    if (FFrameWanted == FFrameStart)
-        return FMoveBase;
+    const int count = Sheet.EPSList.Count();
+    // Picked up and put down without a travel: where they were, even off the paper.
+    if (FFrameWanted == FFrameStart && !FSnapX && !FSnapY) {
+        for (size_t k = 0; k < FMoved.size(); ++k)
+            if (FMoved[k] < count)
+                Sheet.EPSList.Boxes(FMoved[k])->Orig = FMovedBase[k];
+        return;
+    }
     SetViewMapping();
     FramePos.Left = FFrameWanted.X;
     FramePos.Bottom = FFrameWanted.Y;
@@ -733,10 +973,37 @@ TFPoint TSheetView::MovedBoxOrigin()
     GrPlot.InvCScale(FramePos.Left, FramePos.Bottom, place.X, place.Y);
     int perCmX = 0, perCmY = 0;
     GrPlot.RawScale(1.0, 1.0, perCmX, perCmY);
-    return TFPoint{MovedCoordinate(FMoveBase.X, FramePos.Left - FFrameStart.X, perCmX,
-                                   FramePos.Left != FFrameWanted.X, place.X),
-                   MovedCoordinate(FMoveBase.Y, FramePos.Bottom - FFrameStart.Y, perCmY,
-                                   FramePos.Bottom != FFrameWanted.Y, place.Y)};
+    // Where the paper's edge stopped the frame, or a guide caught it, the common frame's
+    // corner lies at a place of its own; else the boxes go by the travel.
+    const bool stopX = FramePos.Left != FFrameWanted.X, stopY = FramePos.Bottom != FFrameWanted.Y;
+    const bool absX = stopX || FSnapX, absY = stopY || FSnapY;
+    const TFPoint low{stopX ? place.X : FSnapLow.X, stopY ? place.Y : FSnapLow.Y};
+    for (size_t k = 0; k < FMoved.size(); ++k) {
+        if (FMoved[k] >= count)
+            continue;
+        TEPSBox *box = Sheet.EPSList.Boxes(FMoved[k]);
+        FOutside.erase(box);
+        const TFPoint base = FMovedBase[k];
+        box->Orig = TFPoint{absX ? low.X + (base.X - FMoveBounds.Left)
+                                 : MovedCoordinate(base.X, FramePos.Left - FFrameStart.X, perCmX, false, 0.0),
+                            absY ? low.Y + (base.Y - FMoveBounds.Bottom)
+                                 : MovedCoordinate(base.Y, FramePos.Bottom - FFrameStart.Y, perCmY, false, 0.0)};
+    }
+}
+
+void TSheetView::PutBackMoved()
+{
+    const int count = Sheet.EPSList.Count();
+    if (TextCopy || NewBox) {
+        if (MNr >= 0 && MNr < count)
+            Sheet.EPSList.Delete(MNr);
+        TextCopy = false;
+        FSelection.ClampTo(Sheet.EPSList.Count());
+        return;
+    }
+    for (size_t k = 0; k < FMoved.size(); ++k)
+        if (FMoved[k] < count)
+            Sheet.EPSList.Boxes(FMoved[k])->Orig = FMovedFrom[k];
 }
 
 void TSheetView::EndMove()
@@ -744,6 +1011,7 @@ void TSheetView::EndMove()
     // Whether the sheet changed is for the window to judge: a box put down where it
     // was changes nothing.
     MNr = -1;
+    ClearMoved();
     FPressPicked = false;
     // A placed copy is a box like any other: a later cancelled move must not remove it.
     NewBox = false;
@@ -754,35 +1022,67 @@ void TSheetView::EndMove()
     emit sheetChanged();
 }
 
-void TSheetView::GrafikFeldMouseDown(Qt::MouseButton Button, Qt::KeyboardModifiers, int X, int Y)
+void TSheetView::GrafikFeldMouseDown(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y)
 {
     if (MNr >= Sheet.EPSList.Count())
         MNr = -1;
     if (MNr >= 0) {
-        TEPSBox *box = Sheet.EPSList.Boxes(MNr);
-        if (Button == Qt::LeftButton) {
-            FOutside.erase(box);
-            box->Orig = MovedBoxOrigin();
-        } else if (TextCopy || NewBox) {
-            Sheet.EPSList.Delete(MNr);
-            TextCopy = false;
-        } else {
-            box->Orig = OldOrg;
-        }
+        if (Button == Qt::LeftButton)
+            PutDownMoved();
+        else
+            PutBackMoved();
         EndMove();
+        return;
+    }
+    if (FCornerBox >= 0) {
+        EndCornerDrag(Button == Qt::LeftButton);
         return;
     }
 
     double x = 0.0, y = 0.0;
     ScreenToSheet(QPoint(X, Y), x, y);
     WPos = mapToGlobal(QPoint(X, Y));
+    if (Button == Qt::LeftButton) {
+        const int corner = HandleUnder(QPoint(X, Y));
+        if (corner >= 0) {
+            FCornerBox = FSelection.First();
+            FCorner = TBoxCorner(corner);
+            const TEPSBox &box = *Sheet.EPSList.Boxes(FCornerBox);
+            FCornerStart = std::make_unique<TEPSBox>(box.Size);
+            FCornerStart->Assign(box);
+            return;
+        }
+    }
     const int i = HitBox(Sheet.EPSList, x, y);
+    if (Button == Qt::LeftButton && (Shift & Qt::ShiftModifier) && i >= 0) {
+        // Shift and a click add a box to the selection or take it out.
+        std::vector<int> next = FSelection.Indices();
+        TBoxSelection s;
+        s.Set(next);
+        s.Toggle(i);
+        SetSelection(s.Indices());
+        return;
+    }
+    if (Button == Qt::LeftButton && i < 0) {
+        // On empty paper a press starts a rubber band; let go without a drag, it clears.
+        FBandPressed = true;
+        FBanding = false;
+        FBandStart = FBandEnd = QPoint(X, Y);
+        FBandModifiers = Shift;
+        return;
+    }
     if (i >= 0) {
         const TEPSBox &box = *Sheet.EPSList.Boxes(i);
-        const TFPoint low = FrameLow(box), size = FrameSize(box);
-        GrPlot.CScale(low.X, low.Y, FramePos.Left, FramePos.Bottom);
-        GrPlot.RawScale(size.X, size.Y, FramePos.Right, FramePos.Top);
         if (Button == Qt::LeftButton) {
+            // A box of the selection takes the selection with it; any other box is
+            // selected alone and moves alone.
+            if (!FSelection.Contains(i))
+                SetSelection({i});
+            const std::vector<int> moved = FSelection.InListOrder();
+            std::vector<TFPoint> bases;
+            for (int m : moved)
+                bases.push_back(Sheet.EPSList.Boxes(m)->Orig);
+            SetMoved(moved, bases, SelectionFrame(Sheet.EPSList, moved));
             // The pointer jumps to the box's corner only where the user can see it;
             // else the box hangs on the pointer where it was grabbed.
             QPoint p;
@@ -792,13 +1092,15 @@ void TSheetView::GrafikFeldMouseDown(Qt::MouseButton Button, Qt::KeyboardModifie
             else
                 p = QPoint(X, Y);
             FPressPos = p;
-            BeginTravel(p, box.Orig);
+            BeginTravel(p);
             FPressPicked = true;
             FDragged = false;
             MNr = i;
-            OldOrg = box.Orig;
             emit moveStarted();
         } else if (Button == Qt::RightButton) {
+            const TFPoint low = FrameLow(box), size = FrameSize(box);
+            GrPlot.CScale(low.X, low.Y, FramePos.Left, FramePos.Bottom);
+            GrPlot.RawScale(size.X, size.Y, FramePos.Right, FramePos.Top);
             // Shown green at once, while the context menu is open.
             EnsurePainted();
             FImageKey = 0; // drawn over: the next paint paints it all
@@ -813,24 +1115,47 @@ void TSheetView::GrafikFeldMouseDown(Qt::MouseButton Button, Qt::KeyboardModifie
     Invalidate();
 }
 
-bool TSheetView::FormKeyDown(int Key, Qt::KeyboardModifiers)
+bool TSheetView::FormKeyDown(int Key, Qt::KeyboardModifiers Shift)
 {
-    if (MNr < 0 || MNr >= Sheet.EPSList.Count())
+    if (FCornerBox >= 0) {
+        // Any key ends the drag; Esc leaves the picture as it was.
+        EndCornerDrag(Key != Qt::Key_Escape);
+        return true;
+    }
+    if (MNr < 0 || MNr >= Sheet.EPSList.Count()) {
+        if (Key == Qt::Key_Escape && !FSelection.Empty()) {
+            ClearSelection();
+            return true;
+        }
+        int dx = 0, dy = 0;
+        if (Key == Qt::Key_Left)
+            dx = -1;
+        else if (Key == Qt::Key_Right)
+            dx = 1;
+        else if (Key == Qt::Key_Up)
+            dy = 1;
+        else if (Key == Qt::Key_Down)
+            dy = -1;
+        if ((dx || dy) && !FSelection.Empty()) {
+            emit nudgeRequested(dx, dy, Shift, FKeyRepeat);
+            return true;
+        }
         return false;
-    TEPSBox *box = Sheet.EPSList.Boxes(MNr);
+    }
     if (Key == Qt::Key_Return || Key == Qt::Key_Enter) {
-        FOutside.erase(box);
+        // The moved boxes' common frame centred on the pointer.
         double x = 0.0, y = 0.0;
         GrPlot.InvCScale(MPos.X, MPos.Y, x, y);
-        const TFPoint size = FrameSize(*box);
-        MoveFrameTo(*box, TFPoint{x - size.X / 2.0, y - size.Y / 2.0});
-    } else if (Key == Qt::Key_Escape) {
-        if (TextCopy || NewBox) {
-            Sheet.EPSList.Delete(MNr);
-            TextCopy = false;
-        } else {
-            box->Orig = OldOrg;
+        const TFRect now = SelectionFrame(Sheet.EPSList, FMoved);
+        const TFPoint target{x - (now.Right - now.Left) / 2.0, y - (now.Top - now.Bottom) / 2.0};
+        for (int m : FMoved) {
+            TEPSBox *box = Sheet.EPSList.Boxes(m);
+            FOutside.erase(box);
+            const TFPoint low = FrameLow(*box);
+            MoveFrameTo(*box, TFPoint{target.X + (low.X - now.Left), target.Y + (low.Y - now.Bottom)});
         }
+    } else if (Key == Qt::Key_Escape) {
+        PutBackMoved();
     }
     EndMove();
     return true;
@@ -843,10 +1168,8 @@ void TSheetView::StartMove(int Index, const TFPoint &Start, bool ANewBox, bool A
     const TEPSBox &box = *Sheet.EPSList.Boxes(Index);
     MNr = Index;
     const TFPoint size = FrameSize(box);
-    GrPlot.CScale(Start.X, Start.Y, FramePos.Left, FramePos.Bottom);
-    GrPlot.RawScale(size.X, size.Y, FramePos.Right, FramePos.Top);
+    SetMoved({Index}, {Start}, TFRect{Start.X, Start.Y + size.Y, Start.X + size.X, Start.Y});
     MPos = TPoint{FramePos.Left, FramePos.Bottom};
-    OldOrg = box.Orig;
     NewBox = ANewBox;
     TextCopy = ATextCopy;
     FPressPicked = false;
@@ -859,7 +1182,7 @@ void TSheetView::StartMove(int Index, const TFPoint &Start, bool ANewBox, bool A
         // The start point lies in the hidden part of a zoomed sheet: the frame hangs
         // on the pointer from where it is.
         p = mapFromGlobal(QCursor::pos());
-    BeginTravel(p, Start);
+    BeginTravel(p);
     Invalidate();
     emit sheetChanged();
 }
@@ -869,7 +1192,8 @@ void TSheetView::PickUpCopy(int Index)
     if (Index < 0 || Index >= Sheet.EPSList.Count())
         return;
     MNr = Index;
-    OldOrg = Sheet.EPSList.Boxes(Index)->Orig;
+    const TEPSBox &box = *Sheet.EPSList.Boxes(Index);
+    SetMoved({Index}, {box.Orig}, BoxFrame(box));
     TextCopy = true;
     NewBox = false;
 }
@@ -880,6 +1204,23 @@ void TSheetView::paintEvent(QPaintEvent *event)
     QPainter p(this);
     for (const QRect &r : event->region())
         p.drawImage(r, FImage, r);
+    // What follows the pointer is drawn over the blit, not into the image.
+    const QColor mark(0, 120, 215);
+    if (!FGuideLines.empty()) {
+        p.setPen(QPen(QColor(230, 0, 170), 1));
+        for (const QLine &l : FGuideLines)
+            p.drawLine(l);
+    }
+    if (FBanding) {
+        p.setPen(QPen(mark, 1, Qt::DashLine));
+        p.setBrush(QColor(0, 120, 215, 40));
+        p.drawRect(BandRectPixels());
+    }
+    if (FCornerBox >= 0 && !FCornerPixels.isNull()) {
+        p.setPen(QPen(mark, 1, Qt::DashLine));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(FCornerPixels);
+    }
 }
 
 void TSheetView::resizeEvent(QResizeEvent *event)
@@ -904,6 +1245,16 @@ void TSheetView::mouseReleaseEvent(QMouseEvent *event)
 {
     // Press, drag and release moves a box as well as click, move and click: a box
     // picked by this press and dragged far enough goes down where it is let go.
+    if (event->button() == Qt::LeftButton && FBandPressed) {
+        FBandEnd = event->position().toPoint();
+        EndBand();
+        return;
+    }
+    if (event->button() == Qt::LeftButton && FCornerBox >= 0) {
+        CornerDragTo(event->position().toPoint(), event->modifiers());
+        EndCornerDrag(true);
+        return;
+    }
     const bool drop = event->button() == Qt::LeftButton && FPressPicked && FDragged && MNr >= 0;
     if (event->button() == Qt::LeftButton)
         FPressPicked = false;
@@ -967,6 +1318,29 @@ void TSheetView::mouseMoveEvent(QMouseEvent *event)
     FPointerInside = rect().contains(p);
     if (FPressPicked && (p - FPressPos).manhattanLength() >= QApplication::startDragDistance())
         FDragged = true;
+    if (FBandPressed) {
+        const QRect before = BandRectPixels();
+        FBandEnd = p;
+        if ((p - FBandStart).manhattanLength() >= QApplication::startDragDistance())
+            FBanding = true;
+        if (FBanding) {
+            QRegion region(before.adjusted(-2, -2, 2, 2));
+            region += BandRectPixels().adjusted(-2, -2, 2, 2);
+            update(region);
+        }
+    }
+    if (FCornerBox >= 0) {
+        CornerDragTo(p, event->modifiers());
+        return;
+    }
+    if (HandleUnder(p) >= 0) {
+        const int c = HandleUnder(p);
+        const Qt::CursorShape shape = c == bcTopLeft || c == bcBottomRight ? Qt::SizeFDiagCursor : Qt::SizeBDiagCursor;
+        if (cursor().shape() != shape)
+            setCursor(shape);
+    } else if (MNr < 0 && cursor().shape() != Qt::ArrowCursor) {
+        setCursor(Qt::ArrowCursor);
+    }
     GrafikFeldMouseMove(event->modifiers(), p.x(), p.y());
 }
 
@@ -987,6 +1361,7 @@ int TSheetView::PointerBox()
 
 void TSheetView::keyPressEvent(QKeyEvent *event)
 {
+    FKeyRepeat = event->isAutoRepeat();
     if (FormKeyDown(event->key(), event->modifiers()))
         event->accept();
     else

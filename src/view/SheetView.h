@@ -13,6 +13,8 @@
 #include <QRegion>
 #include <QString>
 #include <QWidget>
+#include <QLine>
+#include <memory>
 #include <set>
 #include <vector>
 
@@ -20,6 +22,8 @@
 #include "preview/PictureWatcher.h"
 #include "preview/PreviewService.h"
 #include "sheet/BoxSelection.h"
+#include "sheet/CornerDrag.h"
+#include "sheet/SnapGuides.h"
 #include "sheet/Sheet.h"
 #include "view/BoxPictures.h"
 
@@ -79,6 +83,11 @@ public:
     // The grid: whether the pointer snaps to it, and its width in logical units.
     bool SnapsToGrid() const { return Usegrid; }
     void SetSnapToGrid(bool On) { Usegrid = On; }
+    // Whether a moved box snaps to other boxes' edges and centres and to the paper's
+    // centre lines (within SnapPixels), shown by guide lines.
+    bool SnapsToObjects() const { return FSnapObjects; }
+    void SetSnapToObjects(bool On) { FSnapObjects = On; }
+    static constexpr int SnapPixels = 4;
     int GridStep() const { return MRaster; }
     // After a new grid width in the sheet: the grid step follows and is painted anew.
     void RasterChanged();
@@ -149,6 +158,14 @@ public:
     // Selects these boxes in this order; indices not in the list are left out.
     void SetSelection(const std::vector<int> &Indices);
     void ClearSelection() { SetSelection({}); }
+    void SelectAll();
+    // The guides shown while a box moves, in pixels of this widget.
+    const std::vector<QLine> &GuideLines() const { return FGuideLines; }
+    // A corner of the one selected picture is being dragged: the frame it would get (cm).
+    bool CornerDragging() const { return FCornerBox >= 0; }
+    TFRect CornerDragFrame() const;
+    // A rubber band is being drawn (pixels of this widget).
+    bool Banding() const { return FBanding; }
 
 signals:
     // The message of a box whose picture failed, when the pointer comes onto it; empty
@@ -161,6 +178,14 @@ signals:
     void moveStarted();
     void moveEnded();
     void zoomChanged();
+    // An arrow key with a selection and no move: the selection is to move by one step
+    // of Dx, Dy (each -1, 0 or 1; y upwards), with the key's modifiers; Repeat when the
+    // key is held down.
+    void nudgeRequested(int Dx, int Dy, Qt::KeyboardModifiers Modifiers, bool Repeat);
+    // A corner drag ended: the picture Index takes these factors and this origin.
+    void cornerDragged(int Index, double XScale, double YScale, TFPoint Orig);
+    // While a corner is dragged: the picture's size as it would be; empty at the end.
+    void dragSizeText(const QString &Text);
     // The selection has other boxes (or another order) than before.
     void selectionChanged();
     // Local files dropped from a file manager, at the pixel of the drop.
@@ -205,7 +230,6 @@ private:
     bool FrameOn = false;      // the frame has been drawn by a pointer move
     TPoint MPos;               // last pointer position, logical units (snapped)
     QPoint WPos;               // screen position of the last button press
-    TFPoint OldOrg;            // origin of the moved box before the move
     bool NewBox = false;       // the moved box was just inserted
     bool TextCopy = false;     // the moved box was just made by copying a text
 
@@ -253,22 +277,72 @@ private:
     void DrawTileGrid();
     QPoint FPointer;            // last pointer position over the view, pixels
     bool FPointerInside = false;
-    // A move: the pointer where the box was picked up, the frame's corner then,
-    // and the box's origin then (cm); the frame's corner as the pointer wants it,
+    // A move: the pointer where the box was picked up, the frame's corner then;
+    // the frame's corner as the pointer wants it,
     // before the paper's edges stop it (logical units).
     TPoint FPickAt{0, 0};
     TPoint FFrameStart{0, 0};
-    TFPoint FMoveBase{0.0, 0.0};
     TPoint FFrameWanted{0, 0};
     // Starts the travel of a move from the pointer at Pixel, the frame at FramePos.
-    void BeginTravel(QPoint Pixel, const TFPoint &Base);
-    // Where the moved box goes: by the travel of the frame, as the grid rule has it.
-    TFPoint MovedBoxOrigin();
+    void BeginTravel(QPoint Pixel);
+    // The moved boxes put down by the travel of the frame, as the grid rule and the
+    // guides have it; or put back where they were (a new box or copy taken away).
+    void PutDownMoved();
+    void PutBackMoved();
     QPoint FPressPos;           // where the press that picked the box was (after the jump)
     bool FPressPicked = false;  // the left button is still down on the box it picked
     bool FDragged = false;      // ... and has been dragged
     int FWheelRest = 0;         // wheel turn not yet used for a zoom step
     std::set<const TEPSBox *> FOutside;
     TBoxSelection FSelection;
+    // A move of several boxes (or of one): the boxes that travel with the one picked
+    // (MNr among them), their origins then (put back on Esc), what the travel is added
+    // to, and by index whether a box travels (left out of the painting).
+    std::vector<int> FMoved;
+    std::vector<TFPoint> FMovedFrom;
+    std::vector<TFPoint> FMovedBase;
+    std::vector<bool> FMovedMask;
+    bool IsMoved(int Index) const { return Index >= 0 && size_t(Index) < FMovedMask.size() && FMovedMask[size_t(Index)]; }
+    // Where the travelled frames lay together (cm), at the travel's start.
+    TFRect FMoveBounds;
+    // Sets the moving boxes; the frame FramePos becomes their common frame.
+    void SetMoved(const std::vector<int> &Indices, const std::vector<TFPoint> &Bases, const TFRect &Bounds);
+    void ClearMoved();
+    // Snapping to objects: the lines of the boxes that stay, gathered when a move
+    // starts; per direction whether the last pointer move snapped, and where the
+    // common frame's lower left corner then lies (cm).
+    bool FSnapObjects = true;
+    std::unique_ptr<TSnapTargets> FSnapTargets;
+    bool FSnapX = false;
+    bool FSnapY = false;
+    TFPoint FSnapLow;
+    std::vector<QLine> FGuideLines;
+    void SetGuides(const std::vector<TSnapGuide> &Guides);
+    QRegion GuideRegion() const;
+    // Pixel of a sheet point (cm) with the mapping as set.
+    QPoint SheetPixel(double x, double y) const;
+    QRect FramePixels(const TFRect &Frame) const;
+    // Pixels per centimetre on the screen at the present zoom.
+    double PixelsPerCm() const;
+    // The rubber band: pressed on empty paper, from FBandStart to FBandEnd (pixels).
+    bool FBandPressed = false;
+    bool FBanding = false;
+    QPoint FBandStart, FBandEnd;
+    Qt::KeyboardModifiers FBandModifiers;
+    QRect BandRectPixels() const;
+    void EndBand();
+    // The corner drag: the picture (-1 none), its corner, the box as it was.
+    int FCornerBox = -1;
+    TBoxCorner FCorner = bcTopRight;
+    std::unique_ptr<TEPSBox> FCornerStart;
+    std::unique_ptr<TEPSBox> FCornerNow;
+    QRect FCornerPixels;
+    // The corner handle of the one selected picture under Pixel, else -1.
+    int HandleUnder(QPoint Pixel) const;
+    void CornerDragTo(QPoint Pixel, Qt::KeyboardModifiers Modifiers);
+    void EndCornerDrag(bool Apply);
+    // Selected frames and their handles, over the marks.
+    void DrawSelection();
+    bool FKeyRepeat = false;
     bool MarkedOutside(const TEPSBox *Box) const;
 };

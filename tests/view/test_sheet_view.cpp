@@ -403,6 +403,8 @@ TEST(SheetView, ClicksPickTheTopBoxAndEdgesHit)
         EXPECT_EQ(h.View->MovingBox(), c.picked) << c.at.x() << "," << c.at.y();
         if (h.View->MovingBox() >= 0)
             QTest::keyClick(h.View, Qt::Key_Escape);
+        // A selected picture's corner handles would take the next click near its corner.
+        h.View->ClearSelection();
     }
 }
 
