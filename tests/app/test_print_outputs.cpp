@@ -225,8 +225,8 @@ TEST_F(PrintOutputs, NoProgramToShowTheFileIsSaid)
 TEST_F(PrintOutputs, PortsMappedInTheDialogPrintWhereTheyPoint)
 {
     TCupsServer cups;
+    ASSERT_TRUE(cups.Started());
     QString error;
-    ASSERT_TRUE(cups.Start(error)) << "the test's own CUPS server did not start: " << error.toStdString();
     ASSERT_TRUE(cups.AddQueue(QStringLiteral("Zweiter"), error)) << error.toStdString();
     ASSERT_EQ(Form->PortMapItem->text(), "&Zuordnung ..");
     const QString device = Path(QStringLiteral("drucker"));

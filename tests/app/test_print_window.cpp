@@ -168,8 +168,8 @@ TEST_F(PrintFromWindow, SheetBuiltSavedReloadedAndPrinted)
     // The same job through the CUPS server of the test: LPT3 has no mapping and
     // prints on the default destination, LPT2 on the queue it is mapped to.
     TCupsServer cups;
+    ASSERT_TRUE(cups.Started());
     QString error;
-    ASSERT_TRUE(cups.Start(error)) << "the test's own CUPS server did not start: " << error.toStdString();
     ASSERT_TRUE(cups.AddQueue(QStringLiteral("buero"), error)) << error.toStdString();
     {
         TIniFile ini(Form->SettingsFile());

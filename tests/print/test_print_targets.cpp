@@ -7,9 +7,6 @@
 #include <QTemporaryDir>
 #include "GhostscriptRun.h"
 #include <gtest/gtest.h>
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
 #include <unistd.h>
 
 namespace {
@@ -73,8 +70,7 @@ protected:
 TEST_F(PrintTargets, QueueNamedOrDefaultTakesTheJob)
 {
     TCupsServer cups;
-    QString error;
-    ASSERT_TRUE(cups.Start(error)) << "the test's own CUPS server did not start: " << error.toStdString();
+    ASSERT_TRUE(cups.Started());
     const QRegularExpression taken(QStringLiteral("^An Drucker Test übergeben \\(Auftrag (\\d+)\\)\\n$"));
     const TRun named = Run({QStringLiteral("-P"), QStringLiteral("Test"), Sheet});
     EXPECT_EQ(named.ExitCode, 0) << named.Err.toStdString();
@@ -112,18 +108,11 @@ TEST_F(PrintTargets, WithoutServerNothingIsPrinted)
     EXPECT_FALSE(r.Err.contains(QStringLiteral("Kein Drucker"))) << "a server out of reach is no missing queue";
 
     // A server that takes the connection and never answers is given up.
-    const int listener = ::socket(AF_INET, SOCK_STREAM, 0);
-    ASSERT_GE(listener, 0);
-    sockaddr_in addr{};
-    addr.sin_family = AF_INET;
-    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t len = sizeof addr;
-    ASSERT_EQ(::bind(listener, reinterpret_cast<sockaddr *>(&addr), sizeof addr), 0);
-    ASSERT_EQ(::listen(listener, 8), 0);
-    ASSERT_EQ(::getsockname(listener, reinterpret_cast<sockaddr *>(&addr), &len), 0);
-    const QString silent = QStringLiteral("127.0.0.1:%1").arg(ntohs(addr.sin_port));
+    TSilentServer listener;
+    const QString silent = listener.Address();
+    ASSERT_FALSE(silent.isEmpty()) << "no loopback socket to listen on";
     const TRun hang = Run({QStringLiteral("-P"), QStringLiteral("Test"), Sheet}, silent);
-    ::close(listener);
+    listener.Close();
     EXPECT_EQ(hang.ExitCode, 1) << hang.Err.toStdString();
     EXPECT_TRUE(hang.Err.contains(QStringLiteral("CUPS-Server nicht erreichbar: ") + silent
                                   + QStringLiteral(": keine Antwort nach 8 Sekunden")))

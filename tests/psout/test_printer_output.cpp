@@ -11,9 +11,6 @@
 #include <QTemporaryDir>
 #include "GhostscriptRun.h"
 #include <gtest/gtest.h>
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -55,8 +52,7 @@ class PrinterOutput : public ::testing::Test
 protected:
     void SetUp() override
     {
-        QString error;
-        ASSERT_TRUE(Cups.Start(error)) << "the test's own CUPS server did not start: " << error.toStdString();
+        ASSERT_TRUE(Cups.Started());
     }
     TCupsServer Cups;
 };
@@ -146,14 +142,13 @@ TEST_P(ServerOutOfReach, IsSaidAndNothingIsSent)
     QTemporaryDir dir;
     TCupsServer cups;
     QString server;
-    int listener = -1;
+    TSilentServer listener;
     switch (GetParam().Kind) {
     case TServerCase::NoSocket:
         server = dir.filePath(QStringLiteral("kein-server.sock"));
         break;
     case TServerCase::StoppedCupsd: {
-        QString error;
-        ASSERT_TRUE(cups.Start(error)) << "the test's own CUPS server did not start: " << error.toStdString();
+        ASSERT_TRUE(cups.Started());
         cups.Stop();
         server = cups.Socket();
         break;
@@ -161,20 +156,10 @@ TEST_P(ServerOutOfReach, IsSaidAndNothingIsSent)
     case TServerCase::ClosedPort:
     case TServerCase::NeverAnswers: {
         // Listening, but nobody ever accepts or answers: the kernel takes the connection.
-        listener = ::socket(AF_INET, SOCK_STREAM, 0);
-        ASSERT_GE(listener, 0);
-        sockaddr_in addr{};
-        addr.sin_family = AF_INET;
-        addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        socklen_t len = sizeof addr;
-        ASSERT_EQ(::bind(listener, reinterpret_cast<sockaddr *>(&addr), sizeof addr), 0);
-        ASSERT_EQ(::listen(listener, 8), 0);
-        ASSERT_EQ(::getsockname(listener, reinterpret_cast<sockaddr *>(&addr), &len), 0);
-        server = QStringLiteral("127.0.0.1:%1").arg(ntohs(addr.sin_port));
-        if (GetParam().Kind == TServerCase::ClosedPort) {
-            ::close(listener);
-            listener = -1;
-        }
+        server = listener.Address();
+        ASSERT_FALSE(server.isEmpty()) << "no loopback socket to listen on";
+        if (GetParam().Kind == TServerCase::ClosedPort)
+            listener.Close();
         break;
     }
     }
@@ -206,8 +191,7 @@ TEST_P(ServerOutOfReach, IsSaidAndNothingIsSent)
         qputenv("CUPS_SERVER", old);
     else
         qunsetenv("CUPS_SERVER");
-    if (listener >= 0)
-        ::close(listener);
+    listener.Close();
 }
 
 INSTANTIATE_TEST_SUITE_P(Servers, ServerOutOfReach,

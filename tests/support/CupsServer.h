@@ -12,8 +12,12 @@
 #include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QThread>
+#include <arpa/inet.h>
 #include <grp.h>
+#include <gtest/gtest.h>
+#include <netinet/in.h>
 #include <pwd.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -24,6 +28,15 @@ public:
     TCupsServer(const TCupsServer &) = delete;
     TCupsServer &operator=(const TCupsServer &) = delete;
     ~TCupsServer() { Stop(); }
+
+    // Started, or why not: ASSERT_TRUE(Cups.Started()).
+    ::testing::AssertionResult Started()
+    {
+        QString error;
+        if (Start(error))
+            return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << "the test's own CUPS server did not start: " << error.toStdString();
+    }
 
     // False, and what is missing in Error, when the server does not come up.
     bool Start(QString &Error)
@@ -184,4 +197,42 @@ private:
     QList<QByteArray> FJobs;
     QByteArray FOldServer;
     bool FHadServer = false;
+};
+
+// A server that takes the connection (the kernel's backlog does) and never
+// answers: what a hung CUPS server looks like to its client. Address is
+// "127.0.0.1:PORT"; empty when no socket could be had.
+class TSilentServer
+{
+public:
+    TSilentServer()
+    {
+        FFd = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in addr{};
+        addr.sin_family = AF_INET;
+        addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t len = sizeof addr;
+        if (FFd < 0 || ::bind(FFd, reinterpret_cast<sockaddr *>(&addr), sizeof addr) != 0 || ::listen(FFd, 8) != 0
+            || ::getsockname(FFd, reinterpret_cast<sockaddr *>(&addr), &len) != 0) {
+            Close();
+            return;
+        }
+        FAddress = QStringLiteral("127.0.0.1:%1").arg(ntohs(addr.sin_port));
+    }
+    TSilentServer(const TSilentServer &) = delete;
+    TSilentServer &operator=(const TSilentServer &) = delete;
+    ~TSilentServer() { Close(); }
+
+    QString Address() const { return FAddress; }
+    // From now on the port refuses connections.
+    void Close()
+    {
+        if (FFd >= 0)
+            ::close(FFd);
+        FFd = -1;
+    }
+
+private:
+    int FFd = -1;
+    QString FAddress;
 };
