@@ -1,0 +1,98 @@
+// A selection on a sheet of 10 000 boxes (A0, pictures off: their frames and labels,
+// every fifth a text) in a 1920 x 1080 view: everything selected and painted, and the
+// whole selection moved by one arrow press (the move, its undo step and the repaint).
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <memory>
+
+#include "app/MoveCommands.h"
+#include "app/SheetCommands.h"
+#include "view/SheetView.h"
+
+namespace {
+
+struct BigSelection
+{
+    TSheet Sheet;
+    std::unique_ptr<TSheetView> View;
+    std::unique_ptr<TSheetUndo> Undo;
+    std::unique_ptr<TMoveCommands> Moves;
+
+    explicit BigSelection(int Count)
+    {
+        Sheet.QuerFormat = false;
+        Sheet.SetPaperFormat(piA0);
+        Sheet.InitSheetGeometry(Sheet.PapSize);
+        for (int i = 0; i < Count; ++i) {
+            auto box = std::make_unique<TEPSBox>(TFPoint{0.6, 0.6});
+            box->Orig = TFPoint{1.0 + (i % 100) * 0.8, 1.0 + (i / 100) * 1.1};
+            if (i % 5 == 3) {
+                box->BoxTyp = btText;
+                box->PSBoxName = QStringLiteral("T%1").arg(i);
+                box->Size = TFPoint{0.6, 0.3};
+            } else {
+                box->BoxTyp = btBoundingBox;
+                box->PSBoxName = QStringLiteral("/home/anwender/Zeichnungen/teil_%1.eps").arg(i);
+            }
+            const QString key = box->PSBoxName;
+            Sheet.EPSList.Add(key, std::move(box));
+        }
+        View = std::make_unique<TSheetView>(Sheet, nullptr, nullptr);
+        View->SetPictures(false);
+        View->resize(1920, 1080);
+        View->show();
+        QApplication::processEvents();
+        View->InitPlotField();
+        View->repaint();
+        Undo = std::make_unique<TSheetUndo>(Sheet, [] {});
+        Moves = std::make_unique<TMoveCommands>(Sheet, *Undo);
+        // As the window wires it: the key's step is a command, then the view paints anew.
+        QObject::connect(View.get(), &TSheetView::nudgeRequested, View.get(),
+                         [this](int Dx, int Dy, Qt::KeyboardModifiers m, bool repeat) {
+                             Moves->Nudge(View->Selection().Indices(), Dx, Dy, m & Qt::ShiftModifier,
+                                          m & Qt::AltModifier, repeat);
+                             View->Invalidate();
+                         });
+    }
+};
+
+void BM_SelectAll(benchmark::State &state)
+{
+    BigSelection s(int(state.range(0)));
+    for (auto _ : state) {
+        state.PauseTiming();
+        s.View->ClearSelection();
+        s.View->repaint();
+        state.ResumeTiming();
+        s.View->SelectAll();
+        s.View->repaint();
+    }
+}
+BENCHMARK(BM_SelectAll)->Arg(10000)->ArgName("boxes")->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_ArrowPressMovesAll(benchmark::State &state)
+{
+    BigSelection s(int(state.range(0)));
+    s.View->SelectAll();
+    s.View->repaint();
+    int k = 0;
+    for (auto _ : state) {
+        // Right and left by turns, so that the selection stays on the paper.
+        QKeyEvent press(QEvent::KeyPress, (k++ % 2) ? Qt::Key_Left : Qt::Key_Right, Qt::NoModifier);
+        QApplication::sendEvent(s.View.get(), &press);
+        s.View->repaint();
+    }
+}
+BENCHMARK(BM_ArrowPressMovesAll)->Arg(10000)->ArgName("boxes")->Unit(benchmark::kMillisecond)->UseRealTime();
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    return 0;
+}
