@@ -10,6 +10,13 @@ double Percent(double cm, double natural) { return natural > 0 ? cm / natural * 
 
 bool Usable(double v) { return std::isfinite(v) && v > 0; }
 
+// One side's two fields from its length in cm.
+void SetSide(TSizeFields &f, bool Width, double Cm, double Natural)
+{
+    (Width ? f.WidthCm : f.HeightCm) = Cm;
+    (Width ? f.WidthPercent : f.HeightPercent) = Percent(Cm, Natural);
+}
+
 } // namespace
 
 TFPoint NaturalPlacedSize(const TEPSBox &Box)
@@ -21,10 +28,8 @@ TFPoint NaturalPlacedSize(const TEPSBox &Box)
 TSizeFields SizeFieldsForCm(const TFPoint &Natural, double WidthCm, double HeightCm)
 {
     TSizeFields f;
-    f.WidthCm = WidthCm;
-    f.HeightCm = HeightCm;
-    f.WidthPercent = Percent(WidthCm, Natural.X);
-    f.HeightPercent = Percent(HeightCm, Natural.Y);
+    SetSide(f, true, WidthCm, Natural.X);
+    SetSide(f, false, HeightCm, Natural.Y);
     return f;
 }
 
@@ -43,13 +48,7 @@ TSizeFields SizeFieldsAfterEdit(const TSizeFields &Before, const TFPoint &Natura
     if (!Usable(Value) || !Usable(natural))
         return f;
     const double cm = percent ? Value / 100.0 * natural : Value;
-    if (width) {
-        f.WidthCm = cm;
-        f.WidthPercent = Percent(cm, natural);
-    } else {
-        f.HeightCm = cm;
-        f.HeightPercent = Percent(cm, natural);
-    }
+    SetSide(f, width, cm, natural);
     if (!Lock)
         return f;
     // The other side by the ratio of the sides before the edit.
@@ -58,14 +57,7 @@ TSizeFields SizeFieldsAfterEdit(const TSizeFields &Before, const TFPoint &Natura
     const double otherNatural = width ? Natural.Y : Natural.X;
     if (!Usable(oldThis) || !Usable(oldOther) || !Usable(otherNatural))
         return f;
-    const double other = cm * oldOther / oldThis;
-    if (width) {
-        f.HeightCm = other;
-        f.HeightPercent = Percent(other, otherNatural);
-    } else {
-        f.WidthCm = other;
-        f.WidthPercent = Percent(other, otherNatural);
-    }
+    SetSide(f, !width, cm * oldOther / oldThis, otherNatural);
     return f;
 }
 
