@@ -2,6 +2,7 @@
 #include "app/SheetCommands.h"
 #include "measure/SheetTextMeasure.h"
 #include "plot/Viviroz.h"
+#include "sheet/BoxGeometry.h"
 #include "sheet/PictureProbe.h"
 #include "sheet/SheetSnapshot.h"
 
@@ -140,4 +141,53 @@ void TBoxCommands::Place(std::vector<std::unique_ptr<TEPSBox>> Boxes, const std:
         FSheet.EPSList.Add(key, std::move(Boxes[i]));
     }
     FUndo.Record(QStringLiteral("EPS einfügen"), before);
+}
+
+TEPSBox *TBoxCommands::Picture(int Index) const
+{
+    TEPSBox *box = Box(Index);
+    return box && IsPictureBox(*box) ? box : nullptr;
+}
+
+void TBoxCommands::Turn(int Index, int QuarterTurns)
+{
+    const TSheetSnapshot before = TakeSnapshot(FSheet);
+    if (TEPSBox *box = Picture(Index))
+        TurnBox(*box, QuarterTurns);
+    FUndo.Record(QStringLiteral("Drehen"), before);
+}
+
+void TBoxCommands::NaturalSize(int Index)
+{
+    const TSheetSnapshot before = TakeSnapshot(FSheet);
+    if (TEPSBox *box = Picture(Index))
+        ScaleBox(*box, 1.0, 1.0);
+    FUndo.Record(QStringLiteral("Originalgröße"), before);
+}
+
+void TBoxCommands::Resize(int Index, const TFPoint &Size)
+{
+    const TSheetSnapshot before = TakeSnapshot(FSheet);
+    if (TEPSBox *box = Picture(Index))
+        SizeBox(*box, Size.X, Size.Y);
+    FUndo.Record(QStringLiteral("Größe ändern"), before);
+}
+
+void TBoxCommands::FitInto(int Index, const TFPoint &Space)
+{
+    const TSheetSnapshot before = TakeSnapshot(FSheet);
+    if (TEPSBox *box = Picture(Index)) {
+        const double s = FitScale(*box, Space.X, Space.Y);
+        ScaleBox(*box, s, s);
+    }
+    FUndo.Record(QStringLiteral("Einpassen"), before);
+}
+
+void TBoxCommands::TurnText(int Index, double Degrees)
+{
+    const TSheetSnapshot before = TakeSnapshot(FSheet);
+    TEPSBox *box = Box(Index);
+    if (box && box->BoxTyp == btText)
+        ::TurnText(*box, Degrees);
+    FUndo.Record(QStringLiteral("Text drehen"), before);
 }

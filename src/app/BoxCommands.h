@@ -42,6 +42,17 @@ public:
     void SetPage(int Index, int Page);
     void SetText(int Index, const QString &Text);
     void SetFont(int Index, const TPSFont &Font);
+    // A picture scaled or turned, a text turned (counter-clockwise degrees); each
+    // one undo step, nothing for a box of another kind or none.
+    void Turn(int Index, int QuarterTurns);
+    void NaturalSize(int Index);
+    void Resize(int Index, const TFPoint &Size);
+    // Scaled alike in both directions so that it fits into Space.
+    void FitInto(int Index, const TFPoint &Space);
+    void TurnText(int Index, double Degrees);
+    // The picture at Index, or null when that box is none.
+    TEPSBox *Picture(int Index) const;
+
     // New boxes at the given places, as one step.
     void Place(std::vector<std::unique_ptr<TEPSBox>> Boxes, const std::vector<TFPoint> &Places);
 

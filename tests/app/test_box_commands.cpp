@@ -6,7 +6,10 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <functional>
 #include <memory>
+#include <string>
+#include "sheet/SheetSnapshot.h"
 
 namespace {
 
@@ -172,3 +175,47 @@ TEST(BoxCommands, AnEditOfABoxThatIsNotThereChangesNothing)
 }
 
 } // namespace
+
+// The picture menu's size and turn edits, each on a picture and on a text.
+struct TScaleTurnCase
+{
+    const char *Name;
+    std::function<void(TBoxCommands &, int)> Edit;
+    const char *UndoText;
+    bool OnText; // the edit is a text's, not a picture's
+};
+
+class ScaleAndTurn : public ::testing::TestWithParam<TScaleTurnCase>
+{
+};
+
+TEST_P(ScaleAndTurn, IsOneUndoStepOnItsKindOfBoxAndNothingOnTheOther)
+{
+    const TScaleTurnCase &c = GetParam();
+    QTemporaryDir dir;
+    TBoxes b;
+    const int picture = b.AddEps(WriteFile(dir, QStringLiteral("bild.eps"), Eps(72)));
+    const int text = b.AddText(QStringLiteral("Beschriftung"));
+    b.Sheet.EPSList.Boxes(picture)->XScale = 2.0; // so that the natural size is a change
+
+    c.Edit(b.Boxes, c.OnText ? picture : text);
+    EXPECT_EQ(b.Undo.Stack.count(), 0) << "the other kind of box is left alone";
+
+    const TSheetSnapshot before = TakeSnapshot(b.Sheet);
+    c.Edit(b.Boxes, c.OnText ? text : picture);
+    ASSERT_EQ(b.Undo.Stack.count(), 1);
+    EXPECT_EQ(b.Undo.Stack.text(0), QString::fromUtf8(c.UndoText));
+    EXPECT_FALSE(TakeSnapshot(b.Sheet) == before);
+    b.Undo.Stack.undo();
+    EXPECT_TRUE(TakeSnapshot(b.Sheet) == before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Edits, ScaleAndTurn,
+    ::testing::Values(
+        TScaleTurnCase{"QuarterTurn", [](TBoxCommands &c, int i) { c.Turn(i, 1); }, "Drehen", false},
+        TScaleTurnCase{"NaturalSize", [](TBoxCommands &c, int i) { c.NaturalSize(i); }, "Originalgröße", false},
+        TScaleTurnCase{"Resize", [](TBoxCommands &c, int i) { c.Resize(i, TFPoint{5.0, 3.0}); }, "Größe ändern", false},
+        TScaleTurnCase{"Fit", [](TBoxCommands &c, int i) { c.FitInto(i, TFPoint{8.0, 4.0}); }, "Einpassen", false},
+        TScaleTurnCase{"TextTurn", [](TBoxCommands &c, int i) { c.TurnText(i, 12.5); }, "Text drehen", true}),
+    [](const ::testing::TestParamInfo<TScaleTurnCase> &Info) { return std::string(Info.param.Name); });
