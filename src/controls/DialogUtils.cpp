@@ -6,6 +6,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QCursor>
 #include <QEventLoop>
 #include <QFont>
@@ -181,13 +182,13 @@ QString MessageKindTitle(TMessageKind Kind)
 {
     switch (Kind) {
     case mkWarning:
-        return QStringLiteral("Warnung");
+        return QCoreApplication::translate("DialogUtils", "Warnung");
     case mkError:
-        return QStringLiteral("Fehler");
+        return QCoreApplication::translate("DialogUtils", "Fehler");
     case mkInformation:
-        return QStringLiteral("Informationen");
+        return QCoreApplication::translate("DialogUtils", "Informationen");
     case mkConfirmation:
-        return QStringLiteral("Bestätigen");
+        return QCoreApplication::translate("DialogUtils", "Bestätigen");
     case mkCustom:
         break;
     }
@@ -212,14 +213,15 @@ struct TButtonDef {
     int Result;
 };
 
+// The texts in the source language; translated when a box is built.
 const TButtonDef ButtonDefs[] = {
-    {mbYes, "&Ja", QMessageBox::YesRole, mrYes},
-    {mbNo, "&Nein", QMessageBox::NoRole, mrNo},
-    {mbOK, "OK", QMessageBox::AcceptRole, mrOK},
-    {mbCancel, "Abbrechen", QMessageBox::RejectRole, mrCancel},
-    {mbAbort, "&Abbrechen", QMessageBox::RejectRole, mrAbort},
-    {mbRetry, "&Wiederholen", QMessageBox::AcceptRole, mrRetry},
-    {mbIgnore, "&Ignorieren", QMessageBox::AcceptRole, mrIgnore},
+    {mbYes, QT_TRANSLATE_NOOP("DialogUtils", "&Ja"), QMessageBox::YesRole, mrYes},
+    {mbNo, QT_TRANSLATE_NOOP("DialogUtils", "&Nein"), QMessageBox::NoRole, mrNo},
+    {mbOK, QT_TRANSLATE_NOOP("DialogUtils", "OK"), QMessageBox::AcceptRole, mrOK},
+    {mbCancel, QT_TRANSLATE_NOOP("DialogUtils", "Abbrechen"), QMessageBox::RejectRole, mrCancel},
+    {mbAbort, QT_TRANSLATE_NOOP("DialogUtils", "&Abbrechen"), QMessageBox::RejectRole, mrAbort},
+    {mbRetry, QT_TRANSLATE_NOOP("DialogUtils", "&Wiederholen"), QMessageBox::AcceptRole, mrRetry},
+    {mbIgnore, QT_TRANSLATE_NOOP("DialogUtils", "&Ignorieren"), QMessageBox::AcceptRole, mrIgnore},
 };
 
 QMessageBox::Icon IconOf(TMessageKind Kind)
@@ -257,7 +259,7 @@ int ShowMessageDialog(const QString &Title, const QString &Msg, TMessageKind Kin
     for (const TButtonDef &Def : ButtonDefs) {
         if (!(Buttons & Def.Button))
             continue;
-        QPushButton *B = Box.addButton(QString::fromUtf8(Def.Text), Def.Role);
+        QPushButton *B = Box.addButton(QCoreApplication::translate("DialogUtils", Def.Text), Def.Role);
         Results.insert(B, Def.Result);
         if (Def.Button == DefaultButton)
             Box.setDefaultButton(B);
@@ -668,30 +670,11 @@ QString SafeFormat(const QString &Format, const QVariantList &Args)
     try {
         return DoFormat(Format, Args);
     } catch (const TFormatError &) {
-        return QStringLiteral("Format-Fehler: ") + Format;
+        return QCoreApplication::translate("DialogUtils", "Format-Fehler: %1").arg(Format);
     }
 }
 
 QString SafeFormat(const QString &Format)
 {
     return SafeFormat(Format, QVariantList());
-}
-
-// ---- Translation hooks ----
-
-void TranslateForm(QWidget *Form, const QString &Domain)
-{
-    Q_UNUSED(Form);
-    Q_UNUSED(Domain);
-}
-
-QString Translate(const QString &Text)
-{
-    return Text;
-}
-
-QString DomainTranslate(const QString &Domain, const QString &Text)
-{
-    Q_UNUSED(Domain);
-    return Text;
 }

@@ -127,7 +127,3 @@ QString SafeFormat(const QString &Format, const First &Arg, const Rest &...More)
     return SafeFormat(Format, QVariantList{SafeFormatArg(Arg), SafeFormatArg(More)...});
 }
 
-// ---- Translation hooks: identities, marking where a translation layer plugs in ----
-void TranslateForm(QWidget *Form, const QString &Domain);
-QString Translate(const QString &Text);
-QString DomainTranslate(const QString &Domain, const QString &Text);

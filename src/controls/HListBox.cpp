@@ -289,7 +289,7 @@ void THistoryList::MenuItemClick(QAction *Item)
         number.remove(amp, 1);
     qint64 n = 0;
     if (!TryHexToInt(number, n)) {
-        ShowUserError(QStringLiteral("%1 ist kein gültiger Hexwert").arg(number));
+        ShowUserError(tr("%1 ist kein gültiger Hexwert").arg(number));
         return;
     }
     if (n <= 0 || n > FItems.size())
@@ -321,7 +321,7 @@ THistoryCombo::THistoryCombo(QWidget *Parent) : QComboBox(Parent), FHistoryList(
 THistoryCombo::~THistoryCombo()
 {
     if (!FIniFileName.isEmpty() && !FIniSection.isEmpty() && !SaveHistory())
-        ShowUserError(QStringLiteral("Die Liste konnte nicht in %1 gespeichert werden.").arg(FIniFileName));
+        ShowUserError(tr("Die Liste konnte nicht in %1 gespeichert werden.").arg(FIniFileName));
 }
 
 bool THistoryCombo::SaveHistory()

@@ -28,7 +28,7 @@ bool TNumUpDown::SetAssociate(QWidget *Edit)
         const QList<TNumUpDown *> siblings = parentWidget()->findChildren<TNumUpDown *>(QString(), Qt::FindDirectChildrenOnly);
         for (TNumUpDown *other : siblings) {
             if (other != this && other->FAssociate == edit) {
-                ShowUserError(QStringLiteral("%1 ist bereits mit %2 verknüpft").arg(edit->objectName(), other->objectName()));
+                ShowUserError(tr("%1 ist bereits mit %2 verknüpft").arg(edit->objectName(), other->objectName()));
                 return false;
             }
         }

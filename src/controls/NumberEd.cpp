@@ -325,7 +325,7 @@ void TRangeEdit::focusOutEvent(QFocusEvent *Event)
 
 QString FloatConversionMessage(const QString &Text)
 {
-    return QStringLiteral("'%1' ist kein gültiger Gleitkommawert").arg(Text);
+    return TFloatEdit::tr("'%1' ist kein gültiger Gleitkommawert").arg(Text);
 }
 
 TFloatEdit::TFloatEdit(QWidget *Parent) : TCustomNumEdit(Parent)

@@ -1,8 +1,13 @@
 #include "controls/RangeErrors.h"
 
+#include <QCoreApplication>
+
 namespace {
 
-const QString RangeCheckText = QStringLiteral("Fehler bei Bereichsprüfung");
+QString RangeCheckText(const QString &Range)
+{
+    return QCoreApplication::translate("RangeErrors", "Fehler bei Bereichsprüfung (%1)").arg(Range);
+}
 
 QString radixText(qint32 Value, TNumMode NumMode)
 {
@@ -19,13 +24,12 @@ QString EUserRangeError::RangeText(qint32 Min, qint32 Max, TNumMode NumMode)
 }
 
 EUserRangeError::EUserRangeError(qint32 Min, qint32 Max, TNumMode NumMode)
-    : EUserIntError(RangeCheckText + QStringLiteral(" (") + RangeText(Min, Max, NumMode) + QLatin1Char(')'))
+    : EUserIntError(RangeCheckText(RangeText(Min, Max, NumMode)))
 {
 }
 
 EUserFloatRangeError::EUserFloatRangeError(double Min, double Max, TNumFloatFormat FloatFormat, quint16 Digits,
                                            quint16 Decimal)
-    : EUserIntError(RangeCheckText + QStringLiteral(" (") + FloatRangeText(Min, Max, FloatFormat, Digits, Decimal)
-                    + QLatin1Char(')'))
+    : EUserIntError(RangeCheckText(FloatRangeText(Min, Max, FloatFormat, Digits, Decimal)))
 {
 }

@@ -28,7 +28,7 @@ QChar CharOfCode(int code)
 
 TCharTableDialog::TCharTableDialog(QWidget *parent) : QDialog(parent)
 {
-    setWindowTitle(QStringLiteral("Zeichentabelle"));
+    setWindowTitle(tr("Zeichentabelle"));
     DefFontName = font().family();
 
     CharGrid = new QTableWidget(16, 16, this);
@@ -69,11 +69,11 @@ TCharTableDialog::TCharTableDialog(QWidget *parent) : QDialog(parent)
     leValue = new QLineEdit(this);
     leValue->setMaxLength(4);
     leValue->setFixedWidth(60);
-    auto *valueLabel = new QLabel(QStringLiteral("Hex-Wert:"), this);
+    auto *valueLabel = new QLabel(tr("Hex-Wert:"), this);
     valueLabel->setBuddy(leValue);
-    OKBtn = new QPushButton(QStringLiteral("Auswählen"), this);
+    OKBtn = new QPushButton(tr("Auswählen"), this);
     OKBtn->setDefault(true);
-    CancelBtn = new QPushButton(QStringLiteral("Abbrechen"), this);
+    CancelBtn = new QPushButton(tr("Abbrechen"), this);
 
     auto *bottom = new QHBoxLayout;
     bottom->addWidget(valueLabel);
@@ -91,7 +91,6 @@ TCharTableDialog::TCharTableDialog(QWidget *parent) : QDialog(parent)
     connect(leValue, &QLineEdit::textChanged, this, &TCharTableDialog::leValueChange);
 
     SetGridFont(QString());
-    TranslateForm(this, "dialogs");
 }
 
 void TCharTableDialog::SetGridFont(const QString &AFontName)

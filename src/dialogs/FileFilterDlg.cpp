@@ -14,7 +14,7 @@ QToolButton *PictureButton(QWidget *parent, const QString &glyph, const QString 
 {
     auto *b = new QToolButton(parent);
     b->setText(glyph);
-    b->setToolTip(DomainTranslate("dialogs", hint));
+    b->setToolTip(hint);
     b->setFixedSize(28, 28);
     QFont f = b->font();
     f.setPointSizeF(f.pointSizeF() * 1.3);
@@ -50,21 +50,21 @@ TFileFilterDialog::TFileFilterDialog(QWidget *parent) : QDialog(parent)
     FilterListe->setFixedSize(320 + frame,
                               FilterListe->horizontalHeader()->sizeHint().height() + MaxLines * rowH + frame);
 
-    UpBtn = PictureButton(this, QStringLiteral("▲"), QStringLiteral("Eine Zeile nach oben"));
-    DownBtn = PictureButton(this, QStringLiteral("▼"), QStringLiteral("Eine Zeile nach unten"));
-    DeleteBtn = PictureButton(this, QStringLiteral("✕"), QStringLiteral("Aus der Liste entfernen"));
-    InsertBtn = PictureButton(this, QStringLiteral("+"), QStringLiteral("Zur Liste hinzufügen"));
-    ReplBtn = PictureButton(this, QStringLiteral("⇄"), QStringLiteral("In Liste ersetzen"));
+    UpBtn = PictureButton(this, QStringLiteral("▲"), tr("Eine Zeile nach oben"));
+    DownBtn = PictureButton(this, QStringLiteral("▼"), tr("Eine Zeile nach unten"));
+    DeleteBtn = PictureButton(this, QStringLiteral("✕"), tr("Aus der Liste entfernen"));
+    InsertBtn = PictureButton(this, QStringLiteral("+"), tr("Zur Liste hinzufügen"));
+    ReplBtn = PictureButton(this, QStringLiteral("⇄"), tr("In Liste ersetzen"));
 
-    auto *label2 = new QLabel(DomainTranslate("dialogs", QStringLiteral("Beschreibung:")), this);
-    auto *label3 = new QLabel(DomainTranslate("dialogs", QStringLiteral("Filter:")), this);
+    auto *label2 = new QLabel(tr("Beschreibung:"), this);
+    auto *label3 = new QLabel(tr("Filter:"), this);
     FilterNameEdit = new QLineEdit(this);
     FilterEdit = new QLineEdit(this);
     label2->setBuddy(FilterNameEdit);
     label3->setBuddy(FilterEdit);
 
-    OKBtn = new QPushButton(DomainTranslate("dialogs", QStringLiteral("OK")), this);
-    CancelBtn = new QPushButton(DomainTranslate("dialogs", QStringLiteral("Abbrechen")), this);
+    OKBtn = new QPushButton(tr("OK"), this);
+    CancelBtn = new QPushButton(tr("Abbrechen"), this);
     // Enter belongs to the edits: it closes a pair, never the dialog.
     for (QPushButton *b : {OKBtn, CancelBtn}) {
         b->setAutoDefault(false);
@@ -118,8 +118,6 @@ TFileFilterDialog::TFileFilterDialog(QWidget *parent) : QDialog(parent)
             });
     FilterNameEdit->installEventFilter(this);
     FilterEdit->installEventFilter(this);
-
-    TranslateForm(this, "dialogs");
 }
 
 QString TFileFilterDialog::Description(int row) const
@@ -168,10 +166,8 @@ void TFileFilterDialog::ShowRow(int row)
 
 void TFileFilterDialog::Load(const QString &Title, const QString &Filter)
 {
-    setWindowTitle(Title.isEmpty() ? DomainTranslate("dialogs", QStringLiteral("Datei-Filter Dialog"))
-                                   : Title);
-    FilterListe->setHorizontalHeaderLabels({DomainTranslate("dialogs", QStringLiteral("Filtername")),
-                                            DomainTranslate("dialogs", QStringLiteral("Filter"))});
+    setWindowTitle(Title.isEmpty() ? tr("Datei-Filter Dialog") : Title);
+    FilterListe->setHorizontalHeaderLabels({tr("Filtername"), tr("Filter")});
     FilterNameEdit->clear();
     FilterEdit->clear();
     for (int r = 1; r <= MaxLines; ++r)

@@ -65,12 +65,6 @@ TInputDFloatDialog::TInputDFloatDialog(QWidget *Parent) : QDialog(Parent)
     top->addLayout(buttons);
     top->setSizeConstraint(QLayout::SetFixedSize);
 
-    FormCreate();
-}
-
-void TInputDFloatDialog::FormCreate()
-{
-    TranslateForm(this, QStringLiteral("dialogs"));
 }
 
 bool TInputDFloatDialog::FormCloseQuery()
@@ -88,8 +82,7 @@ bool TInputDFloatDialog::FormCloseQuery()
         if (!edit->CheckRange(value)) {
             edit->setFocus();
             edit->selectAll();
-            ShowUserError(DomainTranslate(QStringLiteral("dialogs"), QStringLiteral("Fehler: Bereichsüberschreitung (%1)"))
-                              .arg(edit->RangeText()),
+            ShowUserError(tr("Fehler: Bereichsüberschreitung (%1)").arg(edit->RangeText()),
                           corner);
             return false;
         }
@@ -109,17 +102,16 @@ bool InputTwoFloats(const QPoint &APos, const QString &Title, const QString &Des
                     quint16 Decimal2, double Min1, double Max1, double Min2, double Max2, double &Val1,
                     double &Val2)
 {
-    const QString domain = QStringLiteral("dialogs");
     TInputDFloatDialog dialog(QApplication::activeWindow());
-    dialog.setWindowTitle(DomainTranslate(domain, Title));
+    dialog.setWindowTitle(Title);
     if (!CancelCaption.isEmpty())
-        dialog.CancelBtn->setText(DomainTranslate(domain, CancelCaption));
+        dialog.CancelBtn->setText(CancelCaption);
 
-    auto setUp = [&domain, FloatFormat](QLabel *desc, QLabel *unit, TFloatRangeEdit *edit, const QString &descText,
+    auto setUp = [FloatFormat](QLabel *desc, QLabel *unit, TFloatRangeEdit *edit, const QString &descText,
                            const QString &unitText, quint16 digits, quint16 decimal, double min, double max,
                            double value) {
-        desc->setText(DomainTranslate(domain, descText));
-        unit->setText(DomainTranslate(domain, unitText));
+        desc->setText(descText);
+        unit->setText(unitText);
         edit->SetFloatFormat(FloatFormat);
         edit->SetDigits(digits);
         edit->SetDecimal(decimal);
@@ -149,11 +141,10 @@ bool InputTwoFloats(const QPoint &APos, const QString &Title, const QString &Des
 bool InputFloat(const QPoint &APos, const QString &Title, const QString &Desc, const QString &Unit, quint16 Digits,
                 quint16 Decimal, double Min, double Max, double &Value)
 {
-    const QString domain = QStringLiteral("dialogs");
     TInputDFloatDialog dialog(QApplication::activeWindow());
-    dialog.setWindowTitle(DomainTranslate(domain, Title));
-    dialog.Desc1Label->setText(DomainTranslate(domain, Desc));
-    dialog.Unit1Label->setText(DomainTranslate(domain, Unit));
+    dialog.setWindowTitle(Title);
+    dialog.Desc1Label->setText(Desc);
+    dialog.Unit1Label->setText(Unit);
     TFloatRangeEdit *edit = dialog.Float1Edit;
     edit->SetFloatFormat(ffFixed);
     edit->SetDigits(Digits);

@@ -30,9 +30,6 @@ public:
     QLabel *Unit2Label;
     QPushButton *OKBtn;
     QPushButton *CancelBtn;
-
-private:
-    void FormCreate();
 };
 
 // The dialog exists only for this call. Min and Max are rounded to the field's

@@ -16,7 +16,7 @@
 
 TInputTextDialog::TInputTextDialog(QWidget *parent) : QDialog(parent)
 {
-    setWindowTitle(QStringLiteral("Text bearbeiten"));
+    setWindowTitle(tr("Text bearbeiten"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
                    | Qt::WindowCloseButtonHint);
     Descriptor = new QLabel(this);
@@ -35,11 +35,11 @@ TInputTextDialog::TInputTextDialog(QWidget *parent) : QDialog(parent)
     TextFeld->installEventFilter(this);
     TextFeld->lineEdit()->installEventFilter(this);
     Descriptor->setBuddy(TextFeld);
-    CharTabBtn = new QPushButton(QStringLiteral("Zeichentabelle"), this);
+    CharTabBtn = new QPushButton(tr("Zeichentabelle"), this);
     CharTabBtn->setAutoDefault(false);
-    OKBtn = new QPushButton(QStringLiteral("OK"), this);
+    OKBtn = new QPushButton(tr("OK"), this);
     OKBtn->setDefault(true);
-    CancelBtn = new QPushButton(QStringLiteral("Abbrechen"), this);
+    CancelBtn = new QPushButton(tr("Abbrechen"), this);
     CancelBtn->setAutoDefault(false);
 
     auto *buttons = new QHBoxLayout;
@@ -57,7 +57,6 @@ TInputTextDialog::TInputTextDialog(QWidget *parent) : QDialog(parent)
     connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
     connect(CharTabBtn, &QPushButton::clicked, this, &TInputTextDialog::CharTabBtnClick);
     UpdateDropDown();
-    TranslateForm(this, "dialogs");
 }
 
 TInputTextDialog::~TInputTextDialog()

@@ -12,9 +12,9 @@
 TMissingPicturesDialog::TMissingPicturesDialog(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("MissingPicturesDialog"));
-    setWindowTitle(QStringLiteral("Fehlende Bilder"));
+    setWindowTitle(tr("Fehlende Bilder"));
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(new QLabel(QStringLiteral("Diese Bilder des Blatts wurden nicht gefunden:"), this));
+    layout->addWidget(new QLabel(tr("Diese Bilder des Blatts wurden nicht gefunden:"), this));
     lbMissing = new QListWidget(this);
     lbMissing->setObjectName(QStringLiteral("lbMissing"));
     lbMissing->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -26,12 +26,12 @@ TMissingPicturesDialog::TMissingPicturesDialog(QWidget *parent) : QDialog(parent
     layout->addWidget(lblOutcome);
 
     auto *buttons = new QHBoxLayout;
-    SearchBtn = new QPushButton(QStringLiteral("Suchen .."), this);
-    SearchBtn->setToolTip(QStringLiteral("Einen Ordner wählen: jedes fehlende Bild, das dort oder darunter liegt, wird "
-                                         "mit ihm verbunden"));
-    FileBtn = new QPushButton(QStringLiteral("&Datei .."), this);
-    FileBtn->setToolTip(QStringLiteral("Die Datei des gewählten Bilds selbst wählen"));
-    CloseBtn = new QPushButton(QStringLiteral("Schließen"), this);
+    SearchBtn = new QPushButton(tr("Suchen .."), this);
+    SearchBtn->setToolTip(tr("Einen Ordner wählen: jedes fehlende Bild, das dort oder darunter liegt, wird "
+                             "mit ihm verbunden"));
+    FileBtn = new QPushButton(tr("&Datei .."), this);
+    FileBtn->setToolTip(tr("Die Datei des gewählten Bilds selbst wählen"));
+    CloseBtn = new QPushButton(tr("Schließen"), this);
     buttons->addWidget(SearchBtn);
     buttons->addWidget(FileBtn);
     buttons->addStretch(1);
@@ -68,7 +68,7 @@ void TMissingPicturesDialog::ShowOutcome(const QString &Message) { lblOutcome->s
 
 void TMissingPicturesDialog::SearchClick()
 {
-    QFileDialog dialog(this, QStringLiteral("Ordner der fehlenden Bilder"), FStartFolder);
+    QFileDialog dialog(this, tr("Ordner der fehlenden Bilder"), FStartFolder);
     dialog.setObjectName(QStringLiteral("RelinkFolderDialog"));
     dialog.setFileMode(QFileDialog::Directory);
     dialog.setOption(QFileDialog::ShowDirsOnly, false);
@@ -83,7 +83,7 @@ void TMissingPicturesDialog::FileClick()
     if (row < 0 || row >= FNames.size())
         return;
     const QString name = FNames.at(row);
-    QFileDialog dialog(this, QStringLiteral("Datei für %1").arg(PictureFileName(name)), FStartFolder, FFilter);
+    QFileDialog dialog(this, tr("Datei für %1").arg(PictureFileName(name)), FStartFolder, FFilter);
     dialog.setObjectName(QStringLiteral("RelinkFileDialog"));
     dialog.setFileMode(QFileDialog::ExistingFile);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())

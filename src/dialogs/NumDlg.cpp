@@ -102,8 +102,6 @@ TInputNumber::TInputNumber(QWidget *Parent) : QDialog(Parent)
     top->addWidget(Rahmen);
     top->addLayout(buttons);
     top->setSizeConstraint(QLayout::SetFixedSize);
-
-    TranslateForm(this, QStringLiteral("dialogs"));
 }
 
 void TInputNumber::NumFeld1Change()

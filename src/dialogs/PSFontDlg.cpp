@@ -26,11 +26,11 @@ uint32_t PSColorOf(const QColor &c)
 
 TPSFontDialog::TPSFontDialog(QWidget *parent) : QDialog(parent)
 {
-    setWindowTitle(QStringLiteral("Postscript Schriftart"));
+    setWindowTitle(tr("Postscript Schriftart"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
                    | Qt::WindowCloseButtonHint);
 
-    auto *group = new QGroupBox(QStringLiteral("Schriftart"), this);
+    auto *group = new QGroupBox(tr("Schriftart"), this);
     auto *groupLayout = new QVBoxLayout(group);
     FontRG = new QButtonGroup(this);
     const char *names[PSFontCount] = {"Times-Roman", "Helvetica", "Courier", "Symbol"};
@@ -43,9 +43,9 @@ TPSFontDialog::TPSFontDialog(QWidget *parent) : QDialog(parent)
 
     auto *panel = new QFrame(this);
     panel->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
-    BoldCB = new QCheckBox(QStringLiteral("fett"), panel);
-    ItalCB = new QCheckBox(QStringLiteral("kursiv"), panel);
-    auto *label1 = new QLabel(QStringLiteral("Größe:"), panel);
+    BoldCB = new QCheckBox(tr("fett"), panel);
+    ItalCB = new QCheckBox(tr("kursiv"), panel);
+    auto *label1 = new QLabel(tr("Größe:"), panel);
     SizeCB = new QComboBox(panel);
     SizeCB->setEditable(true);
     SizeCB->setInsertPolicy(QComboBox::NoInsert);
@@ -57,7 +57,7 @@ TPSFontDialog::TPSFontDialog(QWidget *parent) : QDialog(parent)
     SizeCB->setFixedWidth(76);
     label1->setBuddy(SizeCB);
     auto *label3 = new QLabel(QStringLiteral("pt"), panel);
-    auto *label2 = new QLabel(QStringLiteral("Farbe:"), panel);
+    auto *label2 = new QLabel(tr("Farbe:"), panel);
     ColorBtn = new QToolButton(panel);
     ColorBtn->setAutoRaise(true);
     ColorBtn->setIconSize(QSize(76, 16));
@@ -73,9 +73,9 @@ TPSFontDialog::TPSFontDialog(QWidget *parent) : QDialog(parent)
     panelLayout->addWidget(ColorBtn, 3, 1, 1, 2, Qt::AlignLeft);
     panelLayout->setColumnStretch(2, 1);
 
-    OKBtn = new QPushButton(QStringLiteral("OK"), this);
+    OKBtn = new QPushButton(tr("OK"), this);
     OKBtn->setDefault(true);
-    CancelBtn = new QPushButton(QStringLiteral("Abbrechen"), this);
+    CancelBtn = new QPushButton(tr("Abbrechen"), this);
 
     auto *row = new QHBoxLayout;
     row->addWidget(group);
@@ -98,7 +98,6 @@ TPSFontDialog::TPSFontDialog(QWidget *parent) : QDialog(parent)
 
     BitMap = QPixmap(76, 16);
     ShowColor();
-    TranslateForm(this, QStringLiteral("dialogs"));
 }
 
 void TPSFontDialog::DrawColorGlyph(QPixmap &BitMap, int Width, int Height, uint32_t Color)

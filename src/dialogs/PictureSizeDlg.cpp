@@ -19,7 +19,7 @@ TPictureSizeDialog::TPictureSizeDialog(const TFPoint &Natural, const TFPoint &Si
     : QDialog(Parent), FNatural(Natural), FFields(SizeFieldsForCm(Natural, Size.X, Size.Y))
 {
     setObjectName(QStringLiteral("PictureSizeDialog"));
-    GroupBox = new QGroupBox(QStringLiteral("Größe auf dem Papier:"), this);
+    GroupBox = new QGroupBox(tr("Größe auf dem Papier:"), this);
     GroupBox->setObjectName(QStringLiteral("GroupBox"));
 
     auto makeEdit = [this](const char *name, int decimals, TSizeField field) {
@@ -38,11 +38,11 @@ TPictureSizeDialog::TPictureSizeDialog(const TFPoint &Natural, const TFPoint &Si
     WidthPercentEdit = makeEdit("WidthPercentEdit", 1, sfWidthPercent);
     HeightCmEdit = makeEdit("HeightCmEdit", 2, sfHeightCm);
     HeightPercentEdit = makeEdit("HeightPercentEdit", 1, sfHeightPercent);
-    QLabel *width = makeLabel(QStringLiteral("&Breite:"));
-    QLabel *height = makeLabel(QStringLiteral("&Höhe:"));
+    QLabel *width = makeLabel(tr("&Breite:"));
+    QLabel *height = makeLabel(tr("&Höhe:"));
     width->setBuddy(WidthCmEdit);
     height->setBuddy(HeightCmEdit);
-    LockBox = new QCheckBox(QStringLiteral("&Seitenverhältnis beibehalten"), GroupBox);
+    LockBox = new QCheckBox(tr("&Seitenverhältnis beibehalten"), GroupBox);
     LockBox->setObjectName(QStringLiteral("LockBox"));
     LockBox->setChecked(Lock);
 
@@ -64,7 +64,6 @@ TPictureSizeDialog::TPictureSizeDialog(const TFPoint &Natural, const TFPoint &Si
     top->addWidget(GroupBox);
     top->addLayout(buttonRow.Layout);
     top->setSizeConstraint(QLayout::SetFixedSize);
-    TranslateForm(this, QStringLiteral("dialogs"));
 
     Show(FFields, TSizeField(-1));
     WidthCmEdit->setFocus();

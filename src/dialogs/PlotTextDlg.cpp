@@ -44,19 +44,19 @@ TPlotTextDialog::TPlotTextDialog(QWidget *parent) : QDialog(parent)
     TextFeld->setFixedWidth(351);
     KeepToCp1252(TextFeld);
     Descriptor->setBuddy(TextFeld);
-    CharTabBtn = new QPushButton(QStringLiteral("Zeichentabelle"), this);
+    CharTabBtn = new QPushButton(tr("Zeichentabelle"), this);
     CharTabBtn->setAutoDefault(false);
     HochBtn = new QToolButton(this);
     HochBtn->setIcon(MarkIcon(true));
     HochBtn->setIconSize(QSize(22, 22));
-    HochBtn->setToolTip(QStringLiteral("Hochstellen"));
+    HochBtn->setToolTip(tr("Hochstellen"));
     TiefBtn = new QToolButton(this);
     TiefBtn->setIcon(MarkIcon(false));
     TiefBtn->setIconSize(QSize(22, 22));
-    TiefBtn->setToolTip(QStringLiteral("Tiefstellen"));
-    OKBtn = new QPushButton(QStringLiteral("OK"), this);
+    TiefBtn->setToolTip(tr("Tiefstellen"));
+    OKBtn = new QPushButton(tr("OK"), this);
     OKBtn->setDefault(true);
-    CancelBtn = new QPushButton(QStringLiteral("Abbrechen"), this);
+    CancelBtn = new QPushButton(tr("Abbrechen"), this);
     CancelBtn->setAutoDefault(false);
 
     auto *buttons = new QHBoxLayout;
@@ -78,7 +78,6 @@ TPlotTextDialog::TPlotTextDialog(QWidget *parent) : QDialog(parent)
     connect(HochBtn, &QToolButton::clicked, this, &TPlotTextDialog::HochBtnClick);
     connect(TiefBtn, &QToolButton::clicked, this, &TPlotTextDialog::TiefBtnClick);
     connect(CharTabBtn, &QPushButton::clicked, this, &TPlotTextDialog::CharTabBtnClick);
-    TranslateForm(this, "dialogs");
 }
 
 void TPlotTextDialog::Mark(const QString &open, const QString &close)

@@ -15,15 +15,12 @@ namespace {
 // What an entry of a port's list stands for.
 enum TEntry { eQueue, eDevice, eNone };
 
-const QString DeviceEntry = QStringLiteral("Gerät …");
-const QString NoneEntry = QStringLiteral("nicht belegt");
-
 } // namespace
 
 TPortMapDialog::TPortMapDialog(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("PortMapDialog"));
-    setWindowTitle(QStringLiteral("Druckerzuordnung"));
+    setWindowTitle(tr("Druckerzuordnung"));
     auto *grid = new QGridLayout;
     for (int i = 0; i < 4; ++i) {
         auto *label = new QLabel(PrinterPortName(i + 1), this);
@@ -38,9 +35,9 @@ TPortMapDialog::TPortMapDialog(QWidget *parent) : QDialog(parent)
         grid->addWidget(edtDevice[i], i, 2);
         connect(cbPort[i], &QComboBox::currentIndexChanged, this, [this, i] { EnableDevice(i); });
     }
-    OKBtn = new QPushButton(QStringLiteral("OK"), this);
+    OKBtn = new QPushButton(tr("OK"), this);
     OKBtn->setDefault(true);
-    CancelBtn = new QPushButton(QStringLiteral("Abbrechen"), this);
+    CancelBtn = new QPushButton(tr("Abbrechen"), this);
     CancelBtn->setAutoDefault(false);
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();
@@ -51,7 +48,6 @@ TPortMapDialog::TPortMapDialog(QWidget *parent) : QDialog(parent)
     top->addLayout(buttons);
     connect(OKBtn, &QPushButton::clicked, this, &TPortMapDialog::Confirm);
     connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
-    TranslateForm(this, QStringLiteral("dialogs"));
 }
 
 void TPortMapDialog::EnableDevice(int Port)
@@ -78,22 +74,20 @@ void TPortMapDialog::Load(const QList<TCupsDestination> &Destinations, const TPo
         const TPortTarget &port = Ports[i];
         bool known = false;
         for (const TCupsDestination &d : Destinations) {
-            QString text = d.Name;
-            if (d.IsDefault)
-                text += QStringLiteral(" (Standard)");
+            QString text = d.IsDefault ? tr("%1 (Standard)").arg(d.Name) : d.Name;
             if (!d.Info.isEmpty() && d.Info != d.Name)
-                text += QStringLiteral(" – ") + d.Info;
+                text = tr("%1 – %2").arg(text, d.Info);
             combo->addItem(text, eQueue);
             combo->setItemData(combo->count() - 1, d.Name, Qt::UserRole + 1);
             known = known || d.Name == port.Queue;
         }
         // A queue the server does not list now stays chosen until it is changed.
         if (port.Kind == TPortTarget::ptQueue && !known) {
-            combo->addItem(port.Queue + QStringLiteral(" (nicht gefunden)"), eQueue);
+            combo->addItem(tr("%1 (nicht gefunden)").arg(port.Queue), eQueue);
             combo->setItemData(combo->count() - 1, port.Queue, Qt::UserRole + 1);
         }
-        combo->addItem(DeviceEntry, eDevice);
-        combo->addItem(NoneEntry, eNone);
+        combo->addItem(tr("Gerät …"), eDevice);
+        combo->addItem(tr("nicht belegt"), eNone);
 
         int index = combo->findData(eNone);
         if (port.Kind == TPortTarget::ptQueue)
@@ -141,8 +135,8 @@ QString TPortMapDialog::Problem() const
 {
     for (int i = 0; i < 4; ++i)
         if (cbPort[i]->currentData().toInt() == eDevice && !edtDevice[i]->text().trimmed().startsWith(QLatin1Char('/')))
-            return QStringLiteral("Für ") + PrinterPortName(i + 1)
-                + QStringLiteral(" fehlt der Pfad des Geräts; er beginnt mit \"/\" (zum Beispiel /dev/usb/lp0).");
+            return tr("Für %1 fehlt der Pfad des Geräts; er beginnt mit \"/\" (zum Beispiel /dev/usb/lp0).")
+                .arg(PrinterPortName(i + 1));
     return {};
 }
 

@@ -19,20 +19,20 @@
 TPsPrintDialog::TPsPrintDialog(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("PsPrintDialog"));
-    setWindowTitle(QStringLiteral("Postscript-Ausgabe"));
+    setWindowTitle(tr("Postscript-Ausgabe"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
 
     auto *panel = new QFrame(this);
     panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    rbtPrinter = new QRadioButton(QStringLiteral("auf Drucker"), panel);
-    rbtFile = new QRadioButton(QStringLiteral("in Datei:"), panel);
+    rbtPrinter = new QRadioButton(tr("auf Drucker"), panel);
+    rbtFile = new QRadioButton(tr("in Datei:"), panel);
     edtFilename = new THistoryCombo(panel);
     edtFilename->setObjectName(QStringLiteral("edtFilename"));
     edtFilename->SetMaxItems(MaxFileNames);
     edtFilename->setMinimumContentsLength(20);
     lblPath = new QLabel(panel);
-    cbPsView = new QCheckBox(QStringLiteral("Sofort anzeigen"), panel);
-    cbPdf = new QCheckBox(QStringLiteral("als &PDF"), panel);
+    cbPsView = new QCheckBox(tr("Sofort anzeigen"), panel);
+    cbPdf = new QCheckBox(tr("als &PDF"), panel);
     rbtPrinter->setChecked(true);
 
     auto *grid = new QGridLayout(panel);
@@ -45,15 +45,16 @@ TPsPrintDialog::TPsPrintDialog(QWidget *parent) : QDialog(parent)
     grid->setColumnStretch(1, 1);
 
     // Tiles: a sheet larger than the printer's paper on several sheets of it.
-    cbTiles = new QCheckBox(QStringLiteral("in &Kacheln auf"), panel);
+    cbTiles = new QCheckBox(tr("in &Kacheln auf"), panel);
     cbTilePaper = new QComboBox(panel);
     cbTilePaper->setObjectName(QStringLiteral("cbTilePaper"));
     cbTilePaper->setEditable(true); // also a size of its own, "WxH" in cm
     cbTilePaper->addItems({QStringLiteral("A4"), QStringLiteral("A3"), QStringLiteral("Letter")});
-    cbTilePaper->setToolTip(QStringLiteral("A4, A3, Letter oder BREITExHÖHE in cm"));
+    cbTilePaper->setToolTip(tr("A4, A3, Letter oder BREITExHÖHE in cm"));
     cbTileOrientation = new QComboBox(panel);
-    cbTileOrientation->addItems({QStringLiteral("automatisch"), QStringLiteral("hochkant"), QStringLiteral("quer")});
-    auto *overlapLabel = new QLabel(QStringLiteral("Ü&berlappung"), panel);
+    // In the order of TTileOrientation: the index is the choice.
+    cbTileOrientation->addItems({tr("automatisch"), tr("hochkant"), tr("quer")});
+    auto *overlapLabel = new QLabel(tr("Ü&berlappung"), panel);
     edtOverlap = new QLineEdit(panel);
     edtOverlap->setObjectName(QStringLiteral("edtOverlap"));
     edtOverlap->setMaximumWidth(50);
@@ -70,9 +71,9 @@ TPsPrintDialog::TPsPrintDialog(QWidget *parent) : QDialog(parent)
     connect(cbTiles, &QCheckBox::toggled, this, [this](bool on) { EnableTileControls(on); });
     SetTiles(FTiles);
 
-    OKBtn = new QPushButton(QStringLiteral("OK"), this);
+    OKBtn = new QPushButton(tr("OK"), this);
     OKBtn->setDefault(true);
-    CancelBtn = new QPushButton(QStringLiteral("Abbrechen"), this);
+    CancelBtn = new QPushButton(tr("Abbrechen"), this);
     CancelBtn->setAutoDefault(false);
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();
@@ -92,7 +93,6 @@ TPsPrintDialog::TPsPrintDialog(QWidget *parent) : QDialog(parent)
         edtFilename->setEditText(PdfName(edtFilename->currentText(), pdf));
     });
     connect(edtFilename, &QComboBox::editTextChanged, this, [this] { ShowFolder(); });
-    TranslateForm(this, QStringLiteral("dialogs"));
 }
 
 // The designed client area, fixed; larger when the fonts of the desktop or a
@@ -132,16 +132,15 @@ void TPsPrintDialog::AcceptIfTilesFit()
     if (t.On) {
         TTilePaper paper;
         QString problem = ParseTilePaper(cbTilePaper->currentText(), paper);
+        // The focus goes to the field the problem is in, whatever language it is told in.
+        const bool paperWrong = !problem.isEmpty();
         bool ok = false;
         const double overlap = QLocale().toDouble(edtOverlap->text().trimmed(), &ok);
-        if (problem.isEmpty())
-            problem = ok ? TileOverlapProblem(paper, overlap)
-                         : QStringLiteral("Überlappung ist keine Zahl: %1").arg(edtOverlap->text());
+        if (!paperWrong)
+            problem = ok ? TileOverlapProblem(paper, overlap) : tr("Überlappung ist keine Zahl: %1").arg(edtOverlap->text());
         if (!problem.isEmpty()) {
             ShowUserError(problem);
-            (problem.startsWith(QStringLiteral("Unbekanntes")) ? static_cast<QWidget *>(cbTilePaper)
-                                                                : static_cast<QWidget *>(edtOverlap))
-                ->setFocus();
+            (paperWrong ? static_cast<QWidget *>(cbTilePaper) : static_cast<QWidget *>(edtOverlap))->setFocus();
             return;
         }
         t.Paper = cbTilePaper->currentText().trimmed();
@@ -166,7 +165,7 @@ void TPsPrintDialog::ShowFolder()
     const QString name = edtFilename->currentText();
     const qsizetype slash = name.lastIndexOf(QLatin1Char('/'));
     const QString folder = name.startsWith(QLatin1Char('/')) ? name.left(std::max<qsizetype>(slash, 1)) : FFolder;
-    const QString text = folder.isEmpty() ? QString() : QStringLiteral("in ") + ShortenPath(folder, 40);
+    const QString text = folder.isEmpty() ? QString() : tr("in %1").arg(ShortenPath(folder, 40));
     if (text != lblPath->text()) {
         lblPath->setText(text);
         lblPath->setToolTip(folder);
@@ -186,7 +185,7 @@ void TPsPrintDialog::Load(const QString &PrName, const QString &PrPfad, const QS
     FFolder = PrPfad;
     edtFilename->setEditText(PdfName(Filename, Pdf));
     ShowFolder();
-    rbtPrinter->setText(QStringLiteral("auf Drucker ") + PrName);
+    rbtPrinter->setText(tr("auf Drucker %1").arg(PrName));
     if (Mode != pmPrinter) {
         rbtFile->setChecked(true);
         EnableFileControls(true);

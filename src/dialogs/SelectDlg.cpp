@@ -32,7 +32,6 @@ TSelectDialog::TSelectDialog(QWidget *parent) : QDialog(parent)
     imgIcon->setGeometry(5, 15, 32, 32);
     cbOption = new QCheckBox(this);
     cbOption->move(50, 50);
-    TranslateForm(this, "dialogs");
 }
 
 int TSelectDialog::Scaled(int px96, double dpi)
@@ -52,7 +51,7 @@ void TSelectDialog::Prepare(QPoint APos, const QString &ATitle, const QString &A
                             int PreSelection, const QString &DefaultButton)
 {
     ClearButtons();
-    setWindowTitle(DomainTranslate("dialogs", ATitle));
+    setWindowTitle(ATitle);
 
     const QScreen *scr = screen() ? screen() : QGuiApplication::primaryScreen();
     const double dpi = scr ? scr->logicalDotsPerInch() : 96.0;
@@ -63,8 +62,7 @@ void TSelectDialog::Prepare(QPoint APos, const QString &ATitle, const QString &A
         QPushButton probe(this);
         probe.hide();
         probe.setAutoDefault(true);
-        for (const QString &text : AButtons + QStringList{DefaultButton.isEmpty() ? QStringLiteral("Abbrechen")
-                                                                                 : DefaultButton}) {
+        for (const QString &text : AButtons + QStringList{DefaultButton.isEmpty() ? tr("Abbrechen") : DefaultButton}) {
             probe.setText(text);
             BW = std::max(BW, probe.sizeHint().width());
         }
@@ -81,7 +79,7 @@ void TSelectDialog::Prepare(QPoint APos, const QString &ATitle, const QString &A
     capFont.setStrikeOut(ACaptionFormat & fsStrikeOut);
     lbCaption->setFont(capFont);
 
-    const QString caption = DomainTranslate("dialogs", ACaption);
+    const QString caption = ACaption;
     int TW = MaxLineWidth(caption, QFontMetrics(font()));
     if (ACaptionFormat & fsBold)
         TW = TW * 5 / 4;
@@ -109,7 +107,7 @@ void TSelectDialog::Prepare(QPoint APos, const QString &ATitle, const QString &A
     } else {
         const int cbH = cbOption->sizeHint().height();
         cbOption->setGeometry(L, labelBottom + 10, clientW - L - 10, cbH);
-        cbOption->setText(DomainTranslate("dialogs", AOption));
+        cbOption->setText(AOption);
         cbOption->setChecked(PreSelection > 0 && (PreSelection & SelectOptionBit));
         cbOption->show();
         Y += cbH;
@@ -141,7 +139,7 @@ void TSelectDialog::Prepare(QPoint APos, const QString &ATitle, const QString &A
     };
     const int full = 3 * (n / 3);
     for (int i = 0; i < full; ++i) {
-        makeButton(DomainTranslate("dialogs", AButtons[i]), i, X0 + (i % 3) * (BW + 5));
+        makeButton(AButtons[i], i, X0 + (i % 3) * (BW + 5));
         if (i % 3 == 2)
             Y += rowStep;
     }
@@ -149,11 +147,9 @@ void TSelectDialog::Prepare(QPoint APos, const QString &ATitle, const QString &A
     for (int k = 0; k <= rest; ++k) {
         const int left = X0 + (k - rest + 2) * (BW + 5);
         if (k < rest)
-            makeButton(DomainTranslate("dialogs", AButtons[full + k]), full + k, left);
+            makeButton(AButtons[full + k], full + k, left);
         else
-            makeButton(DefaultButton.isEmpty() ? DomainTranslate("dialogs", QStringLiteral("Abbrechen"))
-                                               : DomainTranslate("dialogs", DefaultButton),
-                       -1, left);
+            makeButton(DefaultButton.isEmpty() ? tr("Abbrechen") : DefaultButton, -1, left);
     }
     // Tab order follows the button numbers.
     for (int i = 1; i < Buttons.size(); ++i)

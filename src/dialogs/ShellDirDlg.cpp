@@ -23,16 +23,19 @@
 
 namespace {
 
-// German column titles for the file list.
+// The file list's column titles in the program's language, not in Qt's.
 class TFileListHeaders : public QIdentityProxyModel
 {
 public:
     using QIdentityProxyModel::QIdentityProxyModel;
     QVariant headerData(int Section, Qt::Orientation Orientation, int Role) const override
     {
-        static const char *const titles[4] = {"Name", "Größe", "Typ", "Geändert am"};
+        static const char *const titles[4] = {QT_TRANSLATE_NOOP("TShellDirDialog", "Name"),
+                                              QT_TRANSLATE_NOOP("TShellDirDialog", "Größe"),
+                                              QT_TRANSLATE_NOOP("TShellDirDialog", "Typ"),
+                                              QT_TRANSLATE_NOOP("TShellDirDialog", "Geändert am")};
         if (Orientation == Qt::Horizontal && Role == Qt::DisplayRole && Section >= 0 && Section < 4)
-            return QString::fromUtf8(titles[Section]);
+            return TShellDirDialog::tr(titles[Section]);
         return QIdentityProxyModel::headerData(Section, Orientation, Role);
     }
 };
@@ -190,7 +193,7 @@ bool TFolderRootProxy::filterAcceptsRow(int Row, const QModelIndex &Parent) cons
 
 TShellDirDialog::TShellDirDialog(QWidget *parent) : QDialog(parent)
 {
-    setWindowTitle(QStringLiteral("Verzeichnis auswählen"));
+    setWindowTitle(tr("Verzeichnis auswählen"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
 
     FTreeModel = new QFileSystemModel(this);
@@ -214,9 +217,9 @@ TShellDirDialog::TShellDirDialog(QWidget *parent) : QDialog(parent)
     panRoot->setFixedWidth(96);
     panRoot->setAutoFillBackground(true);
     panRoot->setBackgroundRole(QPalette::Base);
-    spbDesktop = BigButton(panRoot, QStyle::SP_DesktopIcon, QStringLiteral("Desktop"));
-    spbMyFiles = BigButton(panRoot, QStyle::SP_DirHomeIcon, QStringLiteral("Eigene\nDokumente"));
-    spbComputer = BigButton(panRoot, QStyle::SP_ComputerIcon, QStringLiteral("Computer"));
+    spbDesktop = BigButton(panRoot, QStyle::SP_DesktopIcon, tr("Desktop"));
+    spbMyFiles = BigButton(panRoot, QStyle::SP_DirHomeIcon, tr("Eigene\nDokumente"));
+    spbComputer = BigButton(panRoot, QStyle::SP_ComputerIcon, tr("Computer"));
     // The form's width, or what the widest caption needs in a larger font.
     int rootWidth = 96;
     for (QToolButton *b : {spbDesktop, spbMyFiles, spbComputer})
@@ -240,21 +243,20 @@ TShellDirDialog::TShellDirDialog(QWidget *parent) : QDialog(parent)
     ShellTreeView->sortByColumn(0, Qt::AscendingOrder);
 
     Panel1 = new QWidget(PanelLeft);
-    Label1 = new QLabel(QStringLiteral("Verzeichnis:"), Panel1);
-    cbxFiles = new QCheckBox(QStringLiteral("Dateien anzeigen"), Panel1);
-    spbHome = SmallButton(Panel1, QStyle::SP_DirHomeIcon, QStringLiteral("Standardverzeichnis"));
-    spbUp = SmallButton(Panel1, QStyle::SP_FileDialogToParent, QStringLiteral("Eine Ebene nach oben"));
-    spbNew = SmallButton(Panel1, QStyle::SP_FileDialogNewFolder, QStringLiteral("Neues Verzeichnis erstellen"));
+    Label1 = new QLabel(tr("Verzeichnis:"), Panel1);
+    cbxFiles = new QCheckBox(tr("Dateien anzeigen"), Panel1);
+    spbHome = SmallButton(Panel1, QStyle::SP_DirHomeIcon, tr("Standardverzeichnis"));
+    spbUp = SmallButton(Panel1, QStyle::SP_FileDialogToParent, tr("Eine Ebene nach oben"));
+    spbNew = SmallButton(Panel1, QStyle::SP_FileDialogNewFolder, tr("Neues Verzeichnis erstellen"));
     cbxSelectedDir = new THistoryCombo(Panel1);
     cbxSelectedDir->SetAutoUpdate(false);
     cbxSelectedDir->SetMaxItems(100);
     cbxSelectedDir->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     cbxSelectedDir->setMinimumContentsLength(20);
     Label1->setBuddy(cbxSelectedDir);
-    btbOK = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), QStringLiteral("OK"), Panel1);
+    btbOK = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), tr("OK"), Panel1);
     btbOK->setMinimumSize(71, 31);
-    btbCancel = new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton), QStringLiteral("Abbrechen"),
-                                Panel1);
+    btbCancel = new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton), tr("Abbrechen"), Panel1);
     btbCancel->setMinimumSize(101, 31);
     for (QPushButton *b : {btbOK, btbCancel})
         b->setAutoDefault(false);
@@ -305,11 +307,11 @@ TShellDirDialog::TShellDirDialog(QWidget *parent) : QDialog(parent)
     top->addWidget(Splitter);
 
     PopupMenu = new QMenu(this);
-    itmCreate = PopupMenu->addAction(QStringLiteral("Verzeichnis erstellen"));
-    itmDelete = PopupMenu->addAction(QStringLiteral("Verzeichnis löschen"));
+    itmCreate = PopupMenu->addAction(tr("Verzeichnis erstellen"));
+    itmDelete = PopupMenu->addAction(tr("Verzeichnis löschen"));
     PopupMenu->addSeparator();
-    itmUpdate = PopupMenu->addAction(QStringLiteral("Aktualisieren"));
-    PopupMenu->addAction(QStringLiteral("Abbrechen"));
+    itmUpdate = PopupMenu->addAction(tr("Aktualisieren"));
+    PopupMenu->addAction(tr("Abbrechen"));
 
     connect(spbDesktop, &QToolButton::clicked, this, &TShellDirDialog::spbDesktopClick);
     connect(spbMyFiles, &QToolButton::clicked, this, &TShellDirDialog::spbMyFilesClick);
@@ -361,7 +363,6 @@ TShellDirDialog::TShellDirDialog(QWidget *parent) : QDialog(parent)
         const QRect a = scr->availableGeometry();
         move(a.left() + (a.width() - width()) / 2, a.top() + (a.height() - height()) / 2);
     }
-    TranslateForm(this, QStringLiteral("dialogs"));
 }
 
 TShellDirDialog::~TShellDirDialog()
@@ -515,8 +516,7 @@ void TShellDirDialog::Prepare(const QString &ATitle, bool Hidden, bool FileView,
 
     // The dialog browses no network neighbourhood.
     if (IsNetworkPath(Dir)) {
-        ErrorDialog(Translate(QStringLiteral(
-            "Das Durchsuchen der Netzwerkumgebung wird von diesem System nicht unterstützt!")));
+        ErrorDialog(tr("Das Durchsuchen der Netzwerkumgebung wird von diesem System nicht unterstützt!"));
         GoToDir(HomeDir);
     } else {
         GoToDir(Dir);
@@ -654,9 +654,7 @@ void TShellDirDialog::spbHomeClick()
         SetTreePath(FDefaultDir);
         ScrollToSelection();
     } else {
-        ErrorDialog(SafeFormat(DomainTranslate(QStringLiteral("dialogs"),
-                                               QStringLiteral("Verzeichnis nicht gefunden:\r\n%s!")),
-                               FDefaultDir));
+        ErrorDialog(tr("Verzeichnis nicht gefunden:\r\n%1!").arg(FDefaultDir));
         RemoveDirHistory(FDefaultDir);
     }
     ShellTreeView->setFocus();
@@ -667,9 +665,7 @@ QString TShellDirDialog::CreateSubDir(const QString &Name)
     const QString newPath = WithTrailingDelimiter(TreePath()) + Name;
     // Without a folder in the tree the name would land in the working directory.
     if (Name.trimmed().isEmpty() || !QDir::isAbsolutePath(TreePath()) || !QDir().mkpath(newPath))
-        return SafeFormat(DomainTranslate(QStringLiteral("dialogs"),
-                                          QStringLiteral("Verzeichnis:\r\n%s\r\nkonnte nicht erstellt werden!")),
-                          newPath);
+        return tr("Verzeichnis:\r\n%1\r\nkonnte nicht erstellt werden!").arg(newPath);
     SetRoot(ComputerRoot);
     SetTreePath(newPath);
     ScrollToSelection();
@@ -679,7 +675,7 @@ QString TShellDirDialog::CreateSubDir(const QString &Name)
 void TShellDirDialog::spbNewClick()
 {
     bool ok = false;
-    const QString name = QInputDialog::getText(this, TreePath(), QStringLiteral("Neues Unterverzeichnis:"),
+    const QString name = QInputDialog::getText(this, TreePath(), tr("Neues Unterverzeichnis:"),
                                                QLineEdit::Normal, QString(), &ok);
     if (ok && !name.isEmpty()) {
         const QString err = CreateSubDir(name);
@@ -695,22 +691,16 @@ TDeleteOutcome TShellDirDialog::DeleteDir(const QString &P, int Choice)
     if (Choice == 1) {
         out.Ok = RecycleFolder(this, WithTrailingDelimiter(P), true, false) == seOK;
         if (out.Ok)
-            out.Message = SafeFormat(DomainTranslate(QStringLiteral("dialogs"),
-                                                     QStringLiteral("%s wurde in den Papierkorb verschoben!")),
-                                     P);
+            out.Message = tr("%1 wurde in den Papierkorb verschoben!").arg(P);
     } else {
         int errors = 0, files = 0, dirs = 0;
         DeleteDirTree(P, QString(), true, errors, files, dirs);
         out.Ok = errors == 0;
         if (out.Ok)
-            out.Message = SafeFormat(DomainTranslate(QStringLiteral("dialogs"),
-                                                     QStringLiteral("%u Verzeichnisse mit %u Dateien gelöscht!")),
-                                     uint(dirs), uint(files));
+            out.Message = tr("%1 Verzeichnisse mit %2 Dateien gelöscht!").arg(dirs).arg(files);
     }
     if (!out.Ok)
-        out.Message = SafeFormat(DomainTranslate(QStringLiteral("dialogs"),
-                                                 QStringLiteral("Fehler beim Löschen des Verzeichnisses:\r\n%s!")),
-                                 P);
+        out.Message = tr("Fehler beim Löschen des Verzeichnisses:\r\n%1!").arg(P);
     return out;
 }
 
@@ -719,13 +709,9 @@ void TShellDirDialog::itmDeleteClick()
     const QString P = TreePath();
     if (P.isEmpty())
         return;
-    const int answer = ShowSelectDialog(
-        DomainTranslate(QStringLiteral("dialogs"), QStringLiteral("Verzeichnis löschen")),
-        SafeFormat(DomainTranslate(QStringLiteral("dialogs"), QStringLiteral("Lösche \"%s\"")), P), mkConfirmation,
-        QStringLiteral("Abbrechen"), -1, 0, QString(),
-        {DomainTranslate(QStringLiteral("dialogs"), QStringLiteral("Endgültig")),
-         DomainTranslate(QStringLiteral("dialogs"), QStringLiteral("In Papierkorb"))},
-        fsBold);
+    const int answer = ShowSelectDialog(tr("Verzeichnis löschen"), tr("Lösche \"%1\"").arg(P), mkConfirmation,
+                                        tr("Abbrechen"), -1, 0, QString(), {tr("Endgültig"), tr("In Papierkorb")},
+                                        fsBold);
     if (answer < 0)
         return;
     spbUpClick();
@@ -773,7 +759,7 @@ void TShellDirDialog::FormShow()
 {
     KeepFormInWorkArea(this);
     spbHome->setVisible(!FDefaultDir.isEmpty());
-    spbHome->setToolTip(DomainTranslate(QStringLiteral("dialogs"), QStringLiteral("Standard: ")) + FDefaultDir);
+    spbHome->setToolTip(tr("Standard: %1").arg(FDefaultDir));
     // A known folder this machine lacks cannot be a root.
     spbDesktop->setEnabled(!GetKnownFolder(csidlDesktop).isEmpty());
     spbMyFiles->setEnabled(!GetKnownFolder(csidlPersonal).isEmpty());

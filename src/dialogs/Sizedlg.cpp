@@ -17,7 +17,7 @@ TSizeDialog::TSizeDialog(QWidget *Parent) : QDialog(Parent)
     setObjectName(QStringLiteral("SizeDialog"));
     setWindowTitle(QStringLiteral("Dialog"));
 
-    GroupBox = new QGroupBox(QStringLiteral("Papiergröße:"), this);
+    GroupBox = new QGroupBox(tr("Papiergröße:"), this);
     GroupBox->setObjectName(QStringLiteral("GroupBox"));
     // The form's sizes are the least; a larger font widens what needs it.
     GroupBox->setMinimumSize(201, 86);
@@ -37,10 +37,10 @@ TSizeDialog::TSizeDialog(QWidget *Parent) : QDialog(Parent)
         label->setObjectName(QLatin1String(name));
         return label;
     };
-    Label1 = makeLabel("Label1", QStringLiteral("Länge:"));
+    Label1 = makeLabel("Label1", tr("Länge:"));
     HeightEdit = makeEdit("HeightEdit");
     Label3 = makeLabel("Label3", QStringLiteral("cm"));
-    Label2 = makeLabel("Label2", QStringLiteral("Breite:"));
+    Label2 = makeLabel("Label2", tr("Breite:"));
     WidthEdit = makeEdit("WidthEdit");
     Label4 = makeLabel("Label4", QStringLiteral("cm"));
     Label1->setBuddy(HeightEdit);
@@ -63,8 +63,6 @@ TSizeDialog::TSizeDialog(QWidget *Parent) : QDialog(Parent)
     top->addWidget(GroupBox);
     top->addLayout(buttons);
     top->setSizeConstraint(QLayout::SetFixedSize);
-
-    TranslateForm(this, QStringLiteral("dialogs"));
 }
 
 bool TSizeDialog::Execute(const QString &Title, const QString &ACaption, TFPoint &Size)

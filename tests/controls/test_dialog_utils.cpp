@@ -365,14 +365,4 @@ TEST(Format, SafeFormatFormatsOrNamesTheBrokenFormat)
     QLocale::setDefault(QLocale::c());
 }
 
-TEST(Format, TranslationHooksReturnTheirInput)
-{
-    QWidget Form;
-    Form.setWindowTitle("Titel");
-    TranslateForm(&Form, "dialogs");
-    EXPECT_EQ(Form.windowTitle(), "Titel");
-    EXPECT_EQ(Translate("Standard: "), "Standard: ");
-    EXPECT_EQ(DomainTranslate("dialogs", "Größe"), "Größe");
-}
-
 } // namespace
