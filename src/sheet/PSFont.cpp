@@ -1,9 +1,12 @@
 #include "sheet/PSFont.h"
 
+// Courier is shown in the PostScript face itself (fontconfig finds the clone
+// Ghostscript prints with): the metric twin Courier New stands for is a sans
+// face whose glyphs reach further at both ends of a text.
 const TFontType PSFontTable[PSFontCount] = {
     {"Times New Roman", {"Times-Roman", "Times-Italic", "Times-Bold", "Times-BoldItalic"}},
     {"Arial", {"Helvetica", "Helvetica-Oblique", "Helvetica-Bold", "Helvetica-BoldOblique"}},
-    {"Courier New", {"Courier", "Courier-Oblique", "Courier-Bold", "Courier-BoldOblique"}},
+    {"Courier", {"Courier", "Courier-Oblique", "Courier-Bold", "Courier-BoldOblique"}},
     {"Symbol", {"Symbol", "Symbol", "Symbol", "Symbol"}},
 };
 

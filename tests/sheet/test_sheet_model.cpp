@@ -138,7 +138,7 @@ TEST(SheetModel, FontTableNamesAndOutOfRangeFallback)
     for (uint16_t style = 0; style < 4; ++style)
         EXPECT_EQ(PSFontName(TPSFont{3, 18, 0, style, 0}), "Symbol");
     EXPECT_EQ(PSFontName(TPSFont{2, 18, 0, 2, 0}), "Courier-Bold");
-    EXPECT_EQ(ScreenFontName(TPSFont{2, 18, 0, 2, 0}), "Courier New");
+    EXPECT_EQ(ScreenFontName(TPSFont{2, 18, 0, 2, 0}), "Courier");
     EXPECT_EQ(PSFontName(TPSFont{7, 18, 0, 9, 0}), "Helvetica");
 }
 

@@ -278,7 +278,8 @@ TEST_P(TurnedText, EndsWhereThePrintedTextEnds)
     const TTurnCase &c = GetParam();
     const QRectF area(0.3, 0.3, 11.4, 7.4);
     TextSheet sheet;
-    sheet.Add(QStringLiteral("Turm 42"), {6.0, 4.0}, c.Typ, 28, c.Angle);
+    // Low enough that Courier, the widest, stays on the paper standing up.
+    sheet.Add(QStringLiteral("Turm 42"), {6.0, 3.5}, c.Typ, 28, c.Angle);
     const TExtent shown = InkExtent(sheet.Shown(area), c.Angle);
     const TExtent printed = InkExtent(sheet.Printed(area), c.Angle);
     ASSERT_LT(shown.From, shown.To);
@@ -301,6 +302,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(TTurnCase{"TimesThirty", 0, 30}, TTurnCase{"TimesNinety", 0, 90},
                       TTurnCase{"TimesUpsideDown", 0, 180}, TTurnCase{"HelveticaThirty", 1, 30},
                       TTurnCase{"HelveticaNinety", 1, 90}, TTurnCase{"HelveticaUpsideDown", 1, 180},
+                      TTurnCase{"CourierThirty", 2, 30}, TTurnCase{"CourierNinety", 2, 90},
+                      TTurnCase{"CourierUpsideDown", 2, 180},
                       TTurnCase{"SymbolThirty", 3, 30},
                       TTurnCase{"SymbolNinety", 3, 90}, TTurnCase{"SymbolUpsideDown", 3, 180}),
     [](const ::testing::TestParamInfo<TTurnCase> &info) { return std::string(info.param.Name); });
