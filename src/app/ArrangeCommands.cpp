@@ -16,19 +16,19 @@ QString TArrangeCommands::AlignText(TAlignEdge Edge, int Count)
     const bool paper = Count == 1;
     switch (Edge) {
     case TAlignEdge::Left:
-        return paper ? QStringLiteral("Am &linken Blattrand ausrichten") : QStringLiteral("&Linke Kanten ausrichten");
+        return paper ? tr("Am &linken Blattrand ausrichten") : tr("&Linke Kanten ausrichten");
     case TAlignEdge::Right:
-        return paper ? QStringLiteral("Am &rechten Blattrand ausrichten") : QStringLiteral("&Rechte Kanten ausrichten");
+        return paper ? tr("Am &rechten Blattrand ausrichten") : tr("&Rechte Kanten ausrichten");
     case TAlignEdge::Top:
-        return paper ? QStringLiteral("Am &oberen Blattrand ausrichten") : QStringLiteral("&Obere Kanten ausrichten");
+        return paper ? tr("Am &oberen Blattrand ausrichten") : tr("&Obere Kanten ausrichten");
     case TAlignEdge::Bottom:
-        return paper ? QStringLiteral("Am &unteren Blattrand ausrichten") : QStringLiteral("&Untere Kanten ausrichten");
+        return paper ? tr("Am &unteren Blattrand ausrichten") : tr("&Untere Kanten ausrichten");
     case TAlignEdge::HCentre:
-        return paper ? QStringLiteral("Auf dem Blatt &horizontal zentrieren")
-                     : QStringLiteral("Mitten &horizontal ausrichten");
+        return paper ? tr("Auf dem Blatt &horizontal zentrieren")
+                     : tr("Mitten &horizontal ausrichten");
     case TAlignEdge::VCentre:
-        return paper ? QStringLiteral("Auf dem Blatt &vertikal zentrieren")
-                     : QStringLiteral("Mitten &vertikal ausrichten");
+        return paper ? tr("Auf dem Blatt &vertikal zentrieren")
+                     : tr("Mitten &vertikal ausrichten");
     }
     return QString();
 }
@@ -47,21 +47,21 @@ void TArrangeCommands::Distribute(const std::vector<int> &Selection, bool Horizo
 {
     const TSheetSnapshot before = TakeSnapshot(FSheet);
     if (DistributeBoxes(FSheet.EPSList, Selection, Horizontal))
-        Record(Horizontal ? QStringLiteral("Horizontal verteilen") : QStringLiteral("Vertikal verteilen"), before);
+        Record(Horizontal ? tr("Horizontal verteilen") : tr("Vertikal verteilen"), before);
 }
 
 void TArrangeCommands::SizeAlike(const std::vector<int> &Selection, bool Width)
 {
     const TSheetSnapshot before = TakeSnapshot(FSheet);
     if (SizeBoxesAlike(FSheet.EPSList, Selection, Width))
-        Record(Width ? QStringLiteral("Gleiche Breite") : QStringLiteral("Gleiche Höhe"), before);
+        Record(Width ? tr("Gleiche Breite") : tr("Gleiche Höhe"), before);
 }
 
 void TArrangeCommands::ToFront(const std::vector<int> &Selection)
 {
     const TSheetSnapshot before = TakeSnapshot(FSheet);
     const std::vector<int> after = BoxesToFront(FSheet.EPSList, Selection);
-    Record(QStringLiteral("In den Vordergrund"), before);
+    Record(tr("In den Vordergrund"), before);
     if (Selected)
         Selected(after);
 }
@@ -70,7 +70,7 @@ void TArrangeCommands::ToBack(const std::vector<int> &Selection)
 {
     const TSheetSnapshot before = TakeSnapshot(FSheet);
     const std::vector<int> after = BoxesToBack(FSheet.EPSList, Selection);
-    Record(QStringLiteral("In den Hintergrund"), before);
+    Record(tr("In den Hintergrund"), before);
     if (Selected)
         Selected(after);
 }
@@ -80,7 +80,7 @@ void TArrangeCommands::Delete(const std::vector<int> &Selection)
     const TSheetSnapshot before = TakeSnapshot(FSheet);
     if (!DeleteBoxes(FSheet.EPSList, Selection))
         return;
-    Record(QStringLiteral("Löschen"), before);
+    Record(tr("Löschen"), before);
     if (Selected)
         Selected({});
 }

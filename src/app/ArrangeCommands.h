@@ -8,12 +8,15 @@
 #include <QString>
 #include <functional>
 #include <vector>
+#include <QCoreApplication>
 
 class TSheetUndo;
 struct TSheetSnapshot;
 
 class TArrangeCommands
 {
+    Q_DECLARE_TR_FUNCTIONS(TArrangeCommands)
+
 public:
     TArrangeCommands(TSheet &Sheet, TSheetUndo &Undo);
 

@@ -46,7 +46,7 @@ void TBoxCommands::UpdateAll()
         if (FSheet.EPSList.Boxes(i)->BoxTyp == btBoundingBox)
             Reread(i);
     // The files changed, not the sheet: no reason to save.
-    FUndo.Record(QStringLiteral("Aktualisieren"), before, cmNone);
+    FUndo.Record(tr("Aktualisieren"), before, cmNone);
 }
 
 void TBoxCommands::Update(int Index)
@@ -54,7 +54,7 @@ void TBoxCommands::Update(int Index)
     const TSheetSnapshot before = TakeSnapshot(FSheet);
     if (Box(Index))
         Reread(Index);
-    FUndo.Record(QStringLiteral("Aktualisieren"), before, cmNone);
+    FUndo.Record(tr("Aktualisieren"), before, cmNone);
 }
 
 bool TBoxCommands::TakeNewSize(const QString &File)
@@ -71,7 +71,7 @@ bool TBoxCommands::TakeNewSize(const QString &File)
             box = probe;
     }
     // The file changed, not the sheet: no reason to save, as when brought up to date.
-    return FUndo.Record(QStringLiteral("Bildgröße"), before, cmNone);
+    return FUndo.Record(tr("Bildgröße"), before, cmNone);
 }
 
 void TBoxCommands::Delete(int Index)
@@ -79,7 +79,7 @@ void TBoxCommands::Delete(int Index)
     const TSheetSnapshot before = TakeSnapshot(FSheet);
     if (Box(Index))
         FSheet.EPSList.Delete(Index);
-    FUndo.Record(QStringLiteral("Löschen"), before);
+    FUndo.Record(tr("Löschen"), before);
 }
 
 void TBoxCommands::Replace(int Index, const QString &File)
@@ -94,7 +94,7 @@ void TBoxCommands::Replace(int Index, const QString &File)
         if (Probe(probe))
             *box = probe;
     }
-    FUndo.Record(QStringLiteral("Ersetzen"), before);
+    FUndo.Record(tr("Ersetzen"), before);
 }
 
 void TBoxCommands::SetPage(int Index, int Page)
@@ -107,7 +107,7 @@ void TBoxCommands::SetPage(int Index, int Page)
     probe.Page = Page;
     if (Probe(probe))
         *box = probe;
-    FUndo.Record(QStringLiteral("Seite"), before);
+    FUndo.Record(tr("Seite"), before);
 }
 
 void TBoxCommands::SetText(int Index, const QString &Text)
@@ -117,7 +117,7 @@ void TBoxCommands::SetText(int Index, const QString &Text)
         box->PSBoxName = Text;
         Measure(*box);
     }
-    FUndo.Record(QStringLiteral("Text ändern"), before);
+    FUndo.Record(tr("Text ändern"), before);
 }
 
 void TBoxCommands::SetFont(int Index, const TPSFont &Font)
@@ -127,7 +127,7 @@ void TBoxCommands::SetFont(int Index, const TPSFont &Font)
         box->BFont = Font;
         Measure(*box);
     }
-    FUndo.Record(QStringLiteral("Font ändern"), before);
+    FUndo.Record(tr("Font ändern"), before);
 }
 
 void TBoxCommands::Place(std::vector<std::unique_ptr<TEPSBox>> Boxes, const std::vector<TFPoint> &Places)
@@ -140,7 +140,7 @@ void TBoxCommands::Place(std::vector<std::unique_ptr<TEPSBox>> Boxes, const std:
         const QString key = Boxes[i]->PSBoxName;
         FSheet.EPSList.Add(key, std::move(Boxes[i]));
     }
-    FUndo.Record(QStringLiteral("EPS einfügen"), before);
+    FUndo.Record(tr("EPS einfügen"), before);
 }
 
 TEPSBox *TBoxCommands::Picture(int Index) const
@@ -154,7 +154,7 @@ void TBoxCommands::Turn(int Index, int QuarterTurns)
     const TSheetSnapshot before = TakeSnapshot(FSheet);
     if (TEPSBox *box = Picture(Index))
         TurnBox(*box, QuarterTurns);
-    FUndo.Record(QStringLiteral("Drehen"), before);
+    FUndo.Record(tr("Drehen"), before);
 }
 
 void TBoxCommands::NaturalSize(int Index)
@@ -162,7 +162,7 @@ void TBoxCommands::NaturalSize(int Index)
     const TSheetSnapshot before = TakeSnapshot(FSheet);
     if (TEPSBox *box = Picture(Index))
         ScaleBox(*box, 1.0, 1.0);
-    FUndo.Record(QStringLiteral("Originalgröße"), before);
+    FUndo.Record(tr("Originalgröße"), before);
 }
 
 void TBoxCommands::Resize(int Index, const TFPoint &Size)
@@ -170,7 +170,7 @@ void TBoxCommands::Resize(int Index, const TFPoint &Size)
     const TSheetSnapshot before = TakeSnapshot(FSheet);
     if (TEPSBox *box = Picture(Index))
         SizeBox(*box, Size.X, Size.Y);
-    FUndo.Record(QStringLiteral("Größe ändern"), before);
+    FUndo.Record(tr("Größe ändern"), before);
 }
 
 void TBoxCommands::FitInto(int Index, const TFPoint &Space)
@@ -180,7 +180,7 @@ void TBoxCommands::FitInto(int Index, const TFPoint &Space)
         const double s = FitScale(*box, Space.X, Space.Y);
         ScaleBox(*box, s, s);
     }
-    FUndo.Record(QStringLiteral("Einpassen"), before);
+    FUndo.Record(tr("Einpassen"), before);
 }
 
 void TBoxCommands::TurnText(int Index, double Degrees)
@@ -189,5 +189,5 @@ void TBoxCommands::TurnText(int Index, double Degrees)
     TEPSBox *box = Box(Index);
     if (box && box->BoxTyp == btText)
         ::TurnText(*box, Degrees);
-    FUndo.Record(QStringLiteral("Text drehen"), before);
+    FUndo.Record(tr("Text drehen"), before);
 }

@@ -7,11 +7,14 @@
 #include <functional>
 #include <memory>
 #include <vector>
+#include <QCoreApplication>
 
 class TSheetUndo;
 
 class TBoxCommands
 {
+    Q_DECLARE_TR_FUNCTIONS(TBoxCommands)
+
 public:
     TBoxCommands(TSheet &Sheet, TSheetUndo &Undo);
 

@@ -78,7 +78,7 @@ void TClipboardCommands::Cut(const std::vector<int> &Selection)
     Copy(Selection);
     const TSheetSnapshot before = TakeSnapshot(FSheet);
     DeleteBoxes(FSheet.EPSList, Selection);
-    FUndo.Record(QStringLiteral("Ausschneiden"), before);
+    FUndo.Record(tr("Ausschneiden"), before);
     if (Selected)
         Selected({});
 }
@@ -141,7 +141,7 @@ void TClipboardCommands::Paste()
         const double step = GridStep() * FPasteCount;
         shift = TFPoint{step, -step};
     }
-    Add(std::move(boxes), shift, QStringLiteral("Einfügen"));
+    Add(std::move(boxes), shift, tr("Einfügen"));
 }
 
 void TClipboardCommands::Duplicate(const std::vector<int> &Selection)
@@ -149,7 +149,7 @@ void TClipboardCommands::Duplicate(const std::vector<int> &Selection)
     std::vector<TEPSBox> boxes = SelectedBoxes(Selection);
     if (boxes.empty())
         return;
-    Add(std::move(boxes), TFPoint{GridStep(), -GridStep()}, QStringLiteral("Duplizieren"));
+    Add(std::move(boxes), TFPoint{GridStep(), -GridStep()}, tr("Duplizieren"));
 }
 
 void TClipboardCommands::Add(std::vector<TEPSBox> Boxes, const TFPoint &Shift, const QString &Text)

@@ -9,6 +9,7 @@
 #include <QStringList>
 #include <functional>
 #include <vector>
+#include <QCoreApplication>
 
 class QMimeData;
 class TSheetUndo;
@@ -16,6 +17,8 @@ struct TMosaSettings;
 
 class TClipboardCommands
 {
+    Q_DECLARE_TR_FUNCTIONS(TClipboardCommands)
+
 public:
     TClipboardCommands(TSheet &Sheet, const TMosaSettings &Cfg, TSheetUndo &Undo);
 

@@ -3,6 +3,7 @@
 // path, used by the menu, the recent list, the command line, a drop and the tests.
 #include <QString>
 #include <functional>
+#include <QCoreApplication>
 
 class TSheet;
 class TSheetUndo;
@@ -11,6 +12,8 @@ struct TMosaSettings;
 
 class TFileCommands
 {
+    Q_DECLARE_TR_FUNCTIONS(TFileCommands)
+
 public:
     // The sheet and what belongs to it beside the file (the output folder and file
     // of its job), the settings it is read with and the undo history it resets.

@@ -24,7 +24,7 @@ void TMosaForm::CreateArrangeMenu()
     Arrange = std::make_unique<TArrangeCommands>(Sheet, *Undo);
     Arrange->Selected = [this](const std::vector<int> &selection) { View->SetSelection(selection); };
 
-    ArrangeMenu = new QMenu(QStringLiteral("An&ordnen"), this);
+    ArrangeMenu = new QMenu(tr("An&ordnen"), this);
     ArrangeMenu->setObjectName(QStringLiteral("ArrangeMenu"));
     // After "Bearbeiten", before "Text".
     const QList<QAction *> bar = menuBar()->actions();
@@ -45,14 +45,14 @@ void TMosaForm::CreateArrangeMenu()
         AlignItems[i] = item(TArrangeCommands::AlignText(Edges[i], 2), align[i]);
     }
     ArrangeMenu->addSeparator();
-    DistributeHItem = item(QStringLiteral("Horizontal ver&teilen"), &TMosaForm::DistributeHItemClick);
-    DistributeVItem = item(QStringLiteral("Vertikal verte&ilen"), &TMosaForm::DistributeVItemClick);
+    DistributeHItem = item(tr("Horizontal ver&teilen"), &TMosaForm::DistributeHItemClick);
+    DistributeVItem = item(tr("Vertikal verte&ilen"), &TMosaForm::DistributeVItemClick);
     ArrangeMenu->addSeparator();
-    SameWidthItem = item(QStringLiteral("Gleiche &Breite"), &TMosaForm::SameWidthItemClick);
-    SameHeightItem = item(QStringLiteral("&Gleiche Höhe"), &TMosaForm::SameHeightItemClick);
+    SameWidthItem = item(tr("Gleiche &Breite"), &TMosaForm::SameWidthItemClick);
+    SameHeightItem = item(tr("&Gleiche Höhe"), &TMosaForm::SameHeightItemClick);
     ArrangeMenu->addSeparator();
-    ToFrontItem = item(QStringLiteral("In den Vor&dergrund"), &TMosaForm::ToFrontItemClick);
-    ToBackItem = item(QStringLiteral("In den Hi&ntergrund"), &TMosaForm::ToBackItemClick);
+    ToFrontItem = item(tr("In den Vor&dergrund"), &TMosaForm::ToFrontItemClick);
+    ToBackItem = item(tr("In den Hi&ntergrund"), &TMosaForm::ToBackItemClick);
 
     connect(View, &TSheetView::selectionChanged, this, &TMosaForm::UpdateSelectionItems);
     // Every step of these commands shows at once.
@@ -78,25 +78,25 @@ void TMosaForm::CreateClipboardItems()
         return a;
     };
     EditMenu->addSeparator();
-    CutItem = item(EditMenu, QStringLiteral("&Ausschneiden"), &TMosaForm::CutItemClick);
-    CopyItem = item(EditMenu, QStringLiteral("&Kopieren"), &TMosaForm::CopyItemClick);
-    PasteItem = item(EditMenu, QStringLiteral("&Einfügen"), &TMosaForm::PasteItemClick);
-    DuplicateItem = item(EditMenu, QStringLiteral("&Duplizieren"), &TMosaForm::DuplicateItemClick);
+    CutItem = item(EditMenu, tr("Auss&chneiden"), &TMosaForm::CutItemClick);
+    CopyItem = item(EditMenu, tr("Ko&pieren"), &TMosaForm::CopyItemClick);
+    PasteItem = item(EditMenu, tr("&Einfügen"), &TMosaForm::PasteItemClick);
+    DuplicateItem = item(EditMenu, tr("Dupli&zieren"), &TMosaForm::DuplicateItemClick);
     CutItem->setShortcuts(QKeySequence::Cut);
     CopyItem->setShortcuts(QKeySequence::Copy);
     PasteItem->setShortcuts(QKeySequence::Paste);
     DuplicateItem->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
     // Delete: the selection, or the box under the pointer as before.
-    DeleteKeyItem->setText(QStringLiteral("&Löschen"));
+    DeleteKeyItem->setText(tr("&Löschen"));
     EditMenu->addAction(DeleteKeyItem);
     connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this, &TMosaForm::UpdateSelectionItems);
 
     SelectionPopup = new QMenu(this);
     SelectionPopup->setObjectName(QStringLiteral("SelectionPopup"));
-    SelectionPopup->addAction(QStringLiteral("Auswahl"))->setEnabled(false);
+    SelectionPopup->addAction(tr("Auswahl"))->setEnabled(false);
     SelectionPopup->addSeparator();
     SelectionPopup->addActions({CutItem, CopyItem, DuplicateItem});
-    DeleteSelectionItem = item(SelectionPopup, QStringLiteral("&Löschen"), &TMosaForm::DeleteSelectionItemClick);
+    DeleteSelectionItem = item(SelectionPopup, tr("Lö&schen"), &TMosaForm::DeleteSelectionItemClick);
     SelectionPopup->addSeparator();
     SelectionPopup->addActions(ArrangeMenu->actions());
     // A single box's menu: its own items, then the same.

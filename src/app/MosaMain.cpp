@@ -118,21 +118,21 @@ void TMosaForm::CreateToolbar()
 {
     ToolPanel = new QWidget(this);
     ToolPanel->setObjectName(QStringLiteral("ToolPanel"));
-    ClearBtn = AddToolButton(0, int(TGlyph::NewSheet), QStringLiteral("neues Blatt anlegen"), &TMosaForm::ClearBtnClick);
-    LoadBtn = AddToolButton(1, int(TGlyph::Load), QStringLiteral("Blatt laden"), &TMosaForm::LoadBtnClick);
+    ClearBtn = AddToolButton(0, int(TGlyph::NewSheet), tr("neues Blatt anlegen"), &TMosaForm::ClearBtnClick);
+    LoadBtn = AddToolButton(1, int(TGlyph::Load), tr("Blatt laden"), &TMosaForm::LoadBtnClick);
     SaveBtn = AddToolButton(2, int(TGlyph::Save), QString(), &TMosaForm::SaveItemClick);
-    InsertBtn = AddToolButton(3, int(TGlyph::InsertEps), QStringLiteral("EPS einfügen"), &TMosaForm::InsertBtnClick);
-    UpdateBtn = AddToolButton(4, int(TGlyph::Update), QStringLiteral("EPS-Boxen aktualisieren"), &TMosaForm::UpdateBtnClick);
-    TextBtn = AddToolButton(5, int(TGlyph::Text), QStringLiteral("Text einfügen"), &TMosaForm::InsertTextItemClick);
-    HochBtn = AddToolButton(6, int(TGlyph::Portrait), QStringLiteral("Hochformat"), &TMosaForm::HochItemClick);
-    QuerBtn = AddToolButton(7, int(TGlyph::Landscape), QStringLiteral("Querformat"), &TMosaForm::QuerItemClick);
-    PageBtn = AddToolButton(8, int(TGlyph::Page), QStringLiteral("ganze Seite anzeigen"), &TMosaForm::FitItemClick);
-    ZoomIn = AddToolButton(9, int(TGlyph::ZoomIn), QStringLiteral("vergrößern"), &TMosaForm::LargerItemClick);
-    ZoomOut = AddToolButton(10, int(TGlyph::ZoomOut), QStringLiteral("verkleinern"), &TMosaForm::SmallerItemClick);
-    RasterBtn = AddToolButton(11, int(TGlyph::Grid), QStringLiteral("An Raster aurichten"), &TMosaForm::RasterBtnClick);
-    PrintBtn = AddToolButton(12, int(TGlyph::Print), QStringLiteral("drucken"), &TMosaForm::PrintBtnClick);
-    PreviewBtn = AddToolButton(13, int(TGlyph::Preview), QStringLiteral("Vorschau"), &TMosaForm::PreviewBtnClick);
-    EndBtn = AddToolButton(14, int(TGlyph::End), QStringLiteral("Ende"), &TMosaForm::EndBtnClick);
+    InsertBtn = AddToolButton(3, int(TGlyph::InsertEps), tr("EPS einfügen"), &TMosaForm::InsertBtnClick);
+    UpdateBtn = AddToolButton(4, int(TGlyph::Update), tr("EPS-Boxen aktualisieren"), &TMosaForm::UpdateBtnClick);
+    TextBtn = AddToolButton(5, int(TGlyph::Text), tr("Text einfügen"), &TMosaForm::InsertTextItemClick);
+    HochBtn = AddToolButton(6, int(TGlyph::Portrait), tr("Hochformat"), &TMosaForm::HochItemClick);
+    QuerBtn = AddToolButton(7, int(TGlyph::Landscape), tr("Querformat"), &TMosaForm::QuerItemClick);
+    PageBtn = AddToolButton(8, int(TGlyph::Page), tr("ganze Seite anzeigen"), &TMosaForm::FitItemClick);
+    ZoomIn = AddToolButton(9, int(TGlyph::ZoomIn), tr("vergrößern"), &TMosaForm::LargerItemClick);
+    ZoomOut = AddToolButton(10, int(TGlyph::ZoomOut), tr("verkleinern"), &TMosaForm::SmallerItemClick);
+    RasterBtn = AddToolButton(11, int(TGlyph::Grid), tr("An Raster aurichten"), &TMosaForm::RasterBtnClick);
+    PrintBtn = AddToolButton(12, int(TGlyph::Print), tr("drucken"), &TMosaForm::PrintBtnClick);
+    PreviewBtn = AddToolButton(13, int(TGlyph::Preview), tr("Vorschau"), &TMosaForm::PreviewBtnClick);
+    EndBtn = AddToolButton(14, int(TGlyph::End), tr("Ende"), &TMosaForm::EndBtnClick);
 
     // Group 1: one of the two orientation buttons is down. Group 2: the grid
     // button may be up or down.
@@ -229,64 +229,64 @@ void TMosaForm::CreateMenus()
         return a;
     };
 
-    QMenu *datei = mb->addMenu(QStringLiteral("&Datei"));
-    NewItem = item(datei, QStringLiteral("&neues Blatt"), &TMosaForm::ClearBtnClick);
-    LoadItem = item(datei, QStringLiteral("Blatt &laden ..."), &TMosaForm::LoadBtnClick);
-    SaveItem = item(datei, QStringLiteral("Blatt &sichern"), &TMosaForm::SaveItemClick);
-    SaveAsItem = item(datei, QStringLiteral("Blatt sichern &als ..."), &TMosaForm::SaveAsBtnClick);
+    QMenu *datei = mb->addMenu(tr("&Datei"));
+    NewItem = item(datei, tr("&neues Blatt"), &TMosaForm::ClearBtnClick);
+    LoadItem = item(datei, tr("Blatt &laden ..."), &TMosaForm::LoadBtnClick);
+    SaveItem = item(datei, tr("Blatt &sichern"), &TMosaForm::SaveItemClick);
+    SaveAsItem = item(datei, tr("Blatt sichern &als ..."), &TMosaForm::SaveAsBtnClick);
     datei->addSeparator();
-    DateiListe = datei->addMenu(QStringLiteral("L&iste"));
+    DateiListe = datei->addMenu(tr("L&iste"));
     DateiListe->setObjectName(QStringLiteral("DateiListe"));
     datei->addSeparator();
-    InsertEpsItem = item(datei, QStringLiteral("&Bild einfügen .."), &TMosaForm::InsertBtnClick);
-    item(datei, QStringLiteral("A&ktualisieren"), &TMosaForm::UpdateBtnClick);
-    item(datei, QStringLiteral("&Fehlende Bilder .."), &TMosaForm::MissingItemClick);
+    InsertEpsItem = item(datei, tr("&Bild einfügen .."), &TMosaForm::InsertBtnClick);
+    item(datei, tr("A&ktualisieren"), &TMosaForm::UpdateBtnClick);
+    item(datei, tr("&Fehlende Bilder .."), &TMosaForm::MissingItemClick);
     datei->addSeparator();
-    EndItem = item(datei, QStringLiteral("&Ende"), &TMosaForm::EndBtnClick);
+    EndItem = item(datei, tr("&Ende"), &TMosaForm::EndBtnClick);
 
-    QMenu *bearbeiten = EditMenu = mb->addMenu(QStringLiteral("&Bearbeiten"));
-    UndoItem = item(bearbeiten, QStringLiteral("&Rückgängig"), &TMosaForm::UndoItemClick);
-    RedoItem = item(bearbeiten, QStringLiteral("&Wiederholen"), &TMosaForm::RedoItemClick);
+    QMenu *bearbeiten = EditMenu = mb->addMenu(tr("&Bearbeiten"));
+    UndoItem = item(bearbeiten, tr("&Rückgängig"), &TMosaForm::UndoItemClick);
+    RedoItem = item(bearbeiten, tr("&Wiederholen"), &TMosaForm::RedoItemClick);
 
-    QMenu *text = mb->addMenu(QStringLiteral("&Text"));
-    InsertTextItem = item(text, QStringLiteral("&Neu Einfügen"), &TMosaForm::InsertTextItemClick);
+    QMenu *text = mb->addMenu(tr("&Text"));
+    InsertTextItem = item(text, tr("&Neu Einfügen"), &TMosaForm::InsertTextItemClick);
     text->addSeparator();
-    item(text, QStringLiteral("PS-&Font .."), &TMosaForm::PSFontItemClick);
+    item(text, tr("PS-&Font .."), &TMosaForm::PSFontItemClick);
 
-    PrintItem = mb->addAction(QStringLiteral("D&rucken"));
+    PrintItem = mb->addAction(tr("D&rucken"));
     connect(PrintItem, &QAction::triggered, this, &TMosaForm::PrintBtnClick);
 
-    QMenu *anzeige = mb->addMenu(QStringLiteral("&Anzeige"));
-    FitItem = item(anzeige, QStringLiteral("&anpassen"), &TMosaForm::FitItemClick);
-    LargerItem = item(anzeige, QStringLiteral("&größer"), &TMosaForm::LargerItemClick);
-    SmallerItem = item(anzeige, QStringLiteral("&kleiner"), &TMosaForm::SmallerItemClick);
+    QMenu *anzeige = mb->addMenu(tr("&Anzeige"));
+    FitItem = item(anzeige, tr("&anpassen"), &TMosaForm::FitItemClick);
+    LargerItem = item(anzeige, tr("&größer"), &TMosaForm::LargerItemClick);
+    SmallerItem = item(anzeige, tr("&kleiner"), &TMosaForm::SmallerItemClick);
     anzeige->addSeparator();
     // Off on a slow machine: the boxes are their frames alone.
-    PreviewsItem = item(anzeige, QStringLiteral("EPS-&Bilder"), &TMosaForm::PreviewsItemClick);
+    PreviewsItem = item(anzeige, tr("EPS-&Bilder"), &TMosaForm::PreviewsItemClick);
     PreviewsItem->setCheckable(true);
     PreviewsItem->setChecked(true);
-    ObjectSnapItem = item(anzeige, QStringLiteral("An &Objekten ausrichten"), &TMosaForm::ObjectSnapItemClick);
+    ObjectSnapItem = item(anzeige, tr("An &Objekten ausrichten"), &TMosaForm::ObjectSnapItemClick);
     ObjectSnapItem->setCheckable(true);
     ObjectSnapItem->setChecked(true);
     anzeige->addSeparator();
-    QMenu *werkzeug = anzeige->addMenu(QStringLiteral("&Werkzeugleiste"));
+    QMenu *werkzeug = anzeige->addMenu(tr("&Werkzeugleiste"));
     auto *tbGroup = new QActionGroup(this);
-    TBTopItem = item(werkzeug, QStringLiteral("&oben"), &TMosaForm::TBTopItemClick);
-    TBLeftItem = item(werkzeug, QStringLiteral("&links"), &TMosaForm::TBLeftItemClick);
+    TBTopItem = item(werkzeug, tr("&oben"), &TMosaForm::TBTopItemClick);
+    TBLeftItem = item(werkzeug, tr("&links"), &TMosaForm::TBLeftItemClick);
     for (QAction *a : {TBTopItem, TBLeftItem}) {
         a->setCheckable(true);
         tbGroup->addAction(a);
     }
     TBLeftItem->setChecked(true);
 
-    QMenu *einst = mb->addMenu(QStringLiteral("&Einstellungen"));
-    item(einst, QStringLiteral("&Pfad für EPS-Dateien .."), &TMosaForm::EpsPfadItemClick);
-    item(einst, QStringLiteral("Datei-&Filter .."), &TMosaForm::FilterItemClick);
+    QMenu *einst = mb->addMenu(tr("&Einstellungen"));
+    item(einst, tr("&Pfad für EPS-Dateien .."), &TMosaForm::EpsPfadItemClick);
+    item(einst, tr("Datei-&Filter .."), &TMosaForm::FilterItemClick);
     einst->addSeparator();
-    QMenu *papier = einst->addMenu(QStringLiteral("Papier-F&ormat"));
+    QMenu *papier = einst->addMenu(tr("Papier-F&ormat"));
     auto *orient = new QActionGroup(this);
-    HochItem = item(papier, QStringLiteral("&hoch"), &TMosaForm::HochItemClick);
-    QuerItem = item(papier, QStringLiteral("&quer"), &TMosaForm::QuerItemClick);
+    HochItem = item(papier, tr("&hoch"), &TMosaForm::HochItemClick);
+    QuerItem = item(papier, tr("&quer"), &TMosaForm::QuerItemClick);
     for (QAction *a : {HochItem, QuerItem}) {
         a->setCheckable(true);
         orient->addAction(a);
@@ -298,28 +298,28 @@ void TMosaForm::CreateMenus()
     FormatItems[piA2] = item(papier, QStringLiteral("A&2"), &TMosaForm::A2FormItemClick);
     FormatItems[piA1] = item(papier, QStringLiteral("A&1"), &TMosaForm::A1FormItemClick);
     FormatItems[piA0] = item(papier, QStringLiteral("A&0"), &TMosaForm::A0FormItemClick);
-    IndiItem = FormatItems[piUser] = item(papier, QStringLiteral("&individuell .."), &TMosaForm::IndiItemClick);
+    IndiItem = FormatItems[piUser] = item(papier, tr("&individuell .."), &TMosaForm::IndiItemClick);
     for (QAction *a : FormatItems) {
         a->setCheckable(true);
         formats->addAction(a);
     }
     FormatItems[piA4]->setChecked(true);
 
-    QMenu *fuss = einst->addMenu(QStringLiteral("Fuß&note"));
-    PrintFootItem = item(fuss, QStringLiteral("drucken"), &TMosaForm::PrintFootItemClick);
+    QMenu *fuss = einst->addMenu(tr("Fuß&note"));
+    PrintFootItem = item(fuss, tr("drucken"), &TMosaForm::PrintFootItemClick);
     PrintFootItem->setCheckable(true);
     fuss->addSeparator();
-    item(fuss, QStringLiteral("&Position"), &TMosaForm::FootPosItemClick);
+    item(fuss, tr("&Position"), &TMosaForm::FootPosItemClick);
 
-    QMenu *raster = einst->addMenu(QStringLiteral("&Raster"));
-    item(raster, QStringLiteral("&Größe .."), &TMosaForm::RasterItemClick);
-    RasterOn = item(raster, QStringLiteral("&ausrichten"), &TMosaForm::RasterOnClick);
+    QMenu *raster = einst->addMenu(tr("&Raster"));
+    item(raster, tr("&Größe .."), &TMosaForm::RasterItemClick);
+    RasterOn = item(raster, tr("&ausrichten"), &TMosaForm::RasterOnClick);
     RasterOn->setCheckable(true);
 
-    item(einst, QStringLiteral("&Standard-Boxgröße .."), &TMosaForm::BoxsizeItemClick);
+    item(einst, tr("&Standard-Boxgröße .."), &TMosaForm::BoxsizeItemClick);
     einst->addSeparator();
 
-    QMenu *drucker = einst->addMenu(QStringLiteral("&Drucker"));
+    QMenu *drucker = einst->addMenu(tr("&Drucker"));
     auto *ports = new QActionGroup(this);
     LptItems[0] = item(drucker, QStringLiteral("LPT1"), &TMosaForm::LPT11Click);
     LptItems[1] = item(drucker, QStringLiteral("LPT2"), &TMosaForm::LPT21Click);
@@ -330,48 +330,48 @@ void TMosaForm::CreateMenus()
         ports->addAction(a);
     }
     drucker->addSeparator();
-    PortMapItem = item(drucker, QStringLiteral("&Zuordnung .."), &TMosaForm::PortMapItemClick);
+    PortMapItem = item(drucker, tr("&Zuordnung .."), &TMosaForm::PortMapItemClick);
 
-    QMenu *psout = einst->addMenu(QStringLiteral("PS-Ausgabe"));
+    QMenu *psout = einst->addMenu(tr("PS-Ausgabe"));
     auto *outDirs = new QActionGroup(this);
-    OutEpsDirItem = item(psout, QStringLiteral("in &EPS-Verzeichnis"), &TMosaForm::OutEpsDirItemClick);
-    OutDirItem = item(psout, QStringLiteral("in anderes &Verzeichnis"), &TMosaForm::OutDirItemClick);
+    OutEpsDirItem = item(psout, tr("in &EPS-Verzeichnis"), &TMosaForm::OutEpsDirItemClick);
+    OutDirItem = item(psout, tr("in anderes &Verzeichnis"), &TMosaForm::OutDirItemClick);
     for (QAction *a : {OutEpsDirItem, OutDirItem}) {
         a->setCheckable(true);
         outDirs->addAction(a);
     }
     OutEpsDirItem->setChecked(true);
-    item(psout, QStringLiteral("Dateinamen-&Suffix .."), &TMosaForm::SuffixItemClick);
+    item(psout, tr("Dateinamen-&Suffix .."), &TMosaForm::SuffixItemClick);
 
-    QAction *info = mb->addAction(QStringLiteral("&Info"));
+    QAction *info = mb->addAction(tr("&Info"));
     connect(info, &QAction::triggered, this, &TMosaForm::InfoClick);
 
     EpsPopup = new QMenu(this);
     EpsPopup->setObjectName(QStringLiteral("EpsPopup"));
-    EpsPopup->addAction(QStringLiteral("EPS-Datei"))->setEnabled(false);
+    EpsPopup->addAction(tr("EPS-Datei"))->setEnabled(false);
     EpsPopup->addSeparator();
-    item(EpsPopup, QStringLiteral("Datei &ersetzen .."), &TMosaForm::EpsReplItemClick);
-    item(EpsPopup, QStringLiteral("&aktualisieren"), &TMosaForm::EpsUpdateItemClick);
+    item(EpsPopup, tr("Datei &ersetzen .."), &TMosaForm::EpsReplItemClick);
+    item(EpsPopup, tr("&aktualisieren"), &TMosaForm::EpsUpdateItemClick);
     // Only a PDF has pages to choose from.
-    EpsPageItem = item(EpsPopup, QStringLiteral("&Seite .."), &TMosaForm::EpsPageItemClick);
-    item(EpsPopup, QStringLiteral("&löschen"), &TMosaForm::EpsDelItemClick);
+    EpsPageItem = item(EpsPopup, tr("&Seite .."), &TMosaForm::EpsPageItemClick);
+    item(EpsPopup, tr("&löschen"), &TMosaForm::EpsDelItemClick);
     EpsPopup->addSeparator();
-    item(EpsPopup, QStringLiteral("&Größe .."), &TMosaForm::EpsSizeItemClick);
-    item(EpsPopup, QStringLiteral("&Einpassen .."), &TMosaForm::EpsFitItemClick);
-    item(EpsPopup, QStringLiteral("&Originalgröße"), &TMosaForm::EpsNaturalSizeItemClick);
-    item(EpsPopup, QStringLiteral("90° &links drehen"), &TMosaForm::EpsTurnLeftItemClick);
-    item(EpsPopup, QStringLiteral("90° &rechts drehen"), &TMosaForm::EpsTurnRightItemClick);
+    item(EpsPopup, tr("&Größe .."), &TMosaForm::EpsSizeItemClick);
+    item(EpsPopup, tr("&Einpassen .."), &TMosaForm::EpsFitItemClick);
+    item(EpsPopup, tr("&Originalgröße"), &TMosaForm::EpsNaturalSizeItemClick);
+    item(EpsPopup, tr("90° &links drehen"), &TMosaForm::EpsTurnLeftItemClick);
+    item(EpsPopup, tr("90° &rechts drehen"), &TMosaForm::EpsTurnRightItemClick);
 
     TextPopup = new QMenu(this);
     TextPopup->setObjectName(QStringLiteral("TextPopup"));
-    TextPopup->addAction(QStringLiteral("Text"))->setEnabled(false);
+    TextPopup->addAction(tr("Text"))->setEnabled(false);
     TextPopup->addSeparator();
-    item(TextPopup, QStringLiteral("&ändern"), &TMosaForm::EditTextItemClick);
-    item(TextPopup, QStringLiteral("&kopieren"), &TMosaForm::CopyTextItemClick);
-    item(TextPopup, QStringLiteral("&löschen"), &TMosaForm::DelTextItemClick);
+    item(TextPopup, tr("&ändern"), &TMosaForm::EditTextItemClick);
+    item(TextPopup, tr("&kopieren"), &TMosaForm::CopyTextItemClick);
+    item(TextPopup, tr("&löschen"), &TMosaForm::DelTextItemClick);
     TextPopup->addSeparator();
-    item(TextPopup, QStringLiteral("&Font"), &TMosaForm::TextFontItemClick);
-    item(TextPopup, QStringLiteral("&Drehen .."), &TMosaForm::TextTurnItemClick);
+    item(TextPopup, tr("&Font"), &TMosaForm::TextFontItemClick);
+    item(TextPopup, tr("&Drehen .."), &TMosaForm::TextTurnItemClick);
 }
 
 // ---------------------------------------------------------------- lifecycle

@@ -15,7 +15,7 @@ void TMosaForm::CreateSelection()
 {
     Moves = std::make_unique<TMoveCommands>(Sheet, *Undo);
     EditMenu->addSeparator();
-    SelectAllItem = EditMenu->addAction(QStringLiteral("Alles &auswählen"), this, &TMosaForm::SelectAllItemClick);
+    SelectAllItem = EditMenu->addAction(tr("Alles &auswählen"), this, &TMosaForm::SelectAllItemClick);
     SelectAllItem->setShortcut(QKeySequence::SelectAll);
     SelectionPanel = new TElidedLabel(statusBar(), Qt::ElideRight);
     SelectionPanel->setObjectName(QStringLiteral("SelectionPanel"));

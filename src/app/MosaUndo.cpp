@@ -7,13 +7,6 @@
 // Undo and redo: the menu items, the records of the commands and the window following
 // the sheet when an edit is taken back.
 
-namespace {
-QString Caption(const QString &Item, const QString &Command)
-{
-    return Command.isEmpty() ? Item : Item + QStringLiteral(": ") + Command;
-}
-} // namespace
-
 void TMosaForm::CreateUndo()
 {
     Undo = new TSheetUndo(Sheet, [this] { SheetRestored(); }, this);
@@ -26,13 +19,17 @@ void TMosaForm::CreateUndo()
     connect(&stack, &QUndoStack::canUndoChanged, UndoItem, &QAction::setEnabled);
     connect(&stack, &QUndoStack::canRedoChanged, RedoItem, &QAction::setEnabled);
     connect(&stack, &QUndoStack::undoTextChanged, this,
-            [this](const QString &text) { UndoItem->setText(Caption(QStringLiteral("&Rückgängig"), text)); });
+            [this](const QString &text) {
+                UndoItem->setText(text.isEmpty() ? tr("&Rückgängig") : tr("&Rückgängig: %1").arg(text));
+            });
     connect(&stack, &QUndoStack::redoTextChanged, this,
-            [this](const QString &text) { RedoItem->setText(Caption(QStringLiteral("&Wiederholen"), text)); });
+            [this](const QString &text) {
+                RedoItem->setText(text.isEmpty() ? tr("&Wiederholen") : tr("&Wiederholen: %1").arg(text));
+            });
 
     connect(View, &TSheetView::moveStarted, this, [this] {
         if (!FMovePending)
-            BeginMoveRecord(QStringLiteral("Verschieben"));
+            BeginMoveRecord(tr("Verschieben"));
     });
     connect(View, &TSheetView::moveEnded, this, &TMosaForm::EndMoveRecord);
 }

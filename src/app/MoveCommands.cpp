@@ -30,7 +30,7 @@ void TMoveCommands::Nudge(const std::vector<int> &Indices, int Dx, int Dy, bool 
         box->Orig.X += d.X;
         box->Orig.Y += d.Y;
     }
-    FUndo.RecordJoined(QStringLiteral("Verschieben"), before, NudgeStep, Repeat);
+    FUndo.RecordJoined(tr("Verschieben"), before, NudgeStep, Repeat);
 }
 
 void TMoveCommands::ScaleByCorner(int Index, double XScale, double YScale, const TFPoint &Orig)
@@ -43,5 +43,5 @@ void TMoveCommands::ScaleByCorner(int Index, double XScale, double YScale, const
     const TSheetSnapshot before = TakeSnapshot(FSheet);
     ScaleBox(*box, XScale, YScale);
     box->Orig = Orig;
-    FUndo.Record(QStringLiteral("Größe"), before);
+    FUndo.Record(tr("Größe"), before);
 }

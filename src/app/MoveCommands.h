@@ -3,11 +3,14 @@
 // without a window. Each is one undo step; a key held down is one step.
 #include "sheet/Sheet.h"
 #include <vector>
+#include <QCoreApplication>
 
 class TSheetUndo;
 
 class TMoveCommands
 {
+    Q_DECLARE_TR_FUNCTIONS(TMoveCommands)
+
 public:
     TMoveCommands(TSheet &Sheet, TSheetUndo &Undo);
 

@@ -11,7 +11,7 @@ void TPageCommands::SetPaperFormat(TPaperFormat Format)
 {
     const TSheetSnapshot before = TakeSnapshot(FSheet);
     ApplyPaperFormat(Format);
-    FUndo.Record(QStringLiteral("Papierformat"), before, cmIfBoxes);
+    FUndo.Record(tr("Papierformat"), before, cmIfBoxes);
 }
 
 void TPageCommands::SetUserSize(const TFPoint &Shown)
@@ -19,7 +19,7 @@ void TPageCommands::SetUserSize(const TFPoint &Shown)
     const TSheetSnapshot before = TakeSnapshot(FSheet);
     FSheet.UserSize = UserSizeShown(Shown, FSheet.QuerFormat);
     ApplyPaperFormat(piUser);
-    FUndo.Record(QStringLiteral("Papierformat"), before, cmIfBoxes);
+    FUndo.Record(tr("Papierformat"), before, cmIfBoxes);
 }
 
 void TPageCommands::SetLandscape(bool Landscape)
@@ -27,7 +27,7 @@ void TPageCommands::SetLandscape(bool Landscape)
     const TSheetSnapshot before = TakeSnapshot(FSheet);
     FSheet.QuerFormat = Landscape;
     Changed(PaperChanged);
-    FUndo.Record(Landscape ? QStringLiteral("Querformat") : QStringLiteral("Hochformat"), before, cmIfBoxes);
+    FUndo.Record(Landscape ? tr("Querformat") : tr("Hochformat"), before, cmIfBoxes);
 }
 
 void TPageCommands::SetFootNote(bool On)
@@ -36,7 +36,7 @@ void TPageCommands::SetFootNote(bool On)
     FSheet.PrintFoot = On;
     FSheet.FootNote = On;
     Changed(FootChanged);
-    FUndo.Record(QStringLiteral("Fußnote"), before, cmIfBoxes);
+    FUndo.Record(tr("Fußnote"), before, cmIfBoxes);
 }
 
 void TPageCommands::SetFootPosition(double X, double Y)
@@ -46,14 +46,14 @@ void TPageCommands::SetFootPosition(double X, double Y)
     FSheet.FootPosY = Y;
     FSheet.FootBox.Orig = TFPoint{X, Y};
     Changed(FootChanged);
-    FUndo.Record(QStringLiteral("Fußnotenposition"), before, cmIfBoxes);
+    FUndo.Record(tr("Fußnotenposition"), before, cmIfBoxes);
 }
 
 void TPageCommands::SetBoxSize(const TFPoint &Size)
 {
     const TSheetSnapshot before = TakeSnapshot(FSheet);
     FSheet.BoxSize = Size;
-    FUndo.Record(QStringLiteral("Standard-Boxgröße"), before, cmNone);
+    FUndo.Record(tr("Standard-Boxgröße"), before, cmNone);
 }
 
 void TPageCommands::ApplyPaperFormat(TPaperFormat Format)

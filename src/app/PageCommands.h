@@ -4,11 +4,14 @@
 // dialogs before it are the window's.
 #include "sheet/Sheet.h"
 #include <functional>
+#include <QCoreApplication>
 
 class TSheetUndo;
 
 class TPageCommands
 {
+    Q_DECLARE_TR_FUNCTIONS(TPageCommands)
+
 public:
     TPageCommands(TSheet &Sheet, TSheetUndo &Undo);
 

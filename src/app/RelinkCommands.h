@@ -5,6 +5,7 @@
 // the window's.
 #include <QString>
 #include <QStringList>
+#include <QCoreApplication>
 
 class TSheet;
 class TSheetUndo;
@@ -18,6 +19,8 @@ struct TRelinkOutcome
 
 class TRelinkCommands
 {
+    Q_DECLARE_TR_FUNCTIONS(TRelinkCommands)
+
 public:
     TRelinkCommands(TSheet &Sheet, TSheetUndo &Undo);
 

@@ -189,8 +189,8 @@ TEST_P(Enabled, ByTheSizeOfTheSelection)
     EXPECT_EQ(find(QStringLiteral("In den Vor&dergrund"))->isEnabled(), c.align);
     EXPECT_EQ(find(QStringLiteral("Gleiche &Breite"))->isEnabled(), c.sizeAlike);
     EXPECT_EQ(find(QStringLiteral("Horizontal ver&teilen"))->isEnabled(), c.distribute);
-    EXPECT_EQ(MenuItem(*Form, QStringLiteral("&Bearbeiten"), QStringLiteral("&Kopieren"))->isEnabled(), c.align);
-    EXPECT_EQ(MenuItem(*Form, QStringLiteral("&Bearbeiten"), QStringLiteral("&Duplizieren"))->isEnabled(), c.align);
+    EXPECT_EQ(MenuItem(*Form, QStringLiteral("&Bearbeiten"), QStringLiteral("Ko&pieren"))->isEnabled(), c.align);
+    EXPECT_EQ(MenuItem(*Form, QStringLiteral("&Bearbeiten"), QStringLiteral("Dupli&zieren"))->isEnabled(), c.align);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -214,8 +214,8 @@ TEST_F(ArrangeWindow, TheContextMenuOfASelectionHoldsTheArrangeItems)
     for (QAction *a : popup->actions())
         texts << a->text();
     EXPECT_TRUE(texts.contains(QStringLiteral("&Linke Kanten ausrichten"))) << texts.join('|').toStdString();
-    EXPECT_TRUE(texts.contains(QStringLiteral("&Ausschneiden")));
-    EXPECT_TRUE(texts.contains(QStringLiteral("&Löschen")));
+    EXPECT_TRUE(texts.contains(QStringLiteral("Auss&chneiden")));
+    EXPECT_TRUE(texts.contains(QStringLiteral("Lö&schen")));
     for (QAction *a : popup->actions())
         if (a->text() == QStringLiteral("&Untere Kanten ausrichten"))
             a->trigger();

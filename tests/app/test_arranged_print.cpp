@@ -82,7 +82,7 @@ TEST_F(ArrangedPrint, BoxesPrintWhereTheWindowShowsThem)
     Arrange(QStringLiteral("Horizontal ver&teilen"));
     // The blue one copied, as wide as the red one, centred at the top of the sheet.
     Form->SheetView()->SetSelection({2});
-    Edit(QStringLiteral("&Duplizieren"));
+    Edit(QStringLiteral("Dupli&zieren"));
     ASSERT_EQ(Form->CurrentSheet().EPSList.Count(), 4);
     Form->SheetView()->SetSelection({0, 3});
     Arrange(QStringLiteral("Gleiche &Breite"));

@@ -28,10 +28,10 @@ QAction *EditItem(QMainWindow &form, const QString &item)
     return nullptr;
 }
 
-const QString Cut = QStringLiteral("&Ausschneiden");
-const QString Copy = QStringLiteral("&Kopieren");
+const QString Cut = QStringLiteral("Auss&chneiden");
+const QString Copy = QStringLiteral("Ko&pieren");
 const QString Paste = QStringLiteral("&Einfügen");
-const QString Duplicate = QStringLiteral("&Duplizieren");
+const QString Duplicate = QStringLiteral("Dupli&zieren");
 
 class ClipboardWindow : public TFormTest
 {
