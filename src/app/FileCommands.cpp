@@ -65,7 +65,7 @@ bool TFileCommands::Save(const QString &FileName)
     const TSheetFileContext context{FPrtPfad, FCfg.TextFont};
     QString error;
     if (!SaveSheet(FileName, FSheet, context, error)) {
-        Tell(error.isEmpty() ? QStringLiteral("Fehler beim Schreiben von ") + FileName : error);
+        Tell(error.isEmpty() ? tr("Fehler beim Schreiben von %1").arg(FileName) : error);
         return false;
     }
     FPrtFile = DerivedPrtFile(FileName, FCfg.Suffix);

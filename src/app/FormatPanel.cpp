@@ -16,7 +16,7 @@ void TFormatPanel::setShortName(const QString &name)
 
 QString TFormatPanel::text() const
 {
-    return QStringLiteral("Format: ") + FShortName;
+    return tr("Format: %1").arg(FShortName);
 }
 
 void TFormatPanel::paintEvent(QPaintEvent *)

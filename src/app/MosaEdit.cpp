@@ -114,7 +114,7 @@ void TMosaForm::InsertBtnClick()
 {
     CancelPendingMove();
     const QString dir = FName.isEmpty() ? Cfg.ArbPfad : QFileInfo(FName).absolutePath();
-    const QString path = AskFileName(false, QStringLiteral("Bild auswählen"), dir,
+    const QString path = AskFileName(false, tr("Bild auswählen"), dir,
                                      EpsNameProposal(Cfg.EpsFilter, FName), QtFileFilter(Cfg.EpsFilter),
                                      QStringLiteral("eps"));
     if (path.isEmpty())
@@ -126,7 +126,7 @@ void TMosaForm::InsertBtnClick()
     auto box = std::make_unique<TEPSBox>(Sheet.BoxSize);
     box->PSBoxName = FName;
     if (Boxes->Probe(*box))
-        StartBoxMove(std::move(box), FName, QStringLiteral("EPS einfügen"));
+        StartBoxMove(std::move(box), FName, tr("EPS einfügen"));
     ShowOutputTarget();
 }
 
@@ -139,9 +139,7 @@ void TMosaForm::PictureFileChanged(const QString &File)
         return;
     }
     const bool resized = Boxes->TakeNewSize(File);
-    statusBar()->showMessage((resized ? QStringLiteral("Bild neu geladen, neue Größe: ")
-                                      : QStringLiteral("Bild neu geladen: "))
-                                 + File,
+    statusBar()->showMessage((resized ? tr("Bild neu geladen, neue Größe: %1") : tr("Bild neu geladen: %1")).arg(File),
                              15000);
     RepaintSheet();
 }
@@ -158,7 +156,7 @@ void TMosaForm::InsertTextItemClick()
 {
     CancelPendingMove();
     QString text = Textline;
-    if (!InputPlotText(CursorPos(), QStringLiteral("Text einfügen"), QStringLiteral("Text:"), false, text,
+    if (!InputPlotText(CursorPos(), tr("Text einfügen"), tr("Text:"), false, text,
                        ScreenFontName(Cfg.TextFont), true))
         return;
     Textline = text;
@@ -171,7 +169,7 @@ void TMosaForm::InsertTextItemClick()
     box->PSBoxName = Textline;
     box->BoxTyp = btText;
     TBoxCommands::Measure(*box);
-    StartBoxMove(std::move(box), FName, QStringLiteral("Text einfügen"));
+    StartBoxMove(std::move(box), FName, tr("Text einfügen"));
 }
 
 void TMosaForm::PSFontItemClick()
@@ -188,7 +186,7 @@ void TMosaForm::PSFontItemClick()
 void TMosaForm::EpsDelItemClick()
 {
     const int p = View->ContextBox();
-    if (Boxes->Box(p) && ConfirmDialog(View->ContextPos(), QStringLiteral("Box löschen?"), mbYes))
+    if (Boxes->Box(p) && ConfirmDialog(View->ContextPos(), tr("Box löschen?"), mbYes))
         Boxes->Delete(p);
     View->SetContextBox(-1);
     RepaintSheet();
@@ -205,7 +203,7 @@ void TMosaForm::EpsPageItemClick()
 {
     if (const TEPSBox *box = Boxes->Box(View->ContextBox())) {
         int page = box->Page;
-        if (InputInteger(View->ContextPos(), QStringLiteral("Seite"), QStringLiteral("Seite der PDF-Datei:"), 1, 99999, 1,
+        if (InputInteger(View->ContextPos(), tr("Seite"), tr("Seite der PDF-Datei:"), 1, 99999, 1,
                          imFixed, page))
             Boxes->SetPage(View->ContextBox(), page);
     }
@@ -218,7 +216,7 @@ void TMosaForm::EpsReplItemClick()
     const int p = View->ContextBox();
     if (TEPSBox *box = Boxes->Box(p)) {
         const QFileInfo old(box->PSBoxName);
-        const QString path = AskFileName(false, QStringLiteral("Bild auswählen"), old.absolutePath(),
+        const QString path = AskFileName(false, tr("Bild auswählen"), old.absolutePath(),
                                          DelExt(old.fileName()) + QStringLiteral(".*"), QtFileFilter(Cfg.EpsFilter),
                                          QStringLiteral("eps"));
         if (!path.isEmpty())
@@ -231,7 +229,7 @@ void TMosaForm::EpsReplItemClick()
 void TMosaForm::DelTextItemClick()
 {
     const int p = View->ContextBox();
-    if (Boxes->Box(p) && ConfirmDialog(View->ContextPos(), QStringLiteral("Text löschen?"), mbYes))
+    if (Boxes->Box(p) && ConfirmDialog(View->ContextPos(), tr("Text löschen?"), mbYes))
         Boxes->Delete(p);
     View->SetContextBox(-1);
     RepaintSheet();
@@ -242,7 +240,7 @@ void TMosaForm::EditTextItemClick()
     const int p = View->ContextBox();
     if (TEPSBox *box = Boxes->Box(p)) {
         QString text = box->PSBoxName;
-        if (InputPlotText(CursorPos(QPoint(-20, -50)), QStringLiteral("Text ändern"), QStringLiteral("Text:"), false,
+        if (InputPlotText(CursorPos(QPoint(-20, -50)), tr("Text ändern"), tr("Text:"), false,
                           text, ScreenFontName(box->BFont), true)
             && !text.isEmpty())
             Boxes->SetText(p, text);
@@ -270,7 +268,7 @@ void TMosaForm::CopyTextItemClick()
     TEPSBox *box = Boxes->Box(source);
     if (!box)
         return;
-    BeginMoveRecord(QStringLiteral("Text kopieren"));
+    BeginMoveRecord(tr("Text kopieren"));
     auto copy = std::make_unique<TEPSBox>(TFPoint{10.0, 10.0});
     copy->Assign(*box);
     const int index = Sheet.EPSList.Add(Sheet.EPSList.Keys(source), std::move(copy));

@@ -6,6 +6,7 @@
 #include "sheet/SheetFile.h"
 #include "util/PathUtils.h"
 #include "view/SheetView.h"
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QToolButton>
 
@@ -13,8 +14,13 @@
 // file commands'; here the questions, the dialogs and what the window shows.
 
 namespace {
-const char *const SheetFilter = "Blattdaten|*.mzb|alle|*.*";
-const char *const SaveSheetFilter = "Blattdaten|*.mzb";
+// Sheet files, and with All every file too, in the form QtFileFilter takes.
+QString SheetFilter(bool All)
+{
+    const QString sheets = QCoreApplication::translate("TMosaForm", "Blattdaten") + QStringLiteral("|*.mzb");
+    return All ? sheets + QLatin1Char('|') + QCoreApplication::translate("TMosaForm", "alle") + QStringLiteral("|*.*")
+               : sheets;
+}
 } // namespace
 
 // False when the user cancelled the question (Esc and the box's close button
@@ -24,7 +30,7 @@ bool TMosaForm::AskSaveFirst()
 {
     if (!Sheet.chg)
         return true;
-    const int answer = ShowMessageDialog(QStringLiteral("Kartavo"), QStringLiteral("Blatt speichern?"), mkConfirmation,
+    const int answer = ShowMessageDialog(QStringLiteral("Kartavo"), tr("Blatt speichern?"), mkConfirmation,
                                          mbYes | mbNo | mbCancel, mbYes, QPoint(-1, -1));
     if (answer == mrNo)
         return true;
@@ -113,11 +119,11 @@ void TMosaForm::ClearBtnClick()
     CancelPendingMove();
     if (!AskSaveFirst())
         return;
-    if (!ConfirmDialog(QStringLiteral("Kartavo"), QStringLiteral("Alles löschen?")))
+    if (!ConfirmDialog(QStringLiteral("Kartavo"), tr("Alles löschen?")))
         return;
     FName.clear();
     Files->New();
-    ShowTitle(QStringLiteral("neu"));
+    ShowTitle(tr("neu"));
     ClearBoxesOutside();
     View->ForgetBoxes();
     RepaintSheet();
@@ -130,8 +136,8 @@ void TMosaForm::LoadBtnClick()
     if (!AskSaveFirst())
         return;
     const QString dir = Sheet.BName.isEmpty() ? Cfg.ArbPfad : QFileInfo(Sheet.BName).absolutePath();
-    const QString path = AskFileName(false, QStringLiteral("Lade Blatt"), dir, QString(),
-                                     QtFileFilter(QString::fromUtf8(SheetFilter)), QStringLiteral("mzb"));
+    const QString path = AskFileName(false, tr("Lade Blatt"), dir, QString(),
+                                     QtFileFilter(SheetFilter(true)), QStringLiteral("mzb"));
     if (!path.isEmpty())
         LoadFile(path);
 }
@@ -157,8 +163,8 @@ void TMosaForm::SaveItemClick()
 void TMosaForm::SaveAsBtnClick()
 {
     const QString name = FName.isEmpty() ? QString() : DelExt(QFileInfo(FName).fileName());
-    const QString path = AskFileName(true, QStringLiteral("Blatt sichern"), Cfg.ArbPfad, name,
-                                     QtFileFilter(QString::fromUtf8(SaveSheetFilter)), QStringLiteral("mzb"));
+    const QString path = AskFileName(true, tr("Blatt sichern"), Cfg.ArbPfad, name,
+                                     QtFileFilter(SheetFilter(false)), QStringLiteral("mzb"));
     if (path.isEmpty() || !SaveFile(path))
         return;
     FileList->AddString(path);

@@ -405,7 +405,7 @@ void TMosaForm::FormCreate()
     }
 
     ProgVers = VersionCaption(exe, QStringLiteral("Kartavo"), QStringLiteral("3.3"));
-    ShowTitle(QStringLiteral("neu"));
+    ShowTitle(tr("neu"));
     ArrangeToolbar(TBLeftItem->isChecked());
 
     Sheet.FootBox = TEPSBox(TFPoint{10.0, 10.0});
@@ -701,7 +701,7 @@ void TMosaForm::LPT41Click() { SelectPrinterPort(4); }
 void TMosaForm::InfoClick()
 {
     InfoDialog(ProgVers + QLatin1Char('\r')
-               + QStringLiteral("Freie Software, ohne jede Gewähr; Nutzung auf eigene Verantwortung."));
+               + tr("Freie Software, ohne jede Gewähr; Nutzung auf eigene Verantwortung."));
 }
 
 void TMosaForm::EndBtnClick()
@@ -728,7 +728,7 @@ void TMosaForm::PreviewsItemClick()
 void TMosaForm::EpsPfadItemClick()
 {
     if (RunDialogs.ShellDirDialog
-        && RunDialogs.ShellDirDialog->Execute(QStringLiteral("Verzeichnis mit EPS-Dateien"), false, true, false,
+        && RunDialogs.ShellDirDialog->Execute(tr("Verzeichnis mit EPS-Dateien"), false, true, false,
                                               QString(), Cfg.ArbPfad))
         ShowOutputTarget();
 }
@@ -736,7 +736,7 @@ void TMosaForm::EpsPfadItemClick()
 void TMosaForm::FilterItemClick()
 {
     if (RunDialogs.FileFilterDialog)
-        RunDialogs.FileFilterDialog->Execute(QStringLiteral("Dateitypen"), Cfg.EpsFilter);
+        RunDialogs.FileFilterDialog->Execute(tr("Dateitypen"), Cfg.EpsFilter);
 }
 
 void TMosaForm::IndiItemClick()
@@ -744,7 +744,7 @@ void TMosaForm::IndiItemClick()
     // The user types the sheet as it is shown.
     CancelPendingMove();
     TFPoint shown = UserSizeShown(Sheet.UserSize, Sheet.QuerFormat);
-    if (RunDialogs.SizeDialog && RunDialogs.SizeDialog->Execute(ProgVers, QStringLiteral("Papiergröße"), shown))
+    if (RunDialogs.SizeDialog && RunDialogs.SizeDialog->Execute(ProgVers, tr("Papiergröße"), shown))
         Pages->SetUserSize(shown);
     else
         ShowPaperFormat(); // the radio item must not stay on "individuell"
@@ -754,7 +754,7 @@ void TMosaForm::BoxsizeItemClick()
 {
     CancelPendingMove();
     TFPoint size = Sheet.BoxSize;
-    if (RunDialogs.SizeDialog && RunDialogs.SizeDialog->Execute(ProgVers, QStringLiteral("Boxgröße"), size))
+    if (RunDialogs.SizeDialog && RunDialogs.SizeDialog->Execute(ProgVers, tr("Boxgröße"), size))
         Pages->SetBoxSize(size);
 }
 
@@ -764,9 +764,9 @@ void TMosaForm::FootPosItemClick()
     const TFRect range = Sheet.FootPositionRange();
     double x = Sheet.FootPosX;
     double y = Sheet.FootPosY;
-    if (InputTwoFloats(CursorPos(), QStringLiteral("Position der Fußnote"), QStringLiteral("Abstand von links:"),
-                       QStringLiteral("cm"), QStringLiteral("Abstand von unten:"), QStringLiteral("cm"),
-                       QStringLiteral("Abbrechen"), ffFixed, 5, 1, 5, 1, range.Left, range.Right, range.Bottom,
+    if (InputTwoFloats(CursorPos(), tr("Position der Fußnote"), tr("Abstand von links:"),
+                       QStringLiteral("cm"), tr("Abstand von unten:"), QStringLiteral("cm"),
+                       tr("Abbrechen"), ffFixed, 5, 1, 5, 1, range.Left, range.Right, range.Bottom,
                        range.Top, x, y))
         Pages->SetFootPosition(x, y);
 }
@@ -775,7 +775,7 @@ void TMosaForm::RasterItemClick()
 {
     // The grid width is stored with the sheet but is no change that asks to be saved.
     int raster = Sheet.Raster;
-    if (!InputInteger(ProgVers, QStringLiteral("Raster in mm:"), 1, 25, 1, imFixed, raster))
+    if (!InputInteger(ProgVers, tr("Raster in mm:"), 1, 25, 1, imFixed, raster))
         return;
     Viewing->SetGridWidth(raster);
 }

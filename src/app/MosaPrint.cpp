@@ -41,8 +41,7 @@ void TMosaForm::PrintBtnClick()
     if (!RunDialogs.PsPrintDialog)
         return;
     if (PdfProgress->Job.Running()) {
-        InfoDialog(QStringLiteral("Das PDF ") + PdfProgress->Job.Target()
-                   + QStringLiteral(" wird noch erzeugt (Esc bricht es ab)."));
+        InfoDialog(tr("Das PDF %1 wird noch erzeugt (Esc bricht es ab).").arg(PdfProgress->Job.Target()));
         return;
     }
     const QString port = PrinterPortName(Cfg.PrtNr);
@@ -92,13 +91,13 @@ void TMosaForm::StartPdf(const QString &Target, bool View)
         JobPanel->setText(QString());
         return;
     }
-    JobPanel->setText(QStringLiteral("PDF wird erzeugt: ") + Target + QStringLiteral(" (Esc bricht ab)"));
+    JobPanel->setText(tr("PDF wird erzeugt: %1 (Esc bricht ab)").arg(Target));
     connect(
         &PdfProgress->Job, &TPdfJob::finished, this,
         [this, Target, View] {
             const TPdfResult &r = PdfProgress->Job.Result();
             const qint64 size = QFileInfo(Target).size();
-            JobPanel->setText(r.Cancelled          ? QStringLiteral("PDF abgebrochen: ") + Target
+            JobPanel->setText(r.Cancelled          ? tr("PDF abgebrochen: %1").arg(Target)
                               : !r.Written         ? QString()
                               : r.Job.Complete()   ? FileWrittenText(true, Target, size)
                                                    : FileIncompleteText(true, Target, size));
@@ -140,7 +139,7 @@ void TMosaForm::PreviewBtnClick() { ShowInViewer(Printing->FileTarget()); }
 
 void TMosaForm::ShowInViewer(const QString &Target)
 {
-    const QString none = QStringLiteral("Kein Programm zum Anzeigen von ") + Target + QStringLiteral(" gefunden");
+    const QString none = tr("Kein Programm zum Anzeigen von %1 gefunden").arg(Target);
     if (!DesktopHasViewerFor(Target)) {
         InfoDialog(none);
         return;
@@ -161,7 +160,7 @@ void TMosaForm::OutDirItemClick()
 {
     QString dir = PrtPfad.isEmpty() ? Cfg.ArbPfad : PrtPfad;
     if (RunDialogs.ShellDirDialog
-        && RunDialogs.ShellDirDialog->Execute(QStringLiteral("Verzeichnis mit EPS-Dateien"), false, true, false,
+        && RunDialogs.ShellDirDialog->Execute(tr("Verzeichnis mit EPS-Dateien"), false, true, false,
                                               QString(), dir)) {
         PrtPfad = dir;
         Undo->MarkChanged(); // the folder is stored in the sheet file
@@ -172,7 +171,7 @@ void TMosaForm::OutDirItemClick()
 void TMosaForm::SuffixItemClick()
 {
     QString suffix = Cfg.Suffix;
-    if (!InputText(CursorPos(), QStringLiteral("Suffix für Postscript-Datei"), QStringLiteral("Dateinamen-Suffix:"),
+    if (!InputText(CursorPos(), tr("Suffix für Postscript-Datei"), tr("Dateinamen-Suffix:"),
                    suffix, false))
         return;
     Printing->SetSuffix(suffix, FName);

@@ -37,7 +37,7 @@ void TMosaForm::ShowMissingPictures(bool Always)
                 RelinkDone(QString());
         });
     }
-    RelinkDone(missing.isEmpty() ? QStringLiteral("Es fehlen keine Bilder.") : QString());
+    RelinkDone(missing.isEmpty() ? tr("Es fehlen keine Bilder.") : QString());
     MissingDialog->show();
     MissingDialog->raise();
     MissingDialog->activateWindow();

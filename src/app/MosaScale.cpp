@@ -45,7 +45,7 @@ void TMosaForm::EpsSizeItemClick()
     const int p = View->ContextBox();
     if (const TEPSBox *box = Boxes->Picture(p)) {
         TFPoint size = PlacedSize(*box);
-        if (InputPictureSize(QStringLiteral("Größe"), NaturalPlacedSize(*box), size))
+        if (InputPictureSize(tr("Größe"), NaturalPlacedSize(*box), size))
             Boxes->Resize(p, size);
     }
     View->SetContextBox(-1);
@@ -57,7 +57,7 @@ void TMosaForm::EpsFitItemClick()
     const int p = View->ContextBox();
     if (const TEPSBox *box = Boxes->Picture(p)) {
         TFPoint space = PlacedSize(*box);
-        if (RunDialogs.SizeDialog && RunDialogs.SizeDialog->Execute(ProgVers, QStringLiteral("Einpassen in"), space))
+        if (RunDialogs.SizeDialog && RunDialogs.SizeDialog->Execute(ProgVers, tr("Einpassen in"), space))
             Boxes->FitInto(p, space);
     }
     View->SetContextBox(-1);
@@ -71,7 +71,7 @@ void TMosaForm::TextTurnItemClick()
     if (box && box->BoxTyp == btText) {
         // Degrees counter-clockwise, decimals allowed (12.5).
         double angle = box->BFont.PSAngle;
-        if (InputFloat(CursorPos(), QStringLiteral("Text drehen"), QStringLiteral("Winkel (Grad):"), QStringLiteral("°"),
+        if (InputFloat(CursorPos(), tr("Text drehen"), tr("Winkel (Grad):"), QStringLiteral("°"),
                        7, 2, -360.0, 360.0, angle))
             Boxes->TurnText(p, angle);
     }

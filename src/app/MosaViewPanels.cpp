@@ -15,7 +15,7 @@ void TMosaForm::CreateViewPanels()
     NoticePanel->setObjectName(QStringLiteral("NoticePanel"));
     ZoomPanel = new QLabel(statusBar());
     ZoomPanel->setObjectName(QStringLiteral("ZoomPanel"));
-    ZoomPanel->setMinimumWidth(ZoomPanel->fontMetrics().horizontalAdvance(QStringLiteral("Zoom 6400 %")) + 8);
+    ZoomPanel->setMinimumWidth(ZoomPanel->fontMetrics().horizontalAdvance(ZoomText(MinScaleFak)) + 8); // the widest
     statusBar()->addPermanentWidget(NoticePanel);
     statusBar()->addPermanentWidget(ZoomPanel);
     ZoomPanel->setText(ZoomText(View->Zoom()));

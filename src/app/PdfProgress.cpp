@@ -10,7 +10,7 @@ TPdfProgress::TPdfProgress(QStatusBar *bar, QObject *parent) : QObject(parent), 
     Bar->setRange(0, 0); // Ghostscript tells nothing of how far it is
     Bar->setTextVisible(false);
     Bar->setMaximumWidth(100);
-    Bar->setToolTip(QStringLiteral("PDF wird erzeugt (Esc bricht ab)"));
+    Bar->setToolTip(tr("PDF wird erzeugt (Esc bricht ab)"));
     Bar->hide();
     bar->addPermanentWidget(Bar);
     connect(&Job, &TPdfJob::finished, this, [this] { Show(false); });

@@ -12,21 +12,28 @@ namespace {
 QString Summary(int Relinked, int Total, const QString &Folder)
 {
     if (Total == 0)
-        return QStringLiteral("Es fehlen keine Bilder.");
+        return QCoreApplication::translate("TRelinkCommands", "Es fehlen keine Bilder.");
     if (Relinked == Total)
-        return Total == 1 ? QStringLiteral("Das fehlende Bild wurde gefunden.")
-                          : QStringLiteral("Alle %1 fehlenden Bilder wurden gefunden.").arg(Total);
+        return Total == 1 ? QCoreApplication::translate("TRelinkCommands", "Das fehlende Bild wurde gefunden.")
+                          : QCoreApplication::translate("TRelinkCommands", "Alle %n fehlenden Bilder wurden gefunden.",
+                                                        nullptr, Total);
+    const QString folder = QDir::toNativeSeparators(Folder);
     if (Relinked == 0)
-        return (Total == 1 ? QStringLiteral("Das fehlende Bild wurde in %1 nicht gefunden.")
-                           : QStringLiteral("Keines der %2 fehlenden Bilder wurde in %1 gefunden."))
-            .arg(QDir::toNativeSeparators(Folder))
-            .arg(Total);
+        return Total == 1 ? QCoreApplication::translate("TRelinkCommands",
+                                                        "Das fehlende Bild wurde in %1 nicht gefunden.")
+                                .arg(folder)
+                          : QCoreApplication::translate("TRelinkCommands",
+                                                        "Keines der %n fehlenden Bilder wurde in %1 gefunden.", nullptr,
+                                                        Total)
+                                .arg(folder);
     const int rest = Total - Relinked;
-    return QStringLiteral("%1 von %2 fehlenden Bildern gefunden, %3 %4 noch.")
+    return (rest == 1 ? QCoreApplication::translate("TRelinkCommands",
+                                                    "%1 von %2 fehlenden Bildern gefunden, 1 fehlt noch.")
+                      : QCoreApplication::translate("TRelinkCommands",
+                                                    "%1 von %2 fehlenden Bildern gefunden, %n fehlen noch.", nullptr,
+                                                    rest))
         .arg(Relinked)
-        .arg(Total)
-        .arg(rest)
-        .arg(rest == 1 ? QStringLiteral("fehlt") : QStringLiteral("fehlen"));
+        .arg(Total);
 }
 
 } // namespace
@@ -90,9 +97,8 @@ TRelinkOutcome TRelinkCommands::Relink(const QStringList &Missing, const QString
         const TRelinkChoice choice = choices.value(missing);
         const QString name = PictureFileName(missing);
         if (choice.Ambiguous) {
-            notes << QStringLiteral("%1 gibt es %2-mal an gleich passenden Orten, keines wurde genommen.")
-                         .arg(name)
-                         .arg(choice.Found);
+            notes << tr("%1 gibt es %n-mal an gleich passenden Orten, keines wurde genommen.", nullptr, choice.Found)
+                         .arg(name);
             continue;
         }
         if (choice.File.isEmpty())
@@ -104,17 +110,15 @@ TRelinkOutcome TRelinkCommands::Relink(const QStringList &Missing, const QString
         }
         ++outcome.Relinked;
         if (choice.Found > 1)
-            notes << QStringLiteral("%1 gibt es %2-mal, genommen wurde %3.")
-                         .arg(name)
-                         .arg(choice.Found)
-                         .arg(QDir::toNativeSeparators(QDir(Folder).relativeFilePath(choice.File)));
+            notes << tr("%1 gibt es %n-mal, genommen wurde %2.", nullptr, choice.Found)
+                         .arg(name, QDir::toNativeSeparators(QDir(Folder).relativeFilePath(choice.File)));
     }
     if (stopped)
-        notes << QStringLiteral("Die Suche endete nach %1 Einträgen; ein engerer Ordner findet vielleicht mehr.")
-                     .arg(MaxRelinkEntries);
+        notes << tr("Die Suche endete nach %n Einträgen; ein engerer Ordner findet vielleicht mehr.", nullptr,
+                    MaxRelinkEntries);
     outcome.StillMissing = int(Missing.size()) - outcome.Relinked;
     notes.prepend(Summary(outcome.Relinked, int(Missing.size()), Folder));
     outcome.Message = notes.join(QLatin1Char('\n'));
-    FUndo.Record(QStringLiteral("Bilder suchen"), before);
+    FUndo.Record(tr("Bilder suchen"), before);
     return outcome;
 }

@@ -28,7 +28,7 @@ TSheetReading::TSheetReading(QStatusBar *StatusBar, QObject *parent)
 TSheetRead TSheetReading::Run(TSheetRead Read)
 {
     FBusy = true;
-    Label->setText(QStringLiteral("Lade ") + QFileInfo(Read.FileName).fileName() + QStringLiteral(" …"));
+    Label->setText(tr("Lade %1 …").arg(QFileInfo(Read.FileName).fileName()));
     Label->show();
     Bar->show();
     std::unique_ptr<QThread> thread(QThread::create([&Read] { ReadSheetFile(Read); }));
