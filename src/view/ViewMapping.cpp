@@ -1,5 +1,6 @@
 #include "view/ViewMapping.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <cmath>
 
@@ -88,5 +89,5 @@ double LabelScale(double ScaleFak)
 QString ZoomText(double ScaleFak)
 {
     const double percent = ScaleFak > 0.0 ? FitScaleFak / ScaleFak * 100.0 : 100.0;
-    return QStringLiteral("Zoom %1 %").arg(std::lround(percent));
+    return QCoreApplication::translate("ViewMapping", "Zoom %1 %").arg(std::lround(percent));
 }
