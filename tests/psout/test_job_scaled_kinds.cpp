@@ -1,7 +1,13 @@
-// Pictures of other kinds (PDF, SVG, PNG, JPEG) scaled and turned land in the
-// job where the sheet's model puts them, as EPS files do: the whole picture
-// exactly the box's frame (Ghostscript's bbox device, within 0.2 pt), and each
-// coloured corner where the box's geometry says.
+// Pictures of other kinds (PDF, SVG, PNG, JPEG, TIFF) scaled and turned land in
+// the job where the sheet's model puts them, as EPS files do: each coloured
+// corner mark where the box's geometry says, and nothing beyond the box's frame.
+// Drawings are measured by Ghostscript's bbox device, a file per mark, within
+// 0.2 pt. A raster image always paints all its pixels, so its marks are told
+// apart by colour on a rendered page instead: within half of one of the image's
+// own pixels on the paper, or 0.2 pt (the render's pixel) where that is more. A
+// JPEG keeps its colours at half its resolution (a colour sample for 2 x 2
+// pixels) and its decoder smooths between the samples: there within one sample.
+#include "EpsFixtures.h"
 #include "GhostscriptRun.h"
 #include "ImageFixtures.h"
 #include "psout/PsJob.h"
@@ -11,71 +17,192 @@
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <memory>
 #include <ostream>
 #include <string>
+#include <vector>
 
 namespace {
 
-// 200 x 100 pt, pale yellow, with a corner of its own colour at each corner
-// (40 x 30 pt): lower left red, lower right green, upper right blue, upper left black.
-constexpr int W = 200, H = 100, CornerW = 40, CornerH = 30;
+// 192 x 96 pt with a mark of its own colour inside each corner (48 x 32 pt):
+// lower left red, lower right green, upper right blue, upper left black. The
+// raster images have 2 pixels a point, the marks on whole blocks of 16 pixels,
+// so that a JPEG keeps their edges.
+constexpr int W = 192, H = 96, MarkW = 48, MarkH = 32, PixelsPerPt = 2;
 const QRgb Colours[4] = {qRgb(255, 0, 0), qRgb(0, 255, 0), qRgb(0, 0, 255), qRgb(0, 0, 0)};
+const char *const CornerNames[4] = {"lower left", "lower right", "upper right", "upper left"};
 
-// The corner's lower left in the picture's own points (y up).
-QPointF CornerAt(int corner)
+// The mark in the picture's own points (y up).
+QRectF MarkRect(int corner)
 {
-    return QPointF(corner == 1 || corner == 2 ? W - CornerW : 0, corner >= 2 ? H - CornerH : 0);
+    return QRectF(corner == 1 || corner == 2 ? W - MarkW : 0, corner >= 2 ? H - MarkH : 0, MarkW, MarkH);
 }
 
-QByteArray PdfCorners()
+QByteArray Num(double v) { return QByteArray::number(v, 'g', 6); }
+
+// Only the one corner's mark, or all four (-1), on nothing.
+QByteArray PdfMarks(int corner)
 {
     TPdfPageSpec p;
-    p.MediaBox = "0 0 200 100";
-    p.Content = "1 1 0.6 rg 0 0 200 100 re f";
+    p.MediaBox = "0 0 " + Num(W) + ' ' + Num(H);
+    p.Content.clear();
     for (int c = 0; c < 4; ++c) {
-        const QPointF at = CornerAt(c);
-        p.Content += ' ' + QByteArray::number(qRed(Colours[c]) / 255) + ' ' + QByteArray::number(qGreen(Colours[c]) / 255)
-            + ' ' + QByteArray::number(qBlue(Colours[c]) / 255) + " rg " + QByteArray::number(at.x()) + ' '
-            + QByteArray::number(at.y()) + " 40 30 re f";
+        if (corner >= 0 && c != corner)
+            continue;
+        const QRectF r = MarkRect(c);
+        p.Content += Num(qRed(Colours[c]) / 255) + ' ' + Num(qGreen(Colours[c]) / 255) + ' '
+            + Num(qBlue(Colours[c]) / 255) + " rg " + Num(r.x()) + ' ' + Num(r.y()) + ' ' + Num(r.width()) + ' '
+            + Num(r.height()) + " re f ";
     }
     return MakePdf(p);
 }
 
-QByteArray SvgCorners()
+QByteArray SvgMarks(int corner)
 {
-    QByteArray svg = "<?xml version=\"1.0\"?>\n<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"200pt\" "
-                     "height=\"100pt\" viewBox=\"0 0 200 100\">\n<rect width=\"200\" height=\"100\" fill=\"#ffff99\"/>\n";
+    QByteArray svg = "<?xml version=\"1.0\"?>\n<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + Num(W)
+        + "pt\" height=\"" + Num(H) + "pt\" viewBox=\"0 0 " + Num(W) + ' ' + Num(H) + "\">\n";
     for (int c = 0; c < 4; ++c) {
-        const QPointF at = CornerAt(c);
-        svg += "<rect x=\"" + QByteArray::number(at.x()) + "\" y=\"" + QByteArray::number(H - CornerH - at.y())
-            + "\" width=\"40\" height=\"30\" fill=\"" + QColor(Colours[c]).name().toLatin1() + "\"/>\n";
+        if (corner >= 0 && c != corner)
+            continue;
+        const QRectF r = MarkRect(c);
+        svg += "<rect x=\"" + Num(r.x()) + "\" y=\"" + Num(H - r.bottom()) + "\" width=\"" + Num(r.width())
+            + "\" height=\"" + Num(r.height()) + "\" fill=\"" + QColor(Colours[c]).name().toLatin1() + "\"/>\n";
     }
     return svg + "</svg>\n";
 }
 
-QImage RasterCorners()
+// All four marks on pale yellow.
+QImage RasterMarks()
 {
-    QImage img(W, H, QImage::Format_RGB32);
+    QImage img(W * PixelsPerPt, H * PixelsPerPt, QImage::Format_RGB32);
     img.fill(qRgb(255, 255, 153));
     QPainter p(&img);
     for (int c = 0; c < 4; ++c) {
-        const QPointF at = CornerAt(c);
-        p.fillRect(QRectF(at.x(), H - CornerH - at.y(), CornerW, CornerH), QColor(Colours[c]));
+        const QRectF r = MarkRect(c);
+        p.fillRect(QRect(int(r.x()) * PixelsPerPt, int(H - r.bottom()) * PixelsPerPt, int(r.width()) * PixelsPerPt,
+                         int(r.height()) * PixelsPerPt),
+                   QColor(Colours[c]));
     }
     return img;
 }
 
-QString MakeCorners(const QTemporaryDir &dir, const std::string &kind)
+struct TKind
 {
-    const QString path = dir.filePath(QStringLiteral("ecken.") + QString::fromStdString(kind));
-    if (kind == "pdf")
-        EXPECT_TRUE(WritePictureFile(path, PdfCorners()));
-    else if (kind == "svg")
-        EXPECT_TRUE(WritePictureFile(path, SvgCorners()));
+    const char *Name;   // in the case's name
+    const char *Suffix; // of the file
+    const char *Format; // Qt's writer of a raster image; null for a drawing
+    double EdgePixels;  // how far a raster image's mark may reach, in its own pixels
+};
+
+const TKind Kinds[] = {{"Pdf", "pdf", nullptr, 0.0},
+                       {"Svg", "svg", nullptr, 0.0},
+                       {"Png", "png", "PNG", 0.5},
+                       {"Jpeg", "jpg", "JPEG", 2.0},
+                       {"Tiff", "tif", "TIFF", 0.5}};
+
+struct TKindCase
+{
+    std::string Name;
+    TKind Kind;
+    double XScale, YScale;
+    int Rotation;
+};
+void PrintTo(const TKindCase &c, std::ostream *os) { *os << c.Name; }
+
+// Every factor upright, every turn at the unequal factors: what a wrong order of
+// turn and scale or a wrong offset of a turn would show, at a sensible run time.
+std::vector<TKindCase> KindCases()
+{
+    struct TPlacing
+    {
+        const char *Name;
+        double XScale, YScale;
+        int Rotation;
+    };
+    const TPlacing placings[] = {{"Quarter", 0.25, 0.25, 0},      {"Natural", 1, 1, 0},
+                                 {"TwoAndAHalf", 2.5, 2.5, 0},    {"Unequal", 2, 0.5, 0},
+                                 {"UnequalLeft", 2, 0.5, 90},     {"UnequalUpsideDown", 2, 0.5, 180},
+                                 {"UnequalRight", 2, 0.5, 270}};
+    std::vector<TKindCase> cases;
+    for (const TKind &kind : Kinds)
+        for (const TPlacing &p : placings)
+            cases.push_back(TKindCase{std::string(kind.Name) + p.Name, kind, p.XScale, p.YScale, p.Rotation});
+    return cases;
+}
+
+// The file of the picture; for a drawing with only the one corner's mark, or all four (-1).
+QString MakePicture(const QTemporaryDir &dir, const TKind &kind, int corner)
+{
+    const QString path = dir.filePath(QStringLiteral("ecke%1.").arg(corner + 1) + QString::fromLatin1(kind.Suffix));
+    const QString suffix = QString::fromLatin1(kind.Suffix);
+    if (suffix == QLatin1String("pdf"))
+        EXPECT_TRUE(WritePictureFile(path, PdfMarks(corner)));
+    else if (suffix == QLatin1String("svg"))
+        EXPECT_TRUE(WritePictureFile(path, SvgMarks(corner)));
     else
-        EXPECT_TRUE(SaveImage(RasterCorners(), path, kind == "png" ? "PNG" : "JPEG", 72, 95));
+        EXPECT_TRUE(SaveImage(RasterMarks(), path, kind.Format, 72.0 * PixelsPerPt, 95)) << kind.Format;
     return path;
+}
+
+// Enough room for the largest frame.
+constexpr double PaperW = 20.0, PaperH = 16.0;
+
+struct TPlaced
+{
+    TEPSBox Box{TFPoint{1, 1}};
+    QString Job;
+};
+
+TPlaced Place(const QTemporaryDir &dir, const QString &file, const TKindCase &c)
+{
+    TPlaced placed;
+    TSheet sheet;
+    sheet.QuerFormat = false;
+    sheet.UserSize = TFPoint{PaperW, PaperH};
+    sheet.SetPaperFormat(piUser);
+    sheet.InitSheetGeometry(sheet.PapSize);
+    sheet.PrintFoot = false;
+    auto box = std::make_unique<TEPSBox>(sheet.BoxSize);
+    box->PSBoxName = file;
+    QString message;
+    EXPECT_TRUE(ProbePictureFile(file, 1, box->BoxTyp, box->Offs, box->Size, message)) << message.toStdString();
+    box->Orig = TFPoint{1.0, 1.0};
+    box->XScale = c.XScale;
+    box->YScale = c.YScale;
+    box->Rotation = c.Rotation;
+    placed.Box = *box;
+    sheet.EPSList.Add(file, std::move(box));
+    placed.Job = dir.filePath(QFileInfo(file).completeBaseName() + QStringLiteral(".ps"));
+    TJobSettings settings;
+    settings.ConversionFolder = dir.filePath(QStringLiteral("cache"));
+    QStringList messages;
+    EXPECT_TRUE(PrintSheetJob(placed.Job, sheet, settings, [&](const QString &m) { messages << m; }).Complete())
+        << messages.join('\n').toStdString();
+    return placed;
+}
+
+// What the model says a rectangle of the picture's own points covers on the paper, in points.
+QRectF ModelRect(const TEPSBox &box, const QRectF &own)
+{
+    const TFPoint a = PaperPoint(box, TFPoint{own.left() / PointsPerCm, own.top() / PointsPerCm});
+    const TFPoint b = PaperPoint(box, TFPoint{own.right() / PointsPerCm, own.bottom() / PointsPerCm});
+    return QRectF(QPointF(std::min(a.X, b.X) * PointsPerCm, std::min(a.Y, b.Y) * PointsPerCm),
+                  QPointF(std::max(a.X, b.X) * PointsPerCm, std::max(a.Y, b.Y) * PointsPerCm));
+}
+
+QRectF FrameRect(const TEPSBox &box)
+{
+    const TFRect f = BoxFrame(box);
+    return QRectF(QPointF(f.Left * PointsPerCm, f.Bottom * PointsPerCm), QPointF(f.Right * PointsPerCm, f.Top * PointsPerCm));
+}
+
+void ExpectNear(const QRectF &drawn, const QRectF &model, double tolX, double tolY, const std::string &what)
+{
+    EXPECT_NEAR(drawn.left(), model.left(), tolX) << what;
+    EXPECT_NEAR(drawn.right(), model.right(), tolX) << what;
+    EXPECT_NEAR(drawn.top(), model.top(), tolY) << what;
+    EXPECT_NEAR(drawn.bottom(), model.bottom(), tolY) << what;
 }
 
 // Red, green, blue, black or neither (-1), with room for the JPEG's losses.
@@ -89,78 +216,56 @@ int CornerOf(uint32_t rgb)
     return -1;
 }
 
-struct TKindCase
-{
-    const char *Name;
-    const char *Kind; // the file's suffix
-    double XScale, YScale;
-    int Rotation;
-};
-void PrintTo(const TKindCase &c, std::ostream *os) { *os << c.Name; }
-
 class ScaledPictureOfKind : public testing::TestWithParam<TKindCase>
 {
 };
 
-TEST_P(ScaledPictureOfKind, FillsItsFrameWithEachCornerWhereTheModelSays)
+TEST_P(ScaledPictureOfKind, EachMarkLandsWhereTheModelSaysAndNothingBeyondTheFrame)
 {
+    REQUIRE_GHOSTSCRIPT();
     const TKindCase &c = GetParam();
     QTemporaryDir dir;
-    const QString file = MakeCorners(dir, c.Kind);
-    TSheet sheet;
-    sheet.SetPaperFormat(piA4);
-    sheet.QuerFormat = false;
-    sheet.PrintFoot = false;
-    auto box = std::make_unique<TEPSBox>(sheet.BoxSize);
-    box->PSBoxName = file;
-    QString message;
-    ASSERT_TRUE(ProbePictureFile(file, 1, box->BoxTyp, box->Offs, box->Size, message)) << message.toStdString();
-    box->Orig = TFPoint{3.0, 4.0};
-    box->XScale = c.XScale;
-    box->YScale = c.YScale;
-    box->Rotation = c.Rotation;
-    const TEPSBox model = *box;
-    sheet.EPSList.Add(file, std::move(box));
-    const QString job = dir.filePath(QStringLiteral("job.ps"));
-    TJobSettings settings;
-    settings.ConversionFolder = dir.filePath(QStringLiteral("cache"));
-    QStringList messages;
-    ASSERT_TRUE(PrintSheetJob(job, sheet, settings, [&](const QString &m) { messages << m; }).Complete())
-        << messages.join('\n').toStdString();
+    const bool raster = c.Kind.Format != nullptr;
 
-    const TFRect f = BoxFrame(model);
-    const QRectF drawn = GhostscriptBoundingBox(job);
-    EXPECT_NEAR(drawn.left(), f.Left * PointsPerCm, 0.2);
-    EXPECT_NEAR(drawn.right(), f.Right * PointsPerCm, 0.2);
-    EXPECT_NEAR(drawn.top(), f.Bottom * PointsPerCm, 0.2);
-    EXPECT_NEAR(drawn.bottom(), f.Top * PointsPerCm, 0.2);
+    // The whole picture: exactly the frame (a drawing by its four marks, an image by all its pixels).
+    const TPlaced all = Place(dir, MakePicture(dir, c.Kind, -1), c);
+    ExpectNear(GhostscriptBoundingBox(all.Job), FrameRect(all.Box), 0.2, 0.2, "frame");
 
-    constexpr int Dpi = 144;
-    const QList<TGsPage> pages = RenderPages(job, Dpi);
+    if (!raster) {
+        for (int corner = 0; corner < 4; ++corner) {
+            const TPlaced one = Place(dir, MakePicture(dir, c.Kind, corner), c);
+            ExpectNear(GhostscriptBoundingBox(one.Job), ModelRect(one.Box, MarkRect(corner)), 0.2, 0.2,
+                       CornerNames[corner]);
+        }
+        return;
+    }
+
+    // The reach on the paper, turned with the picture.
+    const double reach = c.Kind.EdgePixels / PixelsPerPt;
+    const QRectF edge = ModelRect(all.Box, QRectF(0, 0, reach, reach));
+    const double tolX = std::max(0.2, edge.width()), tolY = std::max(0.2, edge.height());
+    constexpr int Dpi = 360; // a pixel of 0.2 pt
+    const QList<TGsPage> pages = RenderPages(all.Job, Dpi);
     ASSERT_EQ(pages.size(), 1);
+    const TGsPage &page = pages.first();
+    QRect found[4];
+    for (int y = 0; y < page.Height; ++y)
+        for (int x = 0; x < page.Width; ++x) {
+            const int corner = CornerOf(page.Pixel(x, y));
+            if (corner >= 0)
+                found[corner] |= QRect(x, y, 1, 1);
+        }
+    const double pt = 72.0 / Dpi;
     for (int corner = 0; corner < 4; ++corner) {
-        // The middle of the corner, in the picture's own cm, onto the paper.
-        const QPointF mid = CornerAt(corner) + QPointF(CornerW / 2.0, CornerH / 2.0);
-        const TFPoint at = PaperPoint(model, TFPoint{mid.x() / PointsPerCm, mid.y() / PointsPerCm});
-        EXPECT_EQ(CornerOf(PixelAtPoints(pages.first(), Dpi, at.X * PointsPerCm, at.Y * PointsPerCm)), corner)
-            << "corner " << corner;
+        ASSERT_FALSE(found[corner].isEmpty()) << CornerNames[corner] << " not drawn";
+        const QRect &f = found[corner];
+        const QRectF drawn(QPointF(f.left() * pt, (page.Height - 1 - f.bottom()) * pt),
+                           QPointF((f.right() + 1) * pt, (page.Height - f.top()) * pt));
+        ExpectNear(drawn, ModelRect(all.Box, MarkRect(corner)), tolX, tolY, CornerNames[corner]);
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    KindsFactorsAndTurns, ScaledPictureOfKind,
-    testing::Values(TKindCase{"PdfQuarter", "pdf", 0.25, 0.25, 0}, TKindCase{"PdfNaturalLeft", "pdf", 1, 1, 90},
-                    TKindCase{"PdfTwoAndAHalfUpsideDown", "pdf", 2.5, 2.5, 180},
-                    TKindCase{"PdfUnequalRight", "pdf", 2, 0.5, 270}, TKindCase{"SvgQuarter", "svg", 0.25, 0.25, 0},
-                    TKindCase{"SvgNaturalLeft", "svg", 1, 1, 90},
-                    TKindCase{"SvgTwoAndAHalfUpsideDown", "svg", 2.5, 2.5, 180},
-                    TKindCase{"SvgUnequalRight", "svg", 2, 0.5, 270}, TKindCase{"PngQuarter", "png", 0.25, 0.25, 0},
-                    TKindCase{"PngNaturalLeft", "png", 1, 1, 90},
-                    TKindCase{"PngTwoAndAHalfUpsideDown", "png", 2.5, 2.5, 180},
-                    TKindCase{"PngUnequalRight", "png", 2, 0.5, 270}, TKindCase{"JpegQuarter", "jpg", 0.25, 0.25, 0},
-                    TKindCase{"JpegNaturalLeft", "jpg", 1, 1, 90},
-                    TKindCase{"JpegTwoAndAHalfUpsideDown", "jpg", 2.5, 2.5, 180},
-                    TKindCase{"JpegUnequalRight", "jpg", 2, 0.5, 270}),
-    [](const testing::TestParamInfo<TKindCase> &info) { return std::string(info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(KindsFactorsAndTurns, ScaledPictureOfKind, testing::ValuesIn(KindCases()),
+                         [](const testing::TestParamInfo<TKindCase> &info) { return info.param.Name; });
 
 } // namespace
