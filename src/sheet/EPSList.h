@@ -23,6 +23,8 @@ public:
     const QString &Keys(int index) const { return FItems.at(static_cast<size_t>(index)).Key; }
 
     int Add(const QString &key, std::unique_ptr<TEPSBox> box);
+    // Room for Count boxes, for adding many at once.
+    void Reserve(int Count) { FItems.reserve(static_cast<size_t>(Count)); }
     void Delete(int index);
     // The boxes in a new order: Order lists every index once, the new first one first.
     void Reorder(const std::vector<int> &Order);

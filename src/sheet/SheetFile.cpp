@@ -33,36 +33,185 @@ double CmValue(const TIniSectionKeys &keys, const char *key, double Default)
     return SheetValueOr(keys.ReadFloat(key, Default), Default);
 }
 
+double CmValue(const TIniSectionKeys &keys, int entry, double Default)
+{
+    return SheetValueOr(keys.FloatAt(entry, Default), Default);
+}
+
 bool TooLarge(const QString &FileName) { return QFileInfo(FileName).size() > MaxSheetFileSize; }
 
-uint16_t FontValue(const TIniSectionKeys &keys, const char *key, uint16_t Default)
+uint16_t FontValue(const TIniSectionKeys &keys, int entry, uint16_t Default)
 {
-    const int v = keys.ReadInteger(key, Default);
+    const int v = keys.IntegerAt(entry, Default);
     return v >= 0 && v <= 0xFFFF ? static_cast<uint16_t>(v) : Default;
+}
+
+} // namespace
+
+namespace {
+
+// ASCII letters without regard to case against Lower (as long as Text, lower case).
+bool SameLetters(QByteArrayView Text, const char *Lower)
+{
+    for (qsizetype i = 0; i < Text.size(); ++i) {
+        const char c = Text[i] >= 'A' && Text[i] <= 'Z' ? char(Text[i] - 'A' + 'a') : Text[i];
+        if (c != Lower[i])
+            return false;
+    }
+    return true;
+}
+
+// The number of a box section's name, "Frame01" ... "Frame99", "Frame100" ...
+// (letter case aside), or 0 for any other name.
+int FrameNumber(QByteArrayView Name)
+{
+    if (Name.size() < 7 || !SameLetters(Name.first(5), "frame"))
+        return 0;
+    const QByteArrayView digits = Name.sliced(5);
+    // Two digits at least, a leading zero only in two.
+    if (digits.size() > 10 || (digits[0] == '0' && digits.size() != 2))
+        return 0;
+    qint64 n = 0;
+    for (const char c : digits) {
+        if (c < '0' || c > '9')
+            return 0;
+        n = n * 10 + (c - '0');
+    }
+    return n <= std::numeric_limits<int>::max() ? int(n) : 0;
+}
+
+// The box sections of a file: by box number, each with the numbers of its
+// sections (those of one name) in file order.
+struct TBoxSections
+{
+    struct TBox
+    {
+        int N;
+        size_t First; // in Sections
+        size_t Count;
+    };
+    std::vector<TBox> Boxes;
+    std::vector<int> Sections;
+};
+
+// One pass over the section names, none made a text.
+TBoxSections FindBoxSections(const TIniFile &Ini, int Count)
+{
+    std::vector<std::pair<int, int>> found; // box number, section number
+    for (int i = 0; i < Ini.SectionCount(); ++i) {
+        QByteArrayView name;
+        if (!Ini.SectionName(i, name))
+            continue;
+        const int n = FrameNumber(name);
+        if (n >= 1 && n <= Count)
+            found.emplace_back(n, i);
+    }
+    std::sort(found.begin(), found.end());
+    TBoxSections result;
+    result.Sections.reserve(found.size());
+    for (const auto &[n, section] : found) {
+        if (result.Boxes.empty() || result.Boxes.back().N != n)
+            result.Boxes.push_back({n, result.Sections.size(), 0});
+        result.Sections.push_back(section);
+        ++result.Boxes.back().Count;
+    }
+    return result;
 }
 
 } // namespace
 
 std::vector<std::pair<int, QString>> BoxSections(const TIniFile &Ini, int Count)
 {
-    const QString prefix = QStringLiteral("Frame");
-    std::vector<std::pair<int, QString>> found;
-    for (const QString &name : Ini.ReadSections(prefix)) {
-        const QStringView digits = QStringView(name).mid(prefix.size());
-        if (digits.isEmpty() || !std::all_of(digits.begin(), digits.end(), [](QChar c) { return c >= u'0' && c <= u'9'; }))
-            continue;
-        bool ok = false;
-        const int n = digits.toInt(&ok);
-        if (ok && n >= 1 && n <= Count && FrameSection(n).compare(name, Qt::CaseInsensitive) == 0)
-            found.emplace_back(n, name);
+    const TBoxSections found = FindBoxSections(Ini, Count);
+    std::vector<std::pair<int, QString>> result;
+    result.reserve(found.Boxes.size());
+    for (const TBoxSections::TBox &box : found.Boxes) {
+        QByteArrayView name;
+        Ini.SectionName(found.Sections[box.First], name);
+        result.emplace_back(box.N, QString::fromUtf8(name));
     }
-    std::sort(found.begin(), found.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
-    found.erase(std::unique(found.begin(), found.end(), [](const auto &a, const auto &b) { return a.first == b.first; }),
-                found.end());
-    return found;
+    return result;
 }
 
 namespace {
+
+// The keys of a box section.
+enum TFrameKey {
+    fkName, fkBBox, fkXOrigin, fkYOrigin, fkXOffset, fkYOffset, fkXSize, fkYSize, fkPage,
+    fkFontType, fkFontSize, fkFontStyle, fkFontColor, fkXScale, fkYScale, fkRotation, fkFontAngle,
+    FrameKeyCount
+};
+
+// The frame key a key of the file names (letter case aside), or -1: told apart
+// by its length and a letter or two, then compared whole.
+int FrameKeyOf(QByteArrayView Key)
+{
+    const auto is = [&](const char *name, TFrameKey key) { return SameLetters(Key, name) ? int(key) : -1; };
+    const auto at = [&](qsizetype i) { return Key[i] >= 'A' && Key[i] <= 'Z' ? char(Key[i] - 'A' + 'a') : Key[i]; };
+    switch (Key.size()) {
+    case 4:
+        switch (at(0)) {
+        case 'n': return is("name", fkName);
+        case 'b': return is("bbox", fkBBox);
+        case 'p': return is("page", fkPage);
+        }
+        break;
+    case 5:
+        switch (at(0)) {
+        case 'x': return is("xsize", fkXSize);
+        case 'y': return is("ysize", fkYSize);
+        }
+        break;
+    case 6:
+        switch (at(0)) {
+        case 'x': return is("xscale", fkXScale);
+        case 'y': return is("yscale", fkYScale);
+        }
+        break;
+    case 7:
+        switch (at(0)) {
+        case 'x': return at(2) == 'r' ? is("xorigin", fkXOrigin) : is("xoffset", fkXOffset);
+        case 'y': return at(2) == 'r' ? is("yorigin", fkYOrigin) : is("yoffset", fkYOffset);
+        }
+        break;
+    case 8:
+        switch (at(0)) {
+        case 'r': return is("rotation", fkRotation);
+        case 'f': return at(4) == 't' ? is("fonttype", fkFontType) : is("fontsize", fkFontSize);
+        }
+        break;
+    case 9:
+        if (at(0) != 'f')
+            break;
+        switch (at(4)) {
+        case 's': return is("fontstyle", fkFontStyle);
+        case 'c': return is("fontcolor", fkFontColor);
+        case 'a': return is("fontangle", fkFontAngle);
+        }
+        break;
+    }
+    return -1;
+}
+
+// Each frame key's entry in a section (the last of that key), or -1: the
+// section's keys are looked at once, not once for every key read.
+class TFrameEntries
+{
+public:
+    explicit TFrameEntries(const TIniSectionKeys &Keys)
+    {
+        std::fill(std::begin(FAt), std::end(FAt), -1);
+        for (int i = 0; i < Keys.Count(); ++i) {
+            const int key = FrameKeyOf(Keys.Key(i));
+            if (key >= 0)
+                FAt[key] = i;
+        }
+    }
+    int operator[](TFrameKey Key) const { return FAt[Key]; }
+
+private:
+    int FAt[FrameKeyCount];
+};
 
 // A page number below 1 is damaged and means the first.
 int PageValue(int page) { return page >= 1 ? page : 1; }
@@ -88,14 +237,14 @@ void WriteTurnKeys(TIniFile &ini, const QString &section, const TEPSBox &box)
     }
 }
 
-void ReadTurnKeys(const TIniSectionKeys &keys, TEPSBox &box)
+void ReadTurnKeys(const TIniSectionKeys &keys, const TFrameEntries &at, TEPSBox &box)
 {
     if (IsPictureBox(box)) {
-        box.XScale = ValidBoxScale(keys.ReadFloat("XScale", 1.0));
-        box.YScale = ValidBoxScale(keys.ReadFloat("YScale", 1.0));
-        box.Rotation = ValidRotation(keys.ReadInteger("Rotation", 0));
+        box.XScale = ValidBoxScale(keys.FloatAt(at[fkXScale], 1.0));
+        box.YScale = ValidBoxScale(keys.FloatAt(at[fkYScale], 1.0));
+        box.Rotation = ValidRotation(keys.IntegerAt(at[fkRotation], 0));
     } else if (box.BoxTyp == btText) {
-        box.BFont.PSAngle = NormalAngle(keys.ReadFloat("FontAngle", 0.0));
+        box.BFont.PSAngle = NormalAngle(keys.FloatAt(at[fkFontAngle], 0.0));
     }
 }
 
@@ -131,39 +280,41 @@ std::unique_ptr<TEPSBox> ReadFrameSection(const TIniSectionKeys &Keys, const QSt
                                           const TSheetFileContext &Context, const TTextMeasure &Measure,
                                           const TFPoint &BoxSize)
 {
-    const QString name = Keys.ReadString("Name", QString());
+    const TFrameEntries at(Keys);
+    const QString name = Keys.StringAt(at[fkName], QString());
     if (name.isEmpty())
         return nullptr;
     auto box = std::make_unique<TEPSBox>(BoxSize);
-    box->BoxTyp = ToBoxTyp(Keys.ReadInteger("BBox", btDefault));
+    box->BoxTyp = ToBoxTyp(Keys.IntegerAt(at[fkBBox], btDefault));
     box->PSBoxName = box->BoxTyp == btText ? name : ResolvePictureName(name, SheetFile, Context.ArbPfad);
     if (box->PSBoxName.isEmpty())
         return nullptr;
-    box->Orig.X = CmValue(Keys, "XOrigin", 0.0);
-    box->Orig.Y = CmValue(Keys, "YOrigin", 0.0);
-    box->Offs.X = CmValue(Keys, "XOffset", 0.0);
-    box->Offs.Y = CmValue(Keys, "YOffset", 0.0);
-    box->Size.X = CmValue(Keys, "XSize", BoxSize.X);
-    box->Size.Y = CmValue(Keys, "YSize", BoxSize.Y);
-    box->Page = PageValue(Keys.ReadInteger("Page", 1));
+    box->Orig.X = CmValue(Keys, at[fkXOrigin], 0.0);
+    box->Orig.Y = CmValue(Keys, at[fkYOrigin], 0.0);
+    box->Offs.X = CmValue(Keys, at[fkXOffset], 0.0);
+    box->Offs.Y = CmValue(Keys, at[fkYOffset], 0.0);
+    box->Size.X = CmValue(Keys, at[fkXSize], BoxSize.X);
+    box->Size.Y = CmValue(Keys, at[fkYSize], BoxSize.Y);
+    box->Page = PageValue(Keys.IntegerAt(at[fkPage], 1));
     if (HasFontKeys(box->BoxTyp)) {
         const TPSFont &def = Context.TextFont;
-        box->BFont.PSFontTyp = FontValue(Keys, "FontType", def.PSFontTyp);
-        box->BFont.PSSize = FontValue(Keys, "FontSize", def.PSSize);
-        box->BFont.PSStyle = FontValue(Keys, "FontStyle", def.PSStyle);
-        box->BFont.PSColor = static_cast<uint32_t>(Keys.ReadInteger("FontColor", static_cast<int>(def.PSColor)));
+        box->BFont.PSFontTyp = FontValue(Keys, at[fkFontType], def.PSFontTyp);
+        box->BFont.PSSize = FontValue(Keys, at[fkFontSize], def.PSSize);
+        box->BFont.PSStyle = FontValue(Keys, at[fkFontStyle], def.PSStyle);
+        box->BFont.PSColor = static_cast<uint32_t>(Keys.IntegerAt(at[fkFontColor], static_cast<int>(def.PSColor)));
         if (Measure)
             box->Size = Measure(box->PSBoxName, box->BFont);
     }
-    ReadTurnKeys(Keys, *box);
+    ReadTurnKeys(Keys, at, *box);
     return box;
 }
 
 
 namespace {
 
-void LoadFrom(const TIniFile &ini, const QString &FileName, TSheet &sheet, TSheetFileContext &context,
-              const TTextMeasure &measure)
+// Boxes: the box sections of the file, whatever its "Count".
+void LoadFrom(const TIniFile &ini, const TBoxSections &boxes, const QString &FileName, TSheet &sheet,
+              TSheetFileContext &context, const TTextMeasure &measure)
 {
     sheet.BName = FileName;
     sheet.EPSList.Clear();
@@ -190,8 +341,13 @@ void LoadFrom(const TIniFile &ini, const QString &FileName, TSheet &sheet, TShee
         sheet.Raster = grid;
 
     const QString sheetFile = QFileInfo(FileName).absoluteFilePath();
-    for (const auto &[n, section] : BoxSections(ini, count)) {
-        std::unique_ptr<TEPSBox> box = ReadFrameSection(ini.Keys(section), sheetFile, context, measure, sheet.BoxSize);
+    const auto end = std::upper_bound(boxes.Boxes.begin(), boxes.Boxes.end(), count,
+                                      [](int n, const TBoxSections::TBox &box) { return n < box.N; });
+    sheet.EPSList.Reserve(int(end - boxes.Boxes.begin()));
+    TIniSectionKeys keys;
+    for (auto it = boxes.Boxes.begin(); it != end; ++it) {
+        ini.SectionKeys(&boxes.Sections[it->First], it->Count, keys);
+        std::unique_ptr<TEPSBox> box = ReadFrameSection(keys, sheetFile, context, measure, sheet.BoxSize);
         if (!box)
             continue;
         const QString key = box->PSBoxName;
@@ -212,12 +368,12 @@ QString FileProblem(const QString &FileName)
 
 // Why the file read into ini is no sheet: one that would load as less than
 // the file holds is refused, never printed as an empty page.
-QString DataProblem(const TIniFile &ini, const QString &FileName)
+QString DataProblem(const TIniFile &ini, const TBoxSections &sections, const QString &FileName)
 {
     // A file whose size reads as 0 (/proc, a dying share) shows its error only when read.
     if (!ini.ReadError().isEmpty())
         return QStringLiteral("Fehler beim Lesen von ") + FileName + QStringLiteral(": ") + ini.ReadError();
-    const bool boxes = !BoxSections(ini, std::numeric_limits<int>::max()).empty();
+    const bool boxes = !sections.Boxes.empty();
     if (!ini.SectionExists(Global) && !boxes)
         return QFileInfo(FileName).size() == 0 ? QString() : QStringLiteral("Keine Blattdaten in ") + FileName;
     if (!boxes)
@@ -241,7 +397,7 @@ void LoadSheet(const QString &FileName, TSheet &sheet, TSheetFileContext &contex
 {
     // Too large a file reads as an unreadable one: as an empty sheet.
     const TIniFile ini(TooLarge(FileName) ? QString() : FileName);
-    LoadFrom(ini, FileName, sheet, context, measure);
+    LoadFrom(ini, FindBoxSections(ini, std::numeric_limits<int>::max()), FileName, sheet, context, measure);
 }
 
 QString SheetFileMissingText(const QString &FileName)
@@ -252,7 +408,10 @@ QString SheetFileMissingText(const QString &FileName)
 QString SheetFileProblem(const QString &FileName)
 {
     const QString problem = FileProblem(FileName);
-    return problem.isEmpty() ? DataProblem(TIniFile(FileName), FileName) : problem;
+    if (!problem.isEmpty())
+        return problem;
+    const TIniFile ini(FileName);
+    return DataProblem(ini, FindBoxSections(ini, std::numeric_limits<int>::max()), FileName);
 }
 
 QString LoadCheckedSheet(const QString &FileName, TSheet &sheet, TSheetFileContext &context,
@@ -262,10 +421,11 @@ QString LoadCheckedSheet(const QString &FileName, TSheet &sheet, TSheetFileConte
     if (!problem.isEmpty())
         return problem;
     const TIniFile ini(FileName);
-    problem = DataProblem(ini, FileName);
+    const TBoxSections boxes = FindBoxSections(ini, std::numeric_limits<int>::max());
+    problem = DataProblem(ini, boxes, FileName);
     if (!problem.isEmpty())
         return problem;
-    LoadFrom(ini, FileName, sheet, context, measure);
+    LoadFrom(ini, boxes, FileName, sheet, context, measure);
     return QString();
 }
 

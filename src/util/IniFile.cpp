@@ -630,12 +630,36 @@ TIniSectionKeys TIniFile::Keys(const QString &Section) const
 {
     TIniSectionKeys Result;
     const std::vector<int> List = FData->Instances(Section);
+    SectionKeys(List.data(), List.size(), Result);
+    return Result;
+}
+
+int TIniFile::SectionCount() const
+{
+    return int(FData->Sections.size());
+}
+
+bool TIniFile::SectionName(int Number, QByteArrayView &Name) const
+{
+    const TIniSection &S = FData->Sections[size_t(Number)];
+    if (S.Dead || !S.HasHeader)
+        return false;
+    const char *P;
+    qsizetype Len;
+    FData->Name(S, P, Len);
+    Name = QByteArrayView(P, Len);
+    return true;
+}
+
+void TIniFile::SectionKeys(const int *Numbers, size_t Count, TIniSectionKeys &Into) const
+{
+    Into.FEntries.clear();
     size_t Lines = 0;
-    for (int i : List)
-        Lines += FData->Size(FData->Sections[size_t(i)]);
-    Result.FEntries.reserve(Lines);
-    for (int i : List) {
-        const TIniSection &S = FData->Sections[size_t(i)];
+    for (size_t n = 0; n < Count; ++n)
+        Lines += FData->Size(FData->Sections[size_t(Numbers[n])]);
+    Into.FEntries.reserve(Lines);
+    for (size_t n = 0; n < Count; ++n) {
+        const TIniSection &S = FData->Sections[size_t(Numbers[n])];
         const TIniLine *First = FData->Begin(S);
         for (size_t j = 0; j < FData->Size(S); ++j) {
             const TIniLine &L = First[j];
@@ -645,43 +669,70 @@ TIniSectionKeys TIniFile::Keys(const QString &Section) const
             qsizetype KLen, VLen;
             FData->Key(L, K, KLen);
             FData->Value(L, V, VLen);
-            Result.FEntries.push_back({K, V, uint32_t(KLen), uint32_t(VLen)});
+            Into.FEntries.push_back({K, V, uint32_t(KLen), uint32_t(VLen)});
         }
     }
-    return Result;
 }
 
-const TIniSectionKeys::TEntry *TIniSectionKeys::Find(const char *Ident) const
+int TIniSectionKeys::Find(const char *Ident) const
 {
     const qsizetype Len = qsizetype(std::strlen(Ident));
-    for (auto It = FEntries.rbegin(); It != FEntries.rend(); ++It)
-        if (SameName(It->Key, It->KeyLen, Ident, Len))
-            return &*It;
-    return nullptr;
+    for (size_t i = FEntries.size(); i-- > 0;)
+        if (SameName(FEntries[i].Key, FEntries[i].KeyLen, Ident, Len))
+            return int(i);
+    return -1;
 }
 
 QString TIniSectionKeys::ReadString(const char *Ident, const QString &Default) const
 {
-    const TEntry *E = Find(Ident);
-    return E ? StringOf(E->Value, E->ValueLen) : Default;
+    return StringAt(Find(Ident), Default);
 }
 
 int TIniSectionKeys::ReadInteger(const char *Ident, int Default) const
 {
-    const TEntry *E = Find(Ident);
-    return E ? IntegerOf(E->Value, E->ValueLen, Default) : Default;
+    return IntegerAt(Find(Ident), Default);
 }
 
 bool TIniSectionKeys::ReadBool(const char *Ident, bool Default) const
 {
-    const TEntry *E = Find(Ident);
-    return E ? BoolOf(E->Value, E->ValueLen, Default) : Default;
+    return BoolAt(Find(Ident), Default);
 }
 
 double TIniSectionKeys::ReadFloat(const char *Ident, double Default) const
 {
-    const TEntry *E = Find(Ident);
-    return E ? FloatOf(E->Value, E->ValueLen, Default) : Default;
+    return FloatAt(Find(Ident), Default);
+}
+
+QString TIniSectionKeys::StringAt(int Entry, const QString &Default) const
+{
+    if (Entry < 0)
+        return Default;
+    const TEntry &E = FEntries[size_t(Entry)];
+    return StringOf(E.Value, E.ValueLen);
+}
+
+int TIniSectionKeys::IntegerAt(int Entry, int Default) const
+{
+    if (Entry < 0)
+        return Default;
+    const TEntry &E = FEntries[size_t(Entry)];
+    return IntegerOf(E.Value, E.ValueLen, Default);
+}
+
+bool TIniSectionKeys::BoolAt(int Entry, bool Default) const
+{
+    if (Entry < 0)
+        return Default;
+    const TEntry &E = FEntries[size_t(Entry)];
+    return BoolOf(E.Value, E.ValueLen, Default);
+}
+
+double TIniSectionKeys::FloatAt(int Entry, double Default) const
+{
+    if (Entry < 0)
+        return Default;
+    const TEntry &E = FEntries[size_t(Entry)];
+    return FloatOf(E.Value, E.ValueLen, Default);
 }
 
 void TIniFile::WriteString(const QString &Section, const QString &Ident, const QString &Value)

@@ -3,6 +3,7 @@
 // with a default, writes held in memory until UpdateFile(), which replaces the file
 // atomically and keeps the order, the other keys and the comments of the file.
 
+#include <QByteArrayView>
 #include <QString>
 #include <QStringList>
 #include <cstdint>
@@ -23,6 +24,16 @@ public:
     bool ReadBool(const char *Ident, bool Default) const;
     double ReadFloat(const char *Ident, double Default) const;
 
+    // The entries one by one, in file order, for a reader of many keys that
+    // looks each entry's key up once (the last entry of a key counts) instead
+    // of each key among the entries. An Entry below 0 reads as Default.
+    int Count() const { return int(FEntries.size()); }
+    QByteArrayView Key(int Entry) const { return {FEntries[size_t(Entry)].Key, qsizetype(FEntries[size_t(Entry)].KeyLen)}; }
+    QString StringAt(int Entry, const QString &Default) const;
+    int IntegerAt(int Entry, int Default) const;
+    bool BoolAt(int Entry, bool Default) const;
+    double FloatAt(int Entry, double Default) const;
+
 private:
     friend class TIniFile;
     struct TEntry
@@ -32,7 +43,7 @@ private:
         uint32_t KeyLen;
         uint32_t ValueLen;
     };
-    const TEntry *Find(const char *Ident) const;
+    int Find(const char *Ident) const; // the entry, or -1
     std::vector<TEntry> FEntries; // in file order
 };
 
@@ -61,6 +72,16 @@ public:
     void WriteFloat(const QString &Section, const QString &Ident, double Value);
     // The keys of Section (of all its sections of that name) for reading.
     TIniSectionKeys Keys(const QString &Section) const;
+    // For a reader that walks a large file once: the sections by number, 0 ..
+    // SectionCount() - 1, those of the file in its order, then those written since.
+    int SectionCount() const;
+    // Section Number's name as its header spells it, without outer blanks
+    // (UTF-8, valid until the next write); false for an erased section and for
+    // the keys before the first header.
+    bool SectionName(int Number, QByteArrayView &Name) const;
+    // The keys of the sections Numbers (all of one name, by number), as
+    // Keys() gives them; Into keeps its room for the next section.
+    void SectionKeys(const int *Numbers, size_t Count, TIniSectionKeys &Into) const;
     bool SectionExists(const QString &Section) const;
     bool ValueExists(const QString &Section, const QString &Ident) const;
     QStringList ReadSection(const QString &Section) const;   // keys in file order
