@@ -1,6 +1,7 @@
 // A scaled and turned picture on the screen where the job prints it: each corner mark
 // of the picture, found by its colour in the view and in Ghostscript's rendering of
-// the job at the view's zoom, within one pixel; the frame is the box it fills.
+// the job at the view's zoom, within one pixel; the frame is the box it fills. Pictures
+// of other kinds reach both through the EPS they are converted to.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -14,9 +15,11 @@
 
 #include "EpsFixtures.h"
 #include "GhostscriptRun.h"
+#include "ImageFixtures.h"
 #include "plot/PlotColors.h"
 #include "psout/PsJob.h"
 #include "sheet/BoxGeometry.h"
+#include "sheet/PictureProbe.h"
 #include "view/SheetView.h"
 
 namespace {
@@ -35,6 +38,77 @@ QByteArray CornerEps()
             + QByteArray::number(ys[c]) + " 30 20 rectfill\n";
     }
     return eps + "%%EOF\n";
+}
+
+// The same marks in a picture of 200 x 120 pt of another kind, its own origin at
+// the lower left; a raster image at 2 pixels a point.
+QRect OwnMark(int c) { return QRect(c == 1 || c == 2 ? 170 : 0, c >= 2 ? 100 : 0, 30, 20); }
+
+QByteArray Channel(uint32_t rgb, int shift) { return QByteArray::number(((rgb >> shift) & 255) / 255.0, 'f', 3); }
+
+QByteArray CornerPdf()
+{
+    TPdfPageSpec p;
+    p.MediaBox = "0 0 200 120";
+    p.Content.clear();
+    for (int c = 0; c < 4; ++c) {
+        const QRect r = OwnMark(c);
+        p.Content += Channel(MarkColours[c], 16) + ' ' + Channel(MarkColours[c], 8) + ' ' + Channel(MarkColours[c], 0)
+            + " rg " + QByteArray::number(r.x()) + ' ' + QByteArray::number(r.y()) + " 30 20 re f ";
+    }
+    return MakePdf(p);
+}
+
+QByteArray CornerSvg()
+{
+    QByteArray svg = "<?xml version=\"1.0\"?>\n<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"200pt\" "
+                     "height=\"120pt\" viewBox=\"0 0 200 120\">\n";
+    for (int c = 0; c < 4; ++c) {
+        const QRect r = OwnMark(c);
+        svg += "<rect x=\"" + QByteArray::number(r.x()) + "\" y=\"" + QByteArray::number(120 - r.y() - 20)
+            + "\" width=\"30\" height=\"20\" fill=\"" + QColor(QRgb(MarkColours[c])).name().toLatin1() + "\"/>\n";
+    }
+    return svg + "</svg>\n";
+}
+
+QImage CornerImage()
+{
+    QImage img(400, 240, QImage::Format_RGB32);
+    img.fill(Qt::white);
+    QPainter p(&img);
+    for (int c = 0; c < 4; ++c) {
+        const QRect r = OwnMark(c);
+        p.fillRect(QRect(2 * r.x(), 2 * (120 - r.y() - 20), 60, 40), QColor(QRgb(MarkColours[c])));
+    }
+    return img;
+}
+
+// The picture file of the kind (its suffix), and where the box finds the picture's
+// bounding box within it.
+bool MakeCornerPicture(const QString &file, const QString &kind, TEPSBox &box)
+{
+    bool written = false;
+    if (kind == QLatin1String("eps"))
+        written = WriteBytes(file, CornerEps());
+    else if (kind == QLatin1String("pdf"))
+        written = WritePictureFile(file, CornerPdf());
+    else if (kind == QLatin1String("svg"))
+        written = WritePictureFile(file, CornerSvg());
+    else
+        written = SaveImage(CornerImage(), file, kind == QLatin1String("png") ? "PNG" : kind == QLatin1String("jpg") ? "JPEG" : "TIFF",
+                            144, 95);
+    if (!written)
+        return false;
+    if (kind == QLatin1String("eps")) {
+        box.BoxTyp = btBoundingBox;
+        box.Offs = TFPoint{50 / PointsPerCm, 40 / PointsPerCm};
+        box.Size = TFPoint{200 / PointsPerCm, 120 / PointsPerCm};
+        return true;
+    }
+    QString message;
+    const bool probed = ProbePictureFile(file, 1, box.BoxTyp, box.Offs, box.Size, message);
+    EXPECT_TRUE(probed) << message.toStdString();
+    return probed;
 }
 
 // Pixels at least about half covered by the mark, as both renderings smooth their edges.
@@ -61,6 +135,7 @@ template <class PixelAt> QRect MarkRect(int w, int h, uint32_t colour, PixelAt p
 struct TViewCase
 {
     const char *name;
+    const char *kind; // the picture file's suffix
     double sx, sy;
     int rotation;
 };
@@ -77,18 +152,15 @@ TEST_P(ScaledOnScreen, CornersWhereTheJobPrintsThem)
     const TViewCase &c = GetParam();
     QTemporaryDir dir;
     qputenv("XDG_CACHE_HOME", dir.filePath(QStringLiteral("cache")).toUtf8());
-    const QString file = dir.filePath(QStringLiteral("ecken.eps"));
-    ASSERT_TRUE(WriteBytes(file, CornerEps()));
+    const QString file = dir.filePath(QStringLiteral("ecken.") + QString::fromLatin1(c.kind));
 
     TSheet sheet;
     sheet.SetPaperFormat(piA4);
     sheet.QuerFormat = false;
     sheet.PrintFoot = false;
     auto box = std::make_unique<TEPSBox>(TFPoint{1, 1});
-    box->BoxTyp = btBoundingBox;
     box->PSBoxName = file;
-    box->Offs = TFPoint{50 / PointsPerCm, 40 / PointsPerCm};
-    box->Size = TFPoint{200 / PointsPerCm, 120 / PointsPerCm};
+    ASSERT_TRUE(MakeCornerPicture(file, QString::fromLatin1(c.kind), *box));
     box->Orig = TFPoint{4.0, 9.0};
     box->XScale = c.sx;
     box->YScale = c.sy;
@@ -181,9 +253,16 @@ std::string ViewName(const ::testing::TestParamInfo<TViewCase> &info) { return i
 
 INSTANTIATE_TEST_SUITE_P(
     FactorsAndTurns, ScaledOnScreen,
-    ::testing::Values(TViewCase{"Natural", 1, 1, 0}, TViewCase{"HalfLeft", 0.5, 0.5, 90},
-                      TViewCase{"DoubleUpsideDown", 2, 2, 180}, TViewCase{"UnequalRight", 2, 0.5, 270},
-                      TViewCase{"UnequalUpright", 0.5, 2, 0}, TViewCase{"UnequalLeft", 1.5, 0.75, 90}),
+    ::testing::Values(TViewCase{"Natural", "eps", 1, 1, 0}, TViewCase{"HalfLeft", "eps", 0.5, 0.5, 90},
+                      TViewCase{"DoubleUpsideDown", "eps", 2, 2, 180}, TViewCase{"UnequalRight", "eps", 2, 0.5, 270},
+                      TViewCase{"UnequalUpright", "eps", 0.5, 2, 0}, TViewCase{"UnequalLeft", "eps", 1.5, 0.75, 90},
+                      TViewCase{"PdfHalfLeft", "pdf", 0.5, 0.5, 90}, TViewCase{"PdfUnequalRight", "pdf", 2, 0.5, 270},
+                      TViewCase{"SvgHalfLeft", "svg", 0.5, 0.5, 90}, TViewCase{"SvgUnequalRight", "svg", 2, 0.5, 270},
+                      TViewCase{"PngHalfLeft", "png", 0.5, 0.5, 90}, TViewCase{"PngUnequalRight", "png", 2, 0.5, 270},
+                      TViewCase{"JpegHalfLeft", "jpg", 0.5, 0.5, 90},
+                      TViewCase{"JpegUnequalRight", "jpg", 2, 0.5, 270},
+                      TViewCase{"TiffHalfLeft", "tif", 0.5, 0.5, 90},
+                      TViewCase{"TiffUnequalRight", "tif", 2, 0.5, 270}),
     ViewName);
 
 } // namespace
