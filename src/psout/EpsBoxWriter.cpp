@@ -44,16 +44,35 @@ QString Factor(double value)
     return text;
 }
 
+// The turn and factors as the job places the picture.
+struct TPlacing
+{
+    int Turn = 0;
+    double XScale = 1.0, YScale = 1.0;
+    bool Natural() const { return Turn == 0 && XScale == 1.0 && YScale == 1.0; }
+};
+
+TPlacing PlacingOf(const TEPSBox &box)
+{
+    TPlacing p;
+    if (IsPictureBox(box)) {
+        p.Turn = ValidRotation(box.Rotation);
+        p.XScale = StoredScale(ValidBoxScale(box.XScale));
+        p.YScale = StoredScale(ValidBoxScale(box.YScale));
+    }
+    return p;
+}
+
 } // namespace
 
 QString EpsBoxMatrix(const TEPSBox &box)
 {
     // The file's bounding box exactly where the box was placed, as the view shows it.
     const TFPoint o = StoredPoint(box.Orig), f = StoredPoint(box.Offs);
-    const int turn = IsPictureBox(box) ? ValidRotation(box.Rotation) : 0;
-    const double sx = IsPictureBox(box) ? StoredScale(ValidBoxScale(box.XScale)) : 1.0;
-    const double sy = IsPictureBox(box) ? StoredScale(ValidBoxScale(box.YScale)) : 1.0;
-    if (turn == 0 && sx == 1.0 && sy == 1.0)
+    const TPlacing placing = PlacingOf(box);
+    const int turn = placing.Turn;
+    const double sx = placing.XScale, sy = placing.YScale;
+    if (placing.Natural())
         return FPlace(o.X - f.X) % u" cm " % FPlace(o.Y - f.Y) % u" cm translate";
     // Scaled or turned: to Orig plus where the turn puts the picture's corner,
     // turned, scaled along the picture's own axes, its corner to the origin.
@@ -87,7 +106,12 @@ void WriteEpsBoxStart(TWriteFileStream &out, const TEPSBox &box, const QString &
     // The wrapper reads the comment line with the file: the line before it
     // ends in the one blank that ends the wrapper's name.
     const QByteArray begin = "\r\n%%BeginDocument: " + TWriteFileStream::ToAnsi(name) + "\r\n";
-    out.WriteAnsiString(u'(' % EscapePsString(name) % u") {" % EpsBoxMatrix(box) % u"} {" % EpsBoxClippath(box)
+    // A scaled or turned picture is held to its bounding box, as the view shows
+    // it; one upright at its natural size is placed as it always was.
+    QString placing = EpsBoxMatrix(box);
+    if (!PlacingOf(box).Natural())
+        placing += u' ' % EpsBoxClippath(box) % u" clip newpath";
+    out.WriteAnsiString(u'(' % EscapePsString(name) % u") {" % placing % u"} {" % EpsBoxClippath(box)
                         % u"} currentfile " % QString::number(begin.size() + length) % u" QmEPSF ");
     out.WriteAnsiString(begin);
 }

@@ -31,7 +31,8 @@ QString EpsBoxMatrix(const TEPSBox &box);
 QString EpsBoxClippath(const TEPSBox &box);
 
 // Embeds the EPS file of box, its bounding box moved to the box's place (scaled
-// and turned as the box says) and run contained by the prolog's wrapper. The file's
+// and turned as the box says, and then clipped to it) and run contained by the
+// prolog's wrapper. The file's
 // PostScript is copied byte for byte, as many bytes as the open file had when
 // the copy began; only a line end is added after it where it has none. kinds,
 // when given, learns what bytes the file holds. rewritable: out is a regular

@@ -46,6 +46,13 @@ QByteArray MarkEps(int corner)
     return eps + "showpage\n%%EOF\n";
 }
 
+// A file that paints far beyond its bounding box, as careless ones do.
+QByteArray OverflowingEps()
+{
+    return "%!PS-Adobe-3.0 EPSF-3.0\n%%BoundingBox: 100 200 300 300\n%%EndComments\n"
+           "1 0 0 setrgbcolor 50 150 300 200 rectfill showpage\n%%EOF\n";
+}
+
 TEPSBox PictureBox(const QString &file, double sx, double sy, int rotation)
 {
     TEPSBox box(TFPoint{10, 10});
@@ -120,9 +127,19 @@ TEST_P(ScaledPicture, EachCornerLandsWhereTheModelSays)
     ASSERT_TRUE(WriteBytes(all, MarkEps(-1)));
     const TEPSBox box = PictureBox(all, c.sx, c.sy, c.rotation);
     const TFRect f = BoxFrame(box);
-    ExpectNear(DrawnRect(dir.path(), box),
-               QRectF(QPointF(f.Left * PtPerCm, f.Bottom * PtPerCm), QPointF(f.Right * PtPerCm, f.Top * PtPerCm)),
-               "frame");
+    const QRectF frame(QPointF(f.Left * PtPerCm, f.Bottom * PtPerCm), QPointF(f.Right * PtPerCm, f.Top * PtPerCm));
+    ExpectNear(DrawnRect(dir.path(), box), frame, "frame");
+    // A file painting beyond its bounding box is held to the frame once it is scaled
+    // or turned, as the screen shows it; upright at its natural size it prints as it
+    // always did.
+    const QString over = dir.filePath(QStringLiteral("ueber.eps"));
+    ASSERT_TRUE(WriteBytes(over, OverflowingEps()));
+    const TEPSBox overBox = PictureBox(over, c.sx, c.sy, c.rotation);
+    const QRectF drawn = DrawnRect(dir.path(), overBox);
+    if (c.sx == 1 && c.sy == 1 && c.rotation == 0)
+        ExpectNear(drawn, ModelRect(overBox, QRectF(50, 150, 300, 200)), "beyond the frame");
+    else
+        ExpectNear(drawn, frame, "held to the frame");
 }
 
 std::string ScaleName(const ::testing::TestParamInfo<TScaleCase> &info) { return info.param.name; }
