@@ -3,7 +3,7 @@ BUILD  ?= build
 JOBS   ?= $(shell nproc)
 PREFIX ?= /usr/local
 
-.PHONY: all bootstrap configure build run test bench install clean fuzz test-sanitize
+.PHONY: all bootstrap configure build run test bench install clean fuzz test-sanitize translations
 
 # Fuzzing (clang, libFuzzer) and the sanitizer run, each in a build folder of its own.
 FUZZ_BUILD    ?= build-fuzz
@@ -33,6 +33,10 @@ test: build
 # Programs, desktop entry, file type, icons and manual pages under PREFIX.
 install: build
 	cmake --install $(BUILD) --prefix $(PREFIX)
+
+# i18n/kartavo_en.ts brought in step with the texts of src/ (new ones come in unfinished).
+translations: configure
+	@cmake --build $(BUILD) --target kartavo_lupdate
 
 bench: build
 	@for b in $(BUILD)/bench/bench_*; do [ -x "$$b" ] && "$$b"; done; true

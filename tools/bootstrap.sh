@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   build-essential cmake pkg-config
-  qt6-base-dev qt6-base-dev-tools libqt6svg6 qt6-translations-l10n
+  qt6-base-dev qt6-base-dev-tools libqt6svg6 qt6-translations-l10n qt6-l10n-tools
   libgl-dev
   libgtest-dev googletest libgmock-dev libbenchmark-dev
   fonts-liberation2 fonts-urw-base35 fontconfig

@@ -1,5 +1,6 @@
 #include "app/CommandLine.h"
 #include "KartavoVersion.h"
+#include "util/Language.h"
 #include <QDir>
 #include <QFileInfo>
 
@@ -7,8 +8,15 @@ TCommandLine ParseCommandLine(const QStringList &Args, const QString &Dir)
 {
     TCommandLine r;
     bool optionsDone = false;
-    for (const QString &arg : Args) {
-        if (!optionsDone && (arg == QLatin1String("-h") || arg == QLatin1String("--help"))) {
+    for (int i = 0; i < Args.size(); ++i) {
+        const QString &arg = Args[i];
+        if (!optionsDone && arg == QLatin1String("--lang")) {
+            TLanguage language;
+            if (i + 1 < Args.size() && ParseLanguage(Args[i + 1], language))
+                r.Language = Args[++i];
+            else if (r.Error.isEmpty())
+                r.Error = QStringLiteral("Option --lang verlangt de oder en.");
+        } else if (!optionsDone && (arg == QLatin1String("-h") || arg == QLatin1String("--help"))) {
             r.Help = true;
         } else if (!optionsDone && (arg == QLatin1String("-v") || arg == QLatin1String("--version"))) {
             r.Version = true;
@@ -37,6 +45,18 @@ bool AsksForHelpOrVersion(int argc, char **argv)
     return false;
 }
 
+QString LanguageArgument(int argc, char **argv)
+{
+    for (int i = 1; i + 1 < argc; ++i) {
+        const QByteArray arg(argv[i]);
+        if (arg == "--")
+            break;
+        if (arg == "--lang")
+            return QString::fromLocal8Bit(argv[i + 1]);
+    }
+    return QString();
+}
+
 QString CommandLineHelp()
 {
     return QStringLiteral(
@@ -48,6 +68,8 @@ QString CommandLineHelp()
         "  DATEI          Ein Blatt (Name auf \".mzb\") wird geladen, jede andere Datei als\n"
         "                 Bild auf das Blatt gelegt (von einer PDF-Datei die erste Seite),\n"
         "                 nebeneinander an der Stelle, an der \"Bild einfügen\" es anbietet.\n"
+        "  --lang de|en   Das Fenster auf Deutsch oder Englisch, gleich, was die\n"
+        "                 Einstellungen (\"Sprache\") und die Umgebung wählen.\n"
         "  -h, --help     Diese Hilfe.\n"
         "  -v, --version  Die Version.\n"
         "  --             Was folgt, sind Dateien, auch wenn sie mit \"-\" beginnen.\n"

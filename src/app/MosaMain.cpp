@@ -343,6 +343,19 @@ void TMosaForm::CreateMenus()
     OutEpsDirItem->setChecked(true);
     item(psout, tr("Dateinamen-&Suffix .."), &TMosaForm::SuffixItemClick);
 
+    // Read once at start: the menu says so.
+    QMenu *sprache = einst->addMenu(tr("Spr&ache"));
+    auto *languages = new QActionGroup(this);
+    LanguageItems[0] = item(sprache, tr("&automatisch (wie die Umgebung)"), &TMosaForm::LanguageAutoItemClick);
+    LanguageItems[1] = item(sprache, QStringLiteral("&Deutsch"), &TMosaForm::LanguageGermanItemClick);
+    LanguageItems[2] = item(sprache, QStringLiteral("&English"), &TMosaForm::LanguageEnglishItemClick);
+    for (QAction *a : LanguageItems) {
+        a->setCheckable(true);
+        languages->addAction(a);
+    }
+    sprache->addSeparator();
+    sprache->addAction(tr("Gilt ab dem nächsten Start"))->setEnabled(false);
+
     QAction *info = mb->addAction(tr("&Info"));
     connect(info, &QAction::triggered, this, &TMosaForm::InfoClick);
 
@@ -426,6 +439,7 @@ void TMosaForm::FormCreate()
     Sheet.BoxSize = TFPoint{10.0, 10.0};
     PreviewsItem->setChecked(Cfg.Previews);
     ObjectSnapItem->setChecked(Cfg.SnapObjects);
+    LanguageItems[Cfg.Language == QLatin1String("de") ? 1 : Cfg.Language == QLatin1String("en") ? 2 : 0]->setChecked(true);
     Viewing->ApplySettings();
     Sheet.EPSList.Clear();
     Sheet.chg = false;

@@ -95,6 +95,7 @@ public:
     QAction *UndoItem = nullptr, *RedoItem = nullptr;
     QAction *SelectAllItem = nullptr;  // "Alles &auswählen"
     QAction *ObjectSnapItem = nullptr; // "An &Objekten ausrichten"
+    QAction *LanguageItems[3] = {};    // "Spr&ache": automatisch, Deutsch, English
     TElidedLabel *SelectionPanel = nullptr; // "N Boxen ausgewählt" and their size
 
     // Toolbar slot of each button by its tag: top edge (left toolbar) or left edge (top toolbar).
@@ -120,6 +121,9 @@ public slots:
     void PreviewsItemClick();
     void SelectAllItemClick();
     void ObjectSnapItemClick();
+    void LanguageAutoItemClick();
+    void LanguageGermanItemClick();
+    void LanguageEnglishItemClick();
     // The selection moved by an arrow key; a picture scaled by its corner.
     void NudgeSelection(int Dx, int Dy, Qt::KeyboardModifiers Modifiers, bool Repeat);
     void ScaleByCorner(int Index, double XScale, double YScale, TFPoint Orig);

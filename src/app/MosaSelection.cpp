@@ -35,6 +35,9 @@ void TMosaForm::CreateSelection()
 void TMosaForm::SelectAllItemClick() { Viewing->SelectAll(); }
 
 void TMosaForm::ObjectSnapItemClick() { Viewing->SetObjectSnap(ObjectSnapItem->isChecked()); }
+void TMosaForm::LanguageAutoItemClick() { Viewing->SetLanguage(QString()); }
+void TMosaForm::LanguageGermanItemClick() { Viewing->SetLanguage(QStringLiteral("de")); }
+void TMosaForm::LanguageEnglishItemClick() { Viewing->SetLanguage(QStringLiteral("en")); }
 
 void TMosaForm::NudgeSelection(int Dx, int Dy, Qt::KeyboardModifiers Modifiers, bool Repeat)
 {

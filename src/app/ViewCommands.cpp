@@ -31,6 +31,8 @@ void TViewCommands::SetObjectSnap(bool On)
     FView.SetSnapToObjects(On);
 }
 
+void TViewCommands::SetLanguage(const QString &Code) { FCfg.Language = Code; }
+
 void TViewCommands::SelectAll() { FView.SelectAll(); }
 
 void TViewCommands::SetGridWidth(int Mm)

@@ -23,6 +23,8 @@ public:
     void SetGrid(bool On);
     // Whether moved boxes snap to other boxes and the paper's centre lines.
     void SetObjectSnap(bool On);
+    // The language of the next start: "de", "en", or empty for the locale's.
+    void SetLanguage(const QString &Code);
     // Every box of the sheet selected.
     void SelectAll();
     // A new grid width in mm, stored with the sheet; the grid is painted anew.

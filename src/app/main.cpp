@@ -3,11 +3,14 @@
 #include "app/RunDialogs.h"
 #include "controls/DialogUtils.h"
 #include "controls/UserErrors.h"
+#include "settings/MosaSettings.h"
+#include "util/IniFile.h"
+#include "util/Language.h"
+#include "util/PathUtils.h"
+#include "util/Translations.h"
 #include <QApplication>
 #include <QDir>
-#include <QLibraryInfo>
 #include <QTimer>
-#include <QTranslator>
 #include <cstdio>
 
 namespace {
@@ -16,12 +19,21 @@ void Print(std::FILE *to, const QString &text)
     const QByteArray bytes = text.toLocal8Bit();
     std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), to);
 }
+
+// "--lang" over the stored setting over the locale.
+TLanguage ChosenLanguage(int argc, char **argv)
+{
+    const TIniFile ini(MakeFileName(GetKnownFolder(csidlAppData), QStringLiteral("montavo"), QStringLiteral("ini")));
+    return ChooseLanguage(LanguageArgument(argc, argv), StoredLanguage(ini), EnvironmentLanguage());
+}
 } // namespace
 
 int main(int argc, char **argv)
 {
     // Answered without a window and without a display.
     if (AsksForHelpOrVersion(argc, argv)) {
+        QCoreApplication app(argc, argv);
+        const TTranslations translations(ChosenLanguage(argc, argv));
         QStringList args;
         for (int i = 1; i < argc; ++i)
             args << QString::fromLocal8Bit(argv[i]);
@@ -32,18 +44,14 @@ int main(int argc, char **argv)
 
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("montavo"));
+    // The program's texts and the toolkit's own (file dialogs, buttons) in one language.
+    const TTranslations translations(ChosenLanguage(argc, argv));
     // The toolkit has taken its own options out of the arguments by now.
     const TCommandLine line = ParseCommandLine(QApplication::arguments().mid(1), QDir::currentPath());
     if (!line.Error.isEmpty()) {
         Print(stderr, QStringLiteral("montavo: ") + line.Error + QStringLiteral("\nAufruf: montavo [OPTION] [DATEI ...] (--help erklärt es)\n"));
         return 2;
     }
-    // The program speaks German; the toolkit's own dialogs (file dialogs,
-    // colour dialog) should too.
-    QTranslator qtTexts;
-    if (qtTexts.load(QLocale(QLocale::German), QStringLiteral("qtbase"), QStringLiteral("_"),
-                     QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QApplication::installTranslator(&qtTexts);
     // Range and conversion errors of the number fields reach the user as an error box.
     SetUserErrorHandler([](const QString &message, const QPoint &pos) { ErrorDialog(pos, message); });
     int result = 0;

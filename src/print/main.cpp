@@ -3,7 +3,9 @@
 #include "KartavoVersion.h"
 #include "settings/MosaSettings.h"
 #include "util/IniFile.h"
+#include "util/Language.h"
 #include "util/PathUtils.h"
+#include "util/Translations.h"
 #include "streams/ExtStreams.h"
 #include "psout/PortJob.h"
 #include "psout/JobMessages.h"
@@ -15,10 +17,12 @@
 #include "sheet/PaperFormat.h"
 #include "sheet/Sheet.h"
 #include "sheet/SheetFile.h"
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <cstdio>
 #include <memory>
 #include <csignal>
+#include <cstring>
 #include <unistd.h>
 
 namespace {
@@ -29,7 +33,7 @@ constexpr int ExitUsage = 2;
 
 const char *const Usage =
     "Aufruf: montavo-print [-o DATEI|-] [-P [DRUCKER]] [--eps-dir VERZEICHNIS]\n"
-    "                      [--tile FORMAT [--overlap CM]] BLATT\n"
+    "                      [--tile FORMAT [--overlap CM]] [--lang de|en] BLATT\n"
     "\n"
     "Schreibt das Blatt BLATT (eine mzb-Datei) als einen PostScript-Auftrag.\n"
     "\n"
@@ -46,6 +50,8 @@ const char *const Usage =
     "                         BREITExHÖHE in cm), in Kacheln dieses Papiers drucken:\n"
     "                         eine Seite je Kachel, mit Schnittmarken und Beschriftung.\n"
     "  --overlap CM           Überlappung der Kacheln in cm (Vorgabe 1.0).\n"
+    "  --lang de|en           Meldungen auf Deutsch oder Englisch, gleich, was die\n"
+    "                         Einstellungen und die Umgebung wählen.\n"
     "  -h, --help             Diese Hilfe.\n"
     "  -v, --version          Die Version.\n"
     "\n"
@@ -84,6 +90,7 @@ struct TOptions
     bool ToPrinter = false;
     QString Printer; // empty: the default destination
     TTileOptions Tiles;
+    QString Language; // "de", "en", or empty: the settings' or the locale's
 };
 
 // A word after "-P" that is the sheet rather than a queue: a sheet file's
@@ -143,6 +150,13 @@ QString ParseArguments(int argc, char **argv, TOptions &opt)
                 return QStringLiteral("Option %1 verlangt einen Wert.").arg(arg);
             (tile ? tilePaper : overlap) = QString::fromLocal8Bit(argv[++i]);
             haveOverlap = haveOverlap || !tile;
+        } else if (!optionsDone && arg == QLatin1String("--lang")) {
+            if (!opt.Language.isNull())
+                return QStringLiteral("Option %1 ist mehrfach angegeben.").arg(arg);
+            TLanguage language;
+            if (i + 1 >= argc || !ParseLanguage(QString::fromLocal8Bit(argv[i + 1]), language))
+                return QStringLiteral("Option --lang verlangt de oder en.");
+            opt.Language = QString::fromLocal8Bit(argv[++i]);
         } else if (!optionsDone && arg.startsWith(QLatin1String("-P"))) {
             if (opt.ToPrinter)
                 return QStringLiteral("Option -P ist mehrfach angegeben.");
@@ -179,10 +193,34 @@ struct TPrintSettings
     TSheetFileContext Context;
 };
 
+QString SettingsFileName()
+{
+    return MakeFileName(GetKnownFolder(csidlAppData), QStringLiteral("montavo"), QStringLiteral("ini"));
+}
+
+// The language of "--lang" (before the rest of the arguments are read, so that
+// what is wrong with them is told in it), else the settings', else the locale's.
+TLanguage ChosenLanguage(int argc, char **argv)
+{
+    QString named;
+    for (int i = 1; i + 1 < argc; ++i) {
+        if (std::strcmp(argv[i], "--") == 0)
+            break;
+        if (std::strcmp(argv[i], "--lang") == 0) {
+            named = QString::fromLocal8Bit(argv[i + 1]);
+            break;
+        }
+    }
+    TLanguage language;
+    if (ParseLanguage(named, language))
+        return language;
+    return ChooseLanguage(QString(), StoredLanguage(TIniFile(SettingsFileName())), EnvironmentLanguage());
+}
+
 void ReadSettings(TPrintSettings &cfg, TSheet &sheet)
 {
     // The window program's settings, read only and never written back.
-    const TIniFile ini(MakeFileName(GetKnownFolder(csidlAppData), QStringLiteral("montavo"), QStringLiteral("ini")));
+    const TIniFile ini(SettingsFileName());
     TMosaSettings settings;
     LoadMosaSettings(ini, GetKnownFolder(csidlPersonal), settings, sheet);
     cfg.ArbPfad = settings.ArbPfad;
@@ -208,6 +246,9 @@ int main(int argc, char **argv)
     // report, not a silent death by signal.
     std::signal(SIGPIPE, SIG_IGN);
     qInstallMessageHandler(QuietQtMessages);
+    QCoreApplication app(argc, argv);
+    // Read at the first text printed, not before.
+    const TTranslations translations(ChosenLanguage(argc, argv));
     TOptions opt;
     const QString problem = ParseArguments(argc, argv, opt);
     if (opt.Help) {

@@ -118,6 +118,13 @@ void LoadMosaSettings(const TIniFile &ini, const QString &DocumentsFolder, TMosa
     cfg.SnapObjects = ini.ReadBool(Mosaik, QStringLiteral("SnapToObjects"), true);
     cfg.PdfOutput = ini.ReadBool(Mosaik, QStringLiteral("PdfOutput"), false);
     LoadTileSettings(ini, cfg.Tiles);
+    cfg.Language = StoredLanguage(ini);
+}
+
+QString StoredLanguage(const TIniFile &ini)
+{
+    const QString stored = ini.ReadString(Mosaik, QStringLiteral("Language"), QString());
+    return stored == QLatin1String("de") || stored == QLatin1String("en") ? stored : QString();
 }
 
 void SaveMosaSettings(TIniFile &ini, const TMosaSettings &cfg, const TSheet &sheet)
@@ -155,4 +162,5 @@ void SaveMosaSettings(TIniFile &ini, const TMosaSettings &cfg, const TSheet &she
     ini.WriteString(Mosaik, QStringLiteral("TilePaper"), cfg.Tiles.Paper);
     ini.WriteInteger(Mosaik, QStringLiteral("TileOrientation"), static_cast<int>(cfg.Tiles.Orientation));
     ini.WriteString(Mosaik, QStringLiteral("TileOverlap"), FormatFixed(5, 2, QChar(0), cfg.Tiles.Overlap));
+    ini.WriteString(Mosaik, QStringLiteral("Language"), cfg.Language.isEmpty() ? QStringLiteral("auto") : cfg.Language);
 }

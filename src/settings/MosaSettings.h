@@ -28,6 +28,7 @@ struct TMosaSettings
     bool Previews = true; // EPS pictures in the view ("Mosaik", "Previews")
     bool SnapObjects = true; // moved boxes snap to other boxes ("Mosaik", "SnapToObjects")
     TTileOptions Tiles;   // large sheets in tiles of smaller paper ("Mosaik", "Tiles" ...)
+    QString Language;     // "de", "en", or empty: the locale's ("Mosaik", "Language"; read at start)
 };
 
 extern const char *const StandardEpsFilter;
@@ -35,6 +36,10 @@ extern const char *const StandardEpsFilter;
 // Reads every key with its default; nothing read can fail. DocumentsFolder is
 // the default of the EPS folder.
 void LoadMosaSettings(const TIniFile &ini, const QString &DocumentsFolder, TMosaSettings &cfg, TSheet &sheet);
+
+// The stored language ("de", "en", or empty for the locale's), read alone by a
+// program that chooses its language before the rest of its settings.
+QString StoredLanguage(const TIniFile &ini);
 
 // Writes the sections "Config", "Form", "Font" and "Mosaik" (the histories are written by
 // their lists). The caller saves the file.

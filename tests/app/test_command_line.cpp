@@ -2,6 +2,7 @@
 #include "app/CommandLine.h"
 #include "app/SheetCommands.h"
 #include "view/SheetView.h"
+#include "InGerman.h"
 #include <QProcess>
 #include <QProcessEnvironment>
 
@@ -43,7 +44,16 @@ const TArgsCase ArgsTable[] = {
     {"UnknownOption", {"--zoom", "a.eps"}, false, false, "Unbekannte Option: --zoom", {}, {"/home/u/a.eps"}},
     {"FilesAfterTheDoubleDash", {"--", "-x.eps", "--help"}, false, false, "", {}, {"/home/u/-x.eps", "/home/u/--help"}},
     {"DotsAreResolved", {"../v/a.eps"}, false, false, "", {}, {"/home/v/a.eps"}},
+    {"LanguageIsNoFile", {"--lang", "en", "a.mzb"}, false, false, "", {"/home/u/a.mzb"}, {}},
+    {"LanguageWithoutValue", {"--lang"}, false, false, "Option --lang verlangt de oder en.", {}, {}},
+    {"UnknownLanguage", {"--lang", "fr"}, false, false, "Option --lang verlangt de oder en.", {}, {"/home/u/fr"}},
 };
+
+TEST(CommandLineLanguage, NamedLanguageIsKept)
+{
+    EXPECT_EQ(ParseCommandLine({"--lang", "en"}, QStringLiteral("/home/u")).Language, QStringLiteral("en"));
+    EXPECT_EQ(ParseCommandLine({"a.mzb"}, QStringLiteral("/home/u")).Language, QString());
+}
 
 INSTANTIATE_TEST_SUITE_P(Args, CommandLineArgs, ::testing::ValuesIn(ArgsTable),
                          [](const ::testing::TestParamInfo<TArgsCase> &info) { return std::string(info.param.Name); });
@@ -80,7 +90,7 @@ TEST_P(Program, AnswersOnTheTerminal)
         env.remove(QStringLiteral("QT_QPA_PLATFORM"));
     QProcess p;
     p.setProcessEnvironment(env);
-    p.start(program, c.Args);
+    p.start(program, InGerman(c.Args));
     ASSERT_TRUE(p.waitForFinished(30000));
     EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(p.exitCode(), c.Exit);

@@ -12,6 +12,7 @@
 
 #include "EpsFixtures.h"
 #include "ProcessEnd.h"
+#include "InGerman.h"
 
 namespace {
 
@@ -67,7 +68,7 @@ TEST_P(KilledWindow, LeavesNoGhostscriptBehind)
     QProcess window;
     window.setProcessEnvironment(env);
     window.setProcessChannelMode(QProcess::ForwardedChannels);
-    window.start(program, {sheet});
+    window.start(program, InGerman({sheet}));
     ASSERT_TRUE(window.waitForStarted(30000));
 
     // Ghostscript starts when the window first paints the box, and then hangs.

@@ -16,6 +16,7 @@
 #include <QStatusBar>
 #include <QTest>
 #include <cstdio>
+#include "InGerman.h"
 
 namespace {
 
@@ -115,7 +116,7 @@ TEST_F(LinkedPictures, MissingOnesAreListedOnLoadAndFoundAgainByFolderAndFile)
     QProcess print;
     const QString program = QStringLiteral(KARTAVO_BINARY_DIR "/src/print/montavo-print");
     ASSERT_TRUE(QFile::exists(program)) << "build the target montavo-print first";
-    print.start(program, {QStringLiteral("-o"), job, sheet});
+    print.start(program, InGerman({QStringLiteral("-o"), job, sheet}));
     ASSERT_TRUE(print.waitForFinished(120000));
     EXPECT_EQ(print.exitCode(), 0) << print.readAllStandardError().toStdString();
     const TGsRun gs = RunGhostscript({QStringLiteral("-sDEVICE=bbox"), job});

@@ -5,6 +5,7 @@
 #include <QDirIterator>
 #include <QProcess>
 #include <QRegularExpression>
+#include "InGerman.h"
 
 namespace {
 
@@ -66,7 +67,7 @@ TEST_F(MovedSheet, LoadsAndPrintsFromItsNewFolder)
     print.setWorkingDirectory(Path(QStringLiteral("dritt")));
     const QString program = QStringLiteral(KARTAVO_BINARY_DIR "/src/print/montavo-print");
     ASSERT_TRUE(QFile::exists(program)) << "build the target montavo-print first";
-    print.start(program, {QStringLiteral("-o"), job, moved});
+    print.start(program, InGerman({QStringLiteral("-o"), job, moved}));
     ASSERT_TRUE(print.waitForFinished(120000));
     EXPECT_EQ(print.exitCode(), 0) << print.readAllStandardError().toStdString();
     EXPECT_TRUE(print.readAllStandardError().isEmpty());

@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <memory>
+#include "InGerman.h"
 
 namespace {
 
@@ -75,10 +76,10 @@ TEST_F(Installed, BothProgramsInBin)
 {
     for (const char *name : {"bin/montavo", "bin/montavo-print"})
         EXPECT_TRUE(QFileInfo(P(QString::fromLatin1(name))).isExecutable()) << name;
-    const TRun version = RunTool(P(QStringLiteral("bin/montavo")), {QStringLiteral("--version")});
+    const TRun version = RunTool(P(QStringLiteral("bin/montavo")), InGerman({QStringLiteral("--version")}));
     EXPECT_EQ(version.Exit, 0);
     EXPECT_TRUE(version.Out.startsWith(QStringLiteral("montavo (Kartavo) "))) << version.Out.toStdString();
-    const TRun help = RunTool(P(QStringLiteral("bin/montavo-print")), {QStringLiteral("--help")});
+    const TRun help = RunTool(P(QStringLiteral("bin/montavo-print")), InGerman({QStringLiteral("--help")}));
     EXPECT_EQ(help.Exit, 0);
     EXPECT_TRUE(help.Out.startsWith(QStringLiteral("Aufruf: montavo-print"))) << help.Out.toStdString();
 }

@@ -10,6 +10,7 @@
 #include "AttackFixtures.h"
 #include "EpsFixtures.h"
 #include "GhostscriptRun.h"
+#include "InGerman.h"
 
 namespace {
 
@@ -50,7 +51,7 @@ protected:
         env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
         p.setProcessEnvironment(env);
         p.setWorkingDirectory(Path(QStringLiteral("blatt")));
-        p.start(PrintProgram(), {QStringLiteral("-o"), QStringLiteral("blatt.pdf"), QStringLiteral("blatt.mzb")});
+        p.start(PrintProgram(), InGerman({QStringLiteral("-o"), QStringLiteral("blatt.pdf"), QStringLiteral("blatt.mzb")}));
         if (!p.waitForFinished(120000))
             return -1;
         *messages = p.readAllStandardError() + p.readAllStandardOutput();

@@ -12,6 +12,7 @@
 #include <csignal>
 #include <sys/resource.h>
 #include <vector>
+#include "InGerman.h"
 
 namespace {
 
@@ -36,7 +37,7 @@ PrintRun RunPrint(const QTemporaryDir &home, const QStringList &args)
     env.remove("QT_QPA_PLATFORM");
     env.insert("LC_ALL", "C.UTF-8");
     p.setProcessEnvironment(env);
-    p.start(PrintProgram(), args);
+    p.start(PrintProgram(), InGerman(args));
     PrintRun r;
     if (!p.waitForFinished(60000)) {
         ADD_FAILURE() << "montavo-print did not finish";
@@ -400,7 +401,7 @@ TEST_F(MontavoPrint, ClosedPipeEndsWithTheWriteErrorMessage)
     p.setProcessEnvironment(env);
     p.setStandardOutputProcess(&head);
     head.start("head", {"-c", "10"});
-    p.start(PrintProgram(), {"-o", "-", sheet});
+    p.start(PrintProgram(), InGerman({"-o", "-", sheet}));
     ASSERT_TRUE(head.waitForFinished(60000));
     EXPECT_EQ(head.readAllStandardOutput(), QByteArray("%!PS-Adobe"));
     ASSERT_TRUE(p.waitForFinished(60000));
@@ -438,7 +439,7 @@ TEST_F(MontavoPrint, FullDiskLeavesTheOldJobAndExitsWithOne)
         limit.rlim_cur = 256 * 1024;
         ::setrlimit(RLIMIT_FSIZE, &limit);
     });
-    p.start(PrintProgram(), {"-o", target, sheet});
+    p.start(PrintProgram(), InGerman({"-o", target, sheet}));
     ASSERT_TRUE(p.waitForFinished(60000));
     EXPECT_EQ(p.exitStatus(), QProcess::NormalExit) << "ended by a signal";
     EXPECT_EQ(p.exitCode(), 1);

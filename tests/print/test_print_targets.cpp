@@ -8,6 +8,7 @@
 #include "GhostscriptRun.h"
 #include <gtest/gtest.h>
 #include <unistd.h>
+#include "InGerman.h"
 
 namespace {
 
@@ -54,7 +55,7 @@ protected:
         if (!server.isEmpty())
             env.insert(QStringLiteral("CUPS_SERVER"), server);
         p.setProcessEnvironment(env);
-        p.start(PrintProgram(), args);
+        p.start(PrintProgram(), InGerman(args));
         TRun r;
         if (!p.waitForFinished(120000))
             return r;

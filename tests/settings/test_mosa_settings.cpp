@@ -173,4 +173,22 @@ TEST_F(SettingsFile, TileChoicesAreKeptAndDamagedOnesTakeTheirDefaults)
     EXPECT_DOUBLE_EQ(cfg.Tiles.Overlap, 1.0);
 }
 
+TEST_F(SettingsFile, LanguageIsKeptAndAnUnknownOneIsTheLocales)
+{
+    for (const char *code : {"en", "de", ""}) {
+        {
+            TIniFile ini(iniPath());
+            TMosaSettings cfg;
+            TSheet sheet;
+            cfg.Language = QString::fromLatin1(code);
+            SaveMosaSettings(ini, cfg, sheet);
+            ASSERT_TRUE(ini.UpdateFile());
+        }
+        const TIniFile ini(iniPath());
+        EXPECT_EQ(StoredLanguage(ini), QString::fromLatin1(code));
+    }
+    writeIni("[Mosaik]\nLanguage=fr\n");
+    EXPECT_EQ(StoredLanguage(TIniFile(iniPath())), QString());
+}
+
 } // namespace

@@ -1,0 +1,70 @@
+#include "util/Translations.h"
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+#include <mutex>
+
+namespace {
+
+// Loads its file at the first text asked of it. Texts are asked from more than
+// one thread (a PDF written in the background), hence the once-flag.
+class TLazyTranslator : public QTranslator
+{
+public:
+    TLazyTranslator(QString Name, bool OwnFile) : FName(std::move(Name)), FOwn(OwnFile) {}
+
+    QString translate(const char *Context, const char *Source, const char *Disambiguation,
+                      int N) const override
+    {
+        std::call_once(FLoaded, [this] { Load(); });
+        return FTexts.translate(Context, Source, Disambiguation, N);
+    }
+    bool isEmpty() const override { return false; }
+
+private:
+    void Load() const
+    {
+        if (FOwn) {
+            if (!FTexts.load(FName, OwnTranslationFolder()))
+                FTexts.load(FName, QStringLiteral(":/i18n"));
+        } else {
+            FTexts.load(FName, QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+        }
+    }
+
+    const QString FName;
+    const bool FOwn;
+    mutable std::once_flag FLoaded;
+    mutable QTranslator FTexts; // never installed itself
+};
+
+} // namespace
+
+QString OwnTranslationFolder()
+{
+    if (!QCoreApplication::instance())
+        return QString();
+    return QDir::cleanPath(QCoreApplication::applicationDirPath()
+                           + QStringLiteral("/../share/kartavo/translations"));
+}
+
+TTranslations::TTranslations(TLanguage Language)
+{
+    if (Language == TLanguage::English) {
+        FInstalled.push_back(std::make_unique<TLazyTranslator>(QStringLiteral("kartavo_en"), true));
+        FInstalled.push_back(std::make_unique<TLazyTranslator>(QStringLiteral("qtbase_en"), false));
+    } else {
+        FInstalled.push_back(std::make_unique<TLazyTranslator>(QStringLiteral("qtbase_de"), false));
+    }
+    for (const auto &t : FInstalled)
+        QCoreApplication::installTranslator(t.get());
+}
+
+TTranslations::~TTranslations()
+{
+    for (const auto &t : FInstalled)
+        QCoreApplication::removeTranslator(t.get());
+}
