@@ -254,6 +254,8 @@ private:
     void SheetRestored();
     // A move of a box (picked, inserted or copied) becomes one undo step when it ends.
     void BeginMoveRecord(const QString &Text);
+    // Boxes of the sheet picked up: the step keeps only their places.
+    void BeginPickedMoveRecord(const std::vector<int> &Boxes);
     void EndMoveRecord();
     void Record(const QString &Text, const TSheetSnapshot &Before);
     QToolButton *AddToolButton(int tag, int glyph, const QString &hint, void (TMosaForm::*handler)());
@@ -315,6 +317,8 @@ private:
     QString FMoveText;
     QStringList FChangedWhileMoving; // pictures changed on disk during the move
     TSheetSnapshot FMoveBefore;
+    std::vector<int> FMoveBoxes; // the boxes picked up, when only they move
+    std::vector<TFPoint> FMoveFrom;
 
     // commands
 public:

@@ -29,7 +29,7 @@ void TMosaForm::CreateUndo()
 
     connect(View, &TSheetView::moveStarted, this, [this] {
         if (!FMovePending)
-            BeginMoveRecord(tr("Verschieben"));
+            BeginPickedMoveRecord(View->MovedBoxes());
     });
     connect(View, &TSheetView::moveEnded, this, &TMosaForm::EndMoveRecord);
 }
@@ -54,7 +54,22 @@ void TMosaForm::Record(const QString &Text, const TSheetSnapshot &Before)
 void TMosaForm::BeginMoveRecord(const QString &Text)
 {
     FMoveBefore = TakeSnapshot(Sheet);
+    FMoveBoxes.clear();
     FMoveText = Text;
+    FMovePending = true;
+}
+
+void TMosaForm::BeginPickedMoveRecord(const std::vector<int> &Boxes)
+{
+    if (Boxes.empty()) {
+        BeginMoveRecord(tr("Verschieben"));
+        return;
+    }
+    FMoveBoxes = Boxes;
+    FMoveFrom.clear();
+    for (int i : Boxes)
+        FMoveFrom.push_back(Sheet.EPSList.Boxes(i)->Orig);
+    FMoveText = tr("Verschieben");
     FMovePending = true;
 }
 
@@ -63,7 +78,10 @@ void TMosaForm::EndMoveRecord()
     if (!FMovePending)
         return;
     FMovePending = false;
-    Undo->Record(FMoveText, FMoveBefore);
+    if (FMoveBoxes.empty())
+        Undo->Record(FMoveText, FMoveBefore);
+    else
+        Undo->RecordMove(FMoveText, std::exchange(FMoveBoxes, {}), std::exchange(FMoveFrom, {}), -1, false);
     FMoveBefore = TSheetSnapshot();
     for (const QString &file : std::exchange(FChangedWhileMoving, {}))
         PictureFileChanged(file);

@@ -24,13 +24,17 @@ void TMoveCommands::Nudge(const std::vector<int> &Indices, int Dx, int Dy, bool 
     const TFPoint d = KeptOnPaper(bounds, TFPoint{Dx * step, Dy * step}, FSheet.ShownSize());
     if (d.X == 0.0 && d.Y == 0.0)
         return;
-    const TSheetSnapshot before = TakeSnapshot(FSheet);
+    // Only the moved boxes' places go into the step: a press on a large selection
+    // copies no sheet.
+    std::vector<TFPoint> before;
+    before.reserve(boxes.size());
     for (int i : boxes) {
         TEPSBox *box = FSheet.EPSList.Boxes(i);
+        before.push_back(box->Orig);
         box->Orig.X += d.X;
         box->Orig.Y += d.Y;
     }
-    FUndo.RecordJoined(tr("Verschieben"), before, NudgeStep, Repeat);
+    FUndo.RecordMove(tr("Verschieben"), boxes, before, NudgeStep, Repeat);
 }
 
 void TMoveCommands::ScaleByCorner(int Index, double XScale, double YScale, const TFPoint &Orig)

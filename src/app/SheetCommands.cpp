@@ -1,10 +1,11 @@
 #include "app/SheetCommands.h"
+#include "app/BoxMoveStep.h"
 #include "sheet/Sheet.h"
 #include <algorithm>
 
 TSheetCommand::TSheetCommand(const QString &Text, TSheet &Sheet, TSheetSnapshot Before, TSheetSnapshot After,
                              bool Marks, std::function<void()> Restored)
-    : QUndoCommand(Text), FSheet(Sheet), FBefore(std::move(Before)), FAfter(std::move(After)), FMarks(Marks),
+    : TSheetStep(Text), FSheet(Sheet), FBefore(std::move(Before)), FAfter(std::move(After)), FMarks(Marks),
       FRestored(std::move(Restored))
 {
 }
@@ -66,6 +67,19 @@ bool TSheetUndo::RecordJoined(const QString &Text, const TSheetSnapshot &Before,
     return true;
 }
 
+bool TSheetUndo::RecordMove(const QString &Text, const std::vector<int> &Indices, const std::vector<TFPoint> &From,
+                            int Id, bool Join)
+{
+    auto *step = new TBoxMoveStep(Text, FSheet, Indices, From, FRestored);
+    if (!step->Moves()) {
+        delete step;
+        return false;
+    }
+    step->SetJoin(Id, Join);
+    Stack.push(step);
+    return true;
+}
+
 void TSheetUndo::SetClean()
 {
     Stack.setClean();
@@ -96,7 +110,7 @@ void TSheetUndo::SyncChanged()
     const int index = Stack.index();
     bool changed = clean < 0;
     for (int i = std::min(clean, index); !changed && i >= 0 && i < std::max(clean, index); ++i) {
-        const auto *command = dynamic_cast<const TSheetCommand *>(Stack.command(i));
+        const auto *command = dynamic_cast<const TSheetStep *>(Stack.command(i));
         changed = command && command->Marks();
     }
     FSheet.chg = changed;

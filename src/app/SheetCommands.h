@@ -1,12 +1,14 @@
 #pragma once
 // Undo and redo of the sheet: each command keeps the sheet as it was before and after
-// the edit, and the stack's clean state tells whether the sheet needs saving.
+// the edit (a move only the moved boxes' places), and the stack's clean state tells
+// whether the sheet needs saving.
 
 #include "sheet/SheetSnapshot.h"
 #include <QObject>
 #include <QUndoCommand>
 #include <QUndoStack>
 #include <functional>
+#include <vector>
 
 class TSheet;
 
@@ -17,7 +19,16 @@ enum TChangeMark : int {
     cmNone,    // never (standard box size, bringing boxes up to date with their files)
 };
 
-class TSheetCommand : public QUndoCommand
+// A step on the undo stack of a sheet.
+class TSheetStep : public QUndoCommand
+{
+public:
+    using QUndoCommand::QUndoCommand;
+    // The edit counts as a change that asks to be saved.
+    virtual bool Marks() const = 0;
+};
+
+class TSheetCommand : public TSheetStep
 {
 public:
     TSheetCommand(const QString &Text, TSheet &Sheet, TSheetSnapshot Before, TSheetSnapshot After, bool Marks,
@@ -25,8 +36,7 @@ public:
 
     void undo() override;
     void redo() override;
-    // The edit counts as a change that asks to be saved.
-    bool Marks() const { return FMarks; }
+    bool Marks() const override { return FMarks; }
     // Edits of one kind (Id) done in a row: a later one that Joins becomes part of this.
     void SetJoin(int Id, bool Joins)
     {
@@ -64,6 +74,11 @@ public:
     // The same as a step of kind Id; with Join it becomes part of the last step when
     // that is of the same kind (a key held down).
     bool RecordJoined(const QString &Text, const TSheetSnapshot &Before, int Id, bool Join);
+    // The boxes Indices were moved from their origins From to where they lie now: a
+    // step that keeps only these places, so that moving many boxes copies no sheet.
+    // Id and Join as above.
+    bool RecordMove(const QString &Text, const std::vector<int> &Indices, const std::vector<TFPoint> &From, int Id,
+                    bool Join);
     // After saving: the sheet as it is now is the saved one.
     void SetClean();
     // After loading or a new sheet: nothing to take back.

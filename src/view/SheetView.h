@@ -131,6 +131,8 @@ public:
     bool MovingNewBox() const { return NewBox; }
     bool MovingTextCopy() const { return TextCopy; }
     TRect MoveFrame() const { return FramePos; }
+    // The boxes that move with it, in list order.
+    const std::vector<int> &MovedBoxes() const { return FMoved; }
     // Puts box Index (already in the list) into the moving state with the frame at Start
     // (sheet cm) and the pointer moved there: for inserted and copied boxes.
     void StartMove(int Index, const TFPoint &Start, bool ANewBox = true, bool ATextCopy = false);
