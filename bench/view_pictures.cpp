@@ -263,16 +263,25 @@ double FillSeconds(QImage &img)
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count() / reps;
 }
 
+// One cache for the repaints: their pictures are rendered once, not for every case.
+QString RepaintCache()
+{
+    static QTemporaryDir cache;
+    return cache.path();
+}
+
 void BM_FullRepaintA0With100Pictures(benchmark::State &state)
 {
-    QTemporaryDir cache;
-    PictureSheet s(piA0, 100, cache.path());
+    PictureSheet s(piA0, 100, RepaintCache());
     s.ShowAll();
     KeepShot(s.View->Image(), "a0_100_pictures");
     // Arg 0: the same sheet with pictures switched off, to set the pictures' share apart.
     s.View->SetPictures(state.range(0) != 0);
+    // The anchor is measured in the same loop, a plain fill before each repaint: a
+    // fill timed once beforehand swings with the caches and the machine's load.
     QImage plain(1920, 1080, QImage::Format_RGB32);
-    const double fill = FillSeconds(plain);
+    FillSeconds(plain);
+    double fill = 0;
     const bool blit = state.range(1) != 0;
     // What changed before each repaint: 0 nothing, 1 what goes over the pictures (a
     // box highlighted and back), 2 the pictures' layer (a box moved and back).
@@ -282,6 +291,12 @@ void BM_FullRepaintA0With100Pictures(benchmark::State &state)
     int round = 0;
     for (auto _ : state) {
         ++round;
+        state.PauseTiming();
+        const auto f0 = std::chrono::steady_clock::now();
+        plain.fill(round & 1 ? Qt::white : Qt::lightGray);
+        benchmark::ClobberMemory();
+        fill += std::chrono::duration<double>(std::chrono::steady_clock::now() - f0).count();
+        state.ResumeTiming();
         if (change == 1)
             s.View->SetContextBox(round & 1 ? 12 : -1);
         else if (change == 2)
@@ -295,7 +310,7 @@ void BM_FullRepaintA0With100Pictures(benchmark::State &state)
         }
         total += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
     }
-    state.counters["fills"] = total / double(state.iterations()) / fill;
+    state.counters["fills"] = total / fill;
     state.counters["processes"] = s.View->PictureService().StartedProcesses();
 }
 // blit 0: the sheet image painted alone; 1: with the copy to the window's backing store.
@@ -312,8 +327,7 @@ namespace {
 // What a paint asks the service for its 100 boxes, alone.
 void BM_PictureLookup100(benchmark::State &state)
 {
-    QTemporaryDir cache;
-    PictureSheet s(piA0, 100, cache.path());
+    PictureSheet s(piA0, 100, RepaintCache());
     s.ShowAll();
     TPreviewService &p = s.View->PictureService();
     const TEpsBBox bbox{0, 0, Side, Side};

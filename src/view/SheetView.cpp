@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include <QApplication>
+#include <QBackingStore>
 #include <QCursor>
 #include <QDropEvent>
 #include <QKeyEvent>
@@ -332,13 +333,18 @@ size_t TSheetView::StaticKey() const
     k = qHashMulti(k, wf.Left, wf.Right, wf.Top, wf.Bottom, PRand.Left, PRand.Right, PRand.Top, PRand.Bottom);
     const TLineal &l = Sheet.Lineal;
     k = qHashMulti(k, l.Schrift, l.Abstand, l.Grob, l.Fein, Sheet.GridWidth(), MRaster);
-    k = qHashMulti(k, Previews.Generation(), Previews.Enabled(), MNr, Sheet.EPSList.Count());
+    k = qHashMulti(k, Previews.Generation(), Previews.Enabled());
+    // Without pictures the boxes are all marks: moving them leaves this layer as it is.
+    if (!Previews.Enabled())
+        return k;
+    k = qHashMulti(k, MNr, Sheet.EPSList.Count());
     k = qHashRange(FMoved.begin(), FMoved.end(), k);
     for (int i = 0; i < Sheet.EPSList.Count(); ++i) {
         const TEPSBox &b = *Sheet.EPSList.Boxes(i);
         k = qHashMulti(k, int(b.BoxTyp));
         if (b.BoxTyp == btBoundingBox)
-            k = qHashMulti(k, b.PSBoxName, b.Orig.X, b.Orig.Y, b.Size.X, b.Size.Y, b.Offs.X, b.Offs.Y, b.Page);
+            k = qHashMulti(k, b.PSBoxName, b.Orig.X, b.Orig.Y, b.Size.X, b.Size.Y, b.Offs.X, b.Offs.Y, b.Page,
+                           b.XScale, b.YScale, b.Rotation);
     }
     return k;
 }
@@ -346,13 +352,14 @@ size_t TSheetView::StaticKey() const
 size_t TSheetView::MarksKey(size_t StaticPart) const
 {
     // Everything drawn over the pictures: frames, labels, texts, the footnote.
-    size_t k = qHashMulti(StaticPart, ScaleFak, pn, Sheet.PrintFoot);
-    k = qHashRange(FSelection.Indices().begin(), FSelection.Indices().end(), k);
+    size_t k = qHashMulti(StaticPart, ScaleFak, pn, Sheet.PrintFoot, MNr);
+    k = qHashRange(FMoved.begin(), FMoved.end(), k);
     k = qHashMulti(k, FTiles.On, FTiles.Paper, int(FTiles.Orientation), FTiles.Overlap);
     auto box = [&k](const TEPSBox &b) {
         const TPSFont &f = b.BFont;
         k = qHashMulti(k, int(b.BoxTyp), b.PSBoxName, b.Orig.X, b.Orig.Y, b.Size.X, b.Size.Y, f.PSFontTyp, f.PSSize,
                        f.PSAngle, f.PSStyle, f.PSColor);
+        k = qHashMulti(k, b.XScale, b.YScale, b.Rotation);
     };
     for (int i = 0; i < Sheet.EPSList.Count(); ++i) {
         const TEPSBox *b = Sheet.EPSList.Boxes(i);
@@ -364,99 +371,191 @@ size_t TSheetView::MarksKey(size_t StaticPart) const
     return k;
 }
 
-void TSheetView::GrafikFeldPaint()
+size_t TSheetView::OverlayKey(size_t MarksPart) const
 {
-    FDirty = false;
-    if (FImage.size() != size())
-        FImage = QImage(size().expandedTo(QSize(1, 1)), QImage::Format_RGB32);
-    SetViewMapping();
+    // The selection's frames and handles go over the marks.
+    return qHashRange(FSelection.Indices().begin(), FSelection.Indices().end(), MarksPart);
+}
 
-    // Paper, rulers, grid and pictures are kept from the last paint while nothing
-    // they are drawn from has changed; boxes' frames, labels and texts go over them.
-    // When neither has changed (and no frame is moving) the image is what it was.
-    const size_t key = StaticKey();
-    const bool moving = MNr >= 0 && MNr < Sheet.EPSList.Count();
-    if (!moving && !FFrameDrawn && FImageKey != 0 && key == FStaticKey && FStatic.size() == FImage.size()
-        && MarksKey(key) == FImageKey)
-        return;
+QImage::Format TSheetView::ScreenFormat() const
+{
+    // The backing store's own format, so that the blit is a plain copy of rows (the
+    // X11 one holds premultiplied ARGB on a 24-bit screen, others RGB32).
+    if (QBackingStore *store = backingStore())
+        if (const QPaintDevice *device = store->paintDevice(); device && device->devType() == QInternal::Image) {
+            const QImage::Format f = static_cast<const QImage *>(device)->format();
+            if (f == QImage::Format_RGB32 || f == QImage::Format_ARGB32_Premultiplied)
+                return f;
+        }
+    return QImage::Format_RGB32;
+}
+
+void TSheetView::ImageDrawnOver()
+{
     FImageKey = 0;
-    const bool reuse = key == FStaticKey && FStatic.size() == FImage.size() && FStatic.format() == FImage.format();
-    // Beside a field that is narrower than the area the window's colour shows, as it
-    // does inside the margins.
-    const QColor face = palette().color(QPalette::Button);
-    // Copied into the image's own buffer: a new buffer each paint would cost the
-    // system a page fault for every page of it.
-    if (reuse)
-        std::memcpy(FImage.bits(), FStatic.constBits(), size_t(FImage.sizeInBytes()));
-    else
-        FImage.fill(face);
-    Canvas.BeginPaint();
-    GrPlot.InitPlot(!reuse, FromQColor(face));
-    const TFRect uf = GrPlot.UserField;
-    if (!reuse)
-        GrPlot.PlotRect(uf.Left, uf.Bottom, uf.Right, uf.Top, clWhite);
-    GrPlot.CPlot(uf.Left, uf.Bottom, -3, 0);
-    GrPlot.DefUserScale(1, stLin | stHor, 0.0, GrPlot.UserField.Right - GrPlot.UserField.Left);
-    GrPlot.DefUserScale(5, stLin | stVert, 0.0, GrPlot.UserField.Top - GrPlot.UserField.Bottom);
+    FImageMarksKey = 0;
+}
 
-    if (!reuse) {
-        const TLineal &l = Sheet.Lineal;
-        const double step = Sheet.GridWidth();
-        GrPlot.SetAxisProp(0, l.Schrift, 0.02, l.Abstand, l.Grob, l.Fein);
-        GrPlot.Axis(1, 0.0, step, 10, asBottom, 0);
-        GrPlot.Axis(5, 0.0, step, 10, asLeft, 0);
-    }
-    GrPlot.WriteBackColor(clWhite);
-    GrPlot.SetTransparent(true);
-    Canvas.PenWidth = 1;
+void TSheetView::PaintStatic(size_t Key, const QColor &Face)
+{
+    // Drawn into its own image; the marks then start from a copy of it.
+    if (FStatic.size() != FImage.size() || FStatic.format() != FImage.format())
+        FStatic = QImage(FImage.size(), FImage.format());
+    Canvas.SetImage(&FStatic);
+    // The field's fill covers the image unless the field is narrower than the view:
+    // the window's colour shows beside it, as it does inside the margins.
+    const TRect &wf = GrPlot.WindField;
+    const TPoint fa = Canvas.LPtoDP(TPoint{wf.Left, wf.Top}), fb = Canvas.LPtoDP(TPoint{wf.Right, wf.Bottom});
+    if (!QRect(QPoint(fa.X, fa.Y), QPoint(fb.X, fb.Y)).normalized().contains(FStatic.rect()))
+        FStatic.fill(Face);
+    Canvas.BeginPaint();
+    GrPlot.InitPlot(true, FromQColor(Face));
+    const TFRect uf = GrPlot.UserField;
+    GrPlot.PlotRect(uf.Left, uf.Bottom, uf.Right, uf.Top, clWhite);
+    SetPaintOrigin();
+    const TLineal &l = Sheet.Lineal;
+    const double step = Sheet.GridWidth();
+    GrPlot.SetAxisProp(0, l.Schrift, 0.02, l.Abstand, l.Grob, l.Fein);
+    GrPlot.Axis(1, 0.0, step, 10, asBottom, 0);
+    GrPlot.Axis(5, 0.0, step, 10, asLeft, 0);
+    SetMarksPens();
     Canvas.EndPaint();
 
     const int count = Sheet.EPSList.Count();
-    if (!reuse) {
-        // Single pixels go straight into the image, without a painter.
-        DrawGridDots();
-        Canvas.BeginPaint();
-        const TPoint paperA = Canvas.LPtoDP(TPoint{PaperLeft(), PaperTop()});
-        const TPoint paperB = Canvas.LPtoDP(TPoint{PaperRight(), PaperBottom()});
-        Pictures.BeginPaint(FImage.rect(), QRect(QPoint(paperA.X, paperA.Y), QPoint(paperB.X, paperB.Y)).normalized());
-        FPending.assign(size_t(count), false);
-        for (int i = 0; i < count; ++i) {
-            const TEPSBox *box = Sheet.EPSList.Boxes(i);
-            if (!IsMoved(i) && box->BoxTyp == btBoundingBox)
-                FPending[size_t(i)] = DrawBoxPicture(*box) == TPreviewService::psPending;
-        }
-        Pictures.EndPaint();
-        Canvas.EndPaint();
-        if (FStatic.size() == FImage.size() && FStatic.format() == FImage.format())
-            std::memcpy(FStatic.bits(), FImage.constBits(), size_t(FImage.sizeInBytes()));
-        else
-            FStatic = FImage.copy();
-        FStaticKey = key;
-    }
-
+    // Single pixels go straight into the image, without a painter.
+    DrawGridDots();
     Canvas.BeginPaint();
-    QStringList files;
+    const TPoint paperA = Canvas.LPtoDP(TPoint{PaperLeft(), PaperTop()});
+    const TPoint paperB = Canvas.LPtoDP(TPoint{PaperRight(), PaperBottom()});
+    Pictures.BeginPaint(FStatic.rect(), QRect(QPoint(paperA.X, paperA.Y), QPoint(paperB.X, paperB.Y)).normalized());
+    FPending.assign(size_t(count), false);
+    for (int i = 0; i < count; ++i) {
+        const TEPSBox *box = Sheet.EPSList.Boxes(i);
+        if (!IsMoved(i) && box->BoxTyp == btBoundingBox)
+            FPending[size_t(i)] = DrawBoxPicture(*box) == TPreviewService::psPending;
+    }
+    Pictures.EndPaint();
+    Canvas.EndPaint();
+    Canvas.SetImage(&FImage);
+    FStaticKey = Key;
+}
+
+void TSheetView::SetPaintOrigin()
+{
+    const TFRect uf = GrPlot.UserField;
+    GrPlot.CPlot(uf.Left, uf.Bottom, -3, 0);
+    GrPlot.DefUserScale(1, stLin | stHor, 0.0, GrPlot.UserField.Right - GrPlot.UserField.Left);
+    GrPlot.DefUserScale(5, stLin | stVert, 0.0, GrPlot.UserField.Top - GrPlot.UserField.Bottom);
+}
+
+void TSheetView::SetMarksPens()
+{
+    GrPlot.WriteBackColor(clWhite);
+    GrPlot.SetTransparent(true);
+    Canvas.PenWidth = 1;
+}
+
+void TSheetView::PaintMarks(size_t Key)
+{
+    // Frames, labels and texts over a copy of the paper, rulers, grid and pictures,
+    // copied into the image's own buffer: a new buffer each paint would cost the
+    // system a page fault for every page of it.
+    std::memcpy(FImage.bits(), FStatic.constBits(), size_t(FImage.sizeInBytes()));
+    const int count = Sheet.EPSList.Count();
+    Canvas.BeginPaint();
+    // Asked for only when the files are others than at the last paint: a large
+    // sheet would build its whole list every paint.
+    size_t files = 0;
     for (int i = 0; i < count; ++i)
         if (Sheet.EPSList.Boxes(i)->BoxTyp != btText)
-            files << Sheet.EPSList.Boxes(i)->PSBoxName;
-    Watcher.Watch(files);
+            files = qHashMulti(files, Sheet.EPSList.Boxes(i)->PSBoxName);
+    if (files != FWatchedKey || FWatchedCount != count) {
+        QStringList names;
+        for (int i = 0; i < count; ++i)
+            if (Sheet.EPSList.Boxes(i)->BoxTyp != btText)
+                names << Sheet.EPSList.Boxes(i)->PSBoxName;
+        Watcher.Watch(names);
+        FWatchedKey = files;
+        FWatchedCount = count;
+    }
     DrawTileGrid();
+    FMarksClip = FImage.rect();
     for (int i = 0; i < count; ++i) {
         if (IsMoved(i))
             continue;
         const TEPSBox *box = Sheet.EPSList.Boxes(i);
-        DrawBoxMarks(*box, (pn >= 0 && i == pn) ? -2 : MarkedOutside(box) ? 2 : -4, FPending[size_t(i)]);
+        DrawBoxMarks(*box, (pn >= 0 && i == pn) ? -2 : MarkedOutside(box) ? 2 : -4,
+                     i < int(FPending.size()) && FPending[size_t(i)]);
     }
+    FMarksClip = QRect();
     if (Sheet.PrintFoot)
         DrawBox(Sheet.FootBox, 0);
     Canvas.EndPaint();
-    DrawSelection();
+    FImageMarksKey = Key;
+}
+
+void TSheetView::GrafikFeldPaint()
+{
+    FDirty = false;
+    const QSize want = size().expandedTo(QSize(1, 1));
+    const QImage::Format format = ScreenFormat();
+    if (FImage.size() != want || FImage.format() != format) {
+        FImage = QImage(want, format);
+        ImageDrawnOver();
+    }
+    SetViewMapping();
+
+    // Three layers, each kept while nothing it is drawn from has changed: the paper,
+    // rulers, grid and pictures; the boxes' frames, labels and texts over them; the
+    // selection and the move frame over those. When none has changed (and no frame
+    // is moving) the image is what it was.
+    const size_t key = StaticKey();
+    const size_t marks = MarksKey(key);
+    const size_t whole = OverlayKey(marks);
+    const bool moving = MNr >= 0 && MNr < Sheet.EPSList.Count();
+    if (!moving && !FFrameDrawn && FImageKey != 0 && whole == FImageKey)
+        return;
+    FImageKey = 0;
+    const QColor face = palette().color(QPalette::Button);
+    if (key != FStaticKey || FStatic.size() != FImage.size() || FStatic.format() != FImage.format()) {
+        PaintStatic(key, face);
+        FImageMarksKey = 0;
+        FMarksKey = 0;
+    }
+    // The plot's mapping and pens as the static paint leaves them.
     Canvas.BeginPaint();
-    if (moving)
-        DrawMoveFrame(FramePos, pmXor);
-    FFrameDrawn = moving;
+    GrPlot.InitPlot(false, FromQColor(face));
+    SetPaintOrigin();
+    SetMarksPens();
     Canvas.EndPaint();
-    FImageKey = moving ? 0 : MarksKey(key);
+
+    if (FImageMarksKey != marks) {
+        if (FMarksKey == marks && FMarks.size() == FImage.size() && FMarks.format() == FImage.format()) {
+            std::memcpy(FImage.bits(), FMarks.constBits(), size_t(FImage.sizeInBytes()));
+            FImageMarksKey = marks;
+        } else {
+            PaintMarks(marks);
+        }
+    }
+    const bool over = !FSelection.Empty() || moving;
+    if (over) {
+        // The marks are kept apart before the selection goes over them, for the next
+        // paint that changes only the selection.
+        if (FMarksKey != marks || FMarks.size() != FImage.size() || FMarks.format() != FImage.format()) {
+            if (FMarks.size() != FImage.size() || FMarks.format() != FImage.format())
+                FMarks = QImage(FImage.size(), FImage.format());
+            std::memcpy(FMarks.bits(), FImage.constBits(), size_t(FImage.sizeInBytes()));
+            FMarksKey = marks;
+        }
+        FImageMarksKey = 0;
+        DrawSelection();
+        Canvas.BeginPaint();
+        if (moving)
+            DrawMoveFrame(FramePos, pmXor);
+        Canvas.EndPaint();
+    }
+    FFrameDrawn = moving;
+    FImageKey = moving ? 0 : whole;
 
     const Qt::CursorShape shape = moving ? Qt::SizeAllCursor : Qt::ArrowCursor;
     if (cursor().shape() != shape)
@@ -510,11 +609,20 @@ void TSheetView::DrawSelection()
             for (const QRect &h : HandleRects(r))
                 handles << h;
     }
+    // Each frame two pixels wide as four filled bars: a wide pen's stroker would take
+    // most of the paint of a large selection.
+    QVector<QRect> bars;
+    bars.reserve(frames.size() * 4);
+    for (const QRect &r : std::as_const(frames)) {
+        bars << QRect(r.left() - 1, r.top() - 1, r.width() + 2, 2) << QRect(r.left() - 1, r.bottom(), r.width() + 2, 2);
+        if (r.height() > 2)
+            bars << QRect(r.left() - 1, r.top() + 1, 2, r.height() - 2) << QRect(r.right(), r.top() + 1, 2, r.height() - 2);
+    }
     QPainter p(&FImage);
     const QColor mark(0, 120, 215);
-    p.setPen(QPen(mark, 2));
-    p.setBrush(Qt::NoBrush);
-    p.drawRects(frames);
+    p.setPen(Qt::NoPen);
+    p.setBrush(mark);
+    p.drawRects(bars);
     p.setPen(QPen(mark, 1));
     // The one selected picture's handles can be dragged: filled.
     const int single = FSelection.Count() == 1 ? FSelection.First() : -1;
@@ -714,7 +822,8 @@ void TSheetView::DrawTileGrid()
 
 void TSheetView::DrawGridDots()
 {
-    if (FImage.isNull())
+    const QImage *image = Canvas.Image();
+    if (!image || image->isNull())
         return;
     const TPoint d0 = Canvas.LPtoDP(TPoint{0, 0});
     const TPoint d1 = Canvas.LPtoDP(TPoint{MRaster, 0});
@@ -723,8 +832,8 @@ void TSheetView::DrawGridDots()
     const int L = PaperLeft(), R = PaperRight(), B = PaperBottom(), T = PaperTop();
     // Only the dots that fall into the image: the rest would be clipped anyway, and at
     // a high zoom there are millions of them.
-    const TPoint a = Canvas.DPtoLP(TPoint{-1, FImage.height()});
-    const TPoint b = Canvas.DPtoLP(TPoint{FImage.width(), -1});
+    const TPoint a = Canvas.DPtoLP(TPoint{-1, image->height()});
+    const TPoint b = Canvas.DPtoLP(TPoint{image->width(), -1});
     auto firstFrom = [n](int edge, int lo) {
         int v = edge + n;
         if (v < lo)
@@ -769,6 +878,15 @@ void TSheetView::DrawBoxMarks(const TEPSBox &Box, int Index, bool Pending)
 {
     const double x1 = GrPlot.UserScale(1, Box.Orig.X);
     const double y1 = GrPlot.UserScale(5, Box.Orig.Y);
+    // Boxes out of sight are left out: zoomed in on a large sheet they are nearly all.
+    // A text reaches as far as it was measured; one not measured yet is drawn.
+    const bool measured = Box.BoxTyp == btBoundingBox || (Box.Size.X > 0.0 && Box.Size.Y > 0.0);
+    if (!FMarksClip.isNull() && measured) {
+        const QRect frame = FramePixels(BoxFrame(Box));
+        const int margin = 4 + (Box.BoxTyp == btBoundingBox ? 0 : qMax(frame.width(), frame.height()));
+        if (!frame.adjusted(-margin, -margin, margin, margin).intersects(FMarksClip))
+            return;
+    }
     if (Box.BoxTyp != btBoundingBox) {
         GrPlot.SetTextHeight(TextPointSize(Box.BFont) / PointsPerCm);
         GrPlot.SetTextStyle(Box.BFont.PSStyle);
@@ -797,9 +915,14 @@ void TSheetView::DrawBoxMarks(const TEPSBox &Box, int Index, bool Pending)
     Canvas.LineTo(topLeft.X, bottomRight.Y);
     Canvas.LineTo(topLeft.X, topLeft.Y);
 
-    // Labels at one size on the screen, whatever the zoom.
+    // Labels at one size on the screen, whatever the zoom; a box too low for its two
+    // labels shows none: they would lie over its neighbours and over each other,
+    // unreadable, and a sheet of thousands of small boxes would spend its paint on them.
     const TLineal &l = Sheet.Lineal;
     const double k = LabelScale(ScaleFak);
+    const int boxPixels = std::abs(Canvas.LPtoDP(bottomRight).Y - Canvas.LPtoDP(topLeft).Y);
+    if (boxPixels < 2.0 * (l.Schrift + l.Fein) * k * PixelsPerCm())
+        return;
     GrPlot.SetTextHeight(l.Schrift * k);
     GrPlot.SetTextFont(QStringLiteral("Arial"));
     GrPlot.SetTextStyle(0);
@@ -930,7 +1053,7 @@ void TSheetView::GrafikFeldMouseMove(Qt::KeyboardModifiers Shift, int X, int Y)
     } else {
         // A move started after the last paint (a copied text) has no frame to remove yet.
         QRegion region = FFrameDrawn ? FrameRegion(FramePos) : QRegion();
-        FImageKey = 0;
+        ImageDrawnOver();
         Canvas.BeginPaint();
         if (FFrameDrawn)
             DrawMoveFrame(FramePos, pmXor);
@@ -1103,7 +1226,7 @@ void TSheetView::GrafikFeldMouseDown(Qt::MouseButton Button, Qt::KeyboardModifie
             GrPlot.RawScale(size.X, size.Y, FramePos.Right, FramePos.Top);
             // Shown green at once, while the context menu is open.
             EnsurePainted();
-            FImageKey = 0; // drawn over: the next paint paints it all
+            ImageDrawnOver(); // the next paint paints it all
             Canvas.BeginPaint();
             DrawBox(box, 2);
             Canvas.EndPaint();
@@ -1202,8 +1325,11 @@ void TSheetView::paintEvent(QPaintEvent *event)
 {
     EnsurePainted();
     QPainter p(this);
+    // A plain copy of rows: the image is in the backing store's format.
+    p.setCompositionMode(QPainter::CompositionMode_Source);
     for (const QRect &r : event->region())
         p.drawImage(r, FImage, r);
+    p.setCompositionMode(QPainter::CompositionMode_SourceOver);
     // What follows the pointer is drawn over the blit, not into the image.
     const QColor mark(0, 120, 215);
     if (!FGuideLines.empty()) {
@@ -1227,8 +1353,8 @@ void TSheetView::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
     if (!size().isEmpty())
-        FImage = QImage(size(), QImage::Format_RGB32);
-    FImageKey = 0;
+        FImage = QImage(size(), ScreenFormat());
+    ImageDrawnOver();
     FormResize();
     Invalidate();
 }

@@ -3,10 +3,13 @@
 // The paint area of the main window: shows the sheet through the plot engine, lets the
 // user pick and move boxes with the pointer, zooms and scrolls.
 //
-// The plot engine draws on an image that this widget owns; paintEvent only copies the
-// image to the screen. The image is painted again by GrafikFeldPaint when the sheet or
-// the view has changed (Invalidate), and the move frame is drawn into it in xor mode, so
-// that a pointer move only touches the few pixels of the old and the new frame.
+// The plot engine draws on an image that this widget owns, in the backing store's
+// format; paintEvent only copies the image to the screen. The image is painted again by
+// GrafikFeldPaint when the sheet or the view has changed (Invalidate), from three kept
+// layers: the paper, rulers, grid and pictures; the boxes' frames, labels and texts;
+// the selection. Each is painted anew only when what it is drawn from has changed. The
+// move frame is drawn into it in xor mode, so that a pointer move only touches the few
+// pixels of the old and the new frame.
 
 #include <QImage>
 #include <QPoint>
@@ -269,9 +272,29 @@ private:
     size_t FStaticKey = 0;
     std::vector<bool> FPending;
     size_t StaticKey() const;
-    // What the whole image was painted from (0: unknown), with the marks over the pictures.
+    // What the whole image was painted from (0: unknown), with the marks over the
+    // pictures and the selection over them.
     size_t FImageKey = 0;
     size_t MarksKey(size_t StaticPart) const;
+    size_t OverlayKey(size_t MarksPart) const;
+    // The frames, labels and texts over the static layer, kept apart while a selection
+    // goes over them; the marks the image holds with nothing over them (0: none).
+    QImage FMarks;
+    size_t FMarksKey = 0;
+    size_t FImageMarksKey = 0;
+    // While the marks are painted: the image's pixels, for leaving out boxes out of sight.
+    QRect FMarksClip;
+    // The picture files as last handed to the watcher.
+    size_t FWatchedKey = 0;
+    int FWatchedCount = -1;
+    void PaintStatic(size_t Key, const QColor &Face);
+    void PaintMarks(size_t Key);
+    void SetPaintOrigin();
+    void SetMarksPens();
+    // Something was drawn into the image outside a paint: the next paint starts anew.
+    void ImageDrawnOver();
+    // The format the window's backing store holds (RGB32 before it has one).
+    QImage::Format ScreenFormat() const;
     void BoxCorners(const TEPSBox &Box, TPoint &TopLeft, TPoint &BottomRight) const;
     // The image holds the move frame at FramePos (xor drawn, to be removed by xor).
     bool FFrameDrawn = false;
