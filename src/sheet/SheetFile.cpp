@@ -106,7 +106,9 @@ TBoxSections FindBoxSections(const TIniFile &Ini, int Count)
         if (n >= 1 && n <= Count)
             found.emplace_back(n, i);
     }
-    std::sort(found.begin(), found.end());
+    // Mostly in order already: a file as the program writes it.
+    if (!std::is_sorted(found.begin(), found.end()))
+        std::sort(found.begin(), found.end());
     TBoxSections result;
     result.Sections.reserve(found.size());
     for (const auto &[n, section] : found) {

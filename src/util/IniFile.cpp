@@ -88,7 +88,8 @@ QString Utf8Text(const char *P, qsizetype Len)
 
 // What a line is: a section header "[name]", a key line "key=value" or
 // anything else (comment, blank, stray text), which is kept untouched.
-uint32_t KindOf(const char *P, qsizetype Len)
+// Eq: where the line's first '=' stands, -1 for none.
+uint32_t KindOf(const char *P, qsizetype Len, qsizetype Eq)
 {
     const char *T = P;
     qsizetype N = Len;
@@ -96,20 +97,41 @@ uint32_t KindOf(const char *P, qsizetype Len)
     if (N == 0 || *T == ';' || *T == '#')
         return NoKey;
     if (*T == '[') {
-        for (qsizetype i = 1; i < N; ++i)
-            if (T[i] == ']')
-                return HeaderLine;
+        if (std::memchr(T + 1, ']', size_t(N - 1)))
+            return HeaderLine;
         return NoKey;
     }
-    for (qsizetype i = 0; i < Len; ++i) {
-        if (P[i] == '=') {
-            const char *K = P;
-            qsizetype KLen = i;
-            Trim(K, KLen);
-            return KLen > 0 ? uint32_t(i) : NoKey;
-        }
+    if (Eq < 0)
+        return NoKey;
+    const char *K = P;
+    qsizetype KLen = Eq;
+    Trim(K, KLen);
+    return KLen > 0 ? uint32_t(Eq) : NoKey;
+}
+
+uint32_t KindOf(const char *P, qsizetype Len)
+{
+    const void *Eq = std::memchr(P, '=', size_t(Len));
+    return KindOf(P, Len, Eq ? static_cast<const char *>(Eq) - P : -1);
+}
+
+// How many of the Len bytes at P are A or B: eight at a time, no branch a byte.
+size_t CountBytes(const char *P, qsizetype Len, char A, char B)
+{
+    constexpr uint64_t Ones = 0x0101010101010101u, Low7 = 0x7F7F7F7F7F7F7F7Fu;
+    // A byte of X is 0 exactly where the top bit of the result is clear.
+    const auto ZeroBytes = [](uint64_t X) { return ~(((X & Low7) + Low7) | X | Low7); };
+    size_t Count = 0;
+    qsizetype i = 0;
+    for (; i + 8 <= Len; i += 8) {
+        uint64_t W;
+        std::memcpy(&W, P + i, 8);
+        const uint64_t Hits = ZeroBytes(W ^ (Ones * uint8_t(A))) | ZeroBytes(W ^ (Ones * uint8_t(B)));
+        Count += size_t(((Hits >> 7) * Ones) >> 56);
     }
-    return NoKey;
+    for (; i < Len; ++i)
+        Count += P[i] == A || P[i] == B;
+    return Count;
 }
 
 const QByteArray Utf8Bom("\xEF\xBB\xBF");
@@ -176,9 +198,43 @@ bool PlainInteger(const char *P, qsizetype Len, long long &V)
     return R.ec == std::errc() && R.ptr == P + Len;
 }
 
+// [-]digits[.digits] (either separator) of 15 digits at most, most values of
+// a large file: the digits make an exact integer and a power of ten up to 1e15
+// is exact, so the one rounding of their quotient is the correctly rounded
+// value that from_chars gives too, without its general way.
+bool ShortDecimal(const char *P, qsizetype Len, double &V)
+{
+    static constexpr double Tens[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7,
+                                      1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    const bool Minus = Len > 0 && P[0] == '-';
+    uint64_t M = 0;
+    int Whole = 0, Frac = -1; // digits before the separator, after it (-1: none)
+    for (qsizetype i = Minus ? 1 : 0; i < Len; ++i) {
+        const char C = P[i];
+        if (C >= '0' && C <= '9') {
+            M = M * 10 + uint64_t(C - '0');
+            ++(Frac < 0 ? Whole : Frac);
+            if (Whole + std::max(Frac, 0) > 15)
+                return false;
+        } else if ((C == '.' || C == ',') && Frac < 0) {
+            Frac = 0;
+        } else {
+            return false;
+        }
+    }
+    if (Whole == 0 || Frac == 0)
+        return false;
+    V = double(M) / Tens[std::max(Frac, 0)];
+    if (Minus)
+        V = -V;
+    return true;
+}
+
 bool PlainFloat(const char *P, qsizetype Len, double &V)
 {
     UnquoteBytes(P, Len);
+    if (ShortDecimal(P, Len, V))
+        return true;
     char Buf[40];
     if (Len == 0 || Len > qsizetype(sizeof Buf) || P[0] == '+')
         return false;
@@ -389,24 +445,25 @@ void TIniFileData::Parse()
 {
     const char *Base = Text.constData();
     const qsizetype Size = Text.size();
-    // Counted first, so that the lists take no more room than they need.
-    size_t LineCount = 1, HeaderCount = 1;
-    for (qsizetype i = 0; i < Size; ++i)
-        if (Base[i] == '\n' || Base[i] == '\r') {
-            ++LineCount;
-            HeaderCount += i + 1 < Size && Base[i + 1] == '[';
-        }
+    // Counted first, so that the lists take no more room than they need: as
+    // many lines as line breaks, and sections as brackets but never more than lines.
+    const size_t LineCount = CountBytes(Base, Size, '\n', '\r') + 1;
     Lines.reserve(LineCount);
-    Sections.reserve(HeaderCount + 1);
+    Sections.reserve(std::min(CountBytes(Base, Size, '[', '['), LineCount) + 1);
     Sections.emplace_back(); // the keys before the first header
     qsizetype Pos = 0;
     while (Pos < Size) {
-        // Lines end in LF; a CR is looked for only up to the LF.
-        const void *Lf = std::memchr(Base + Pos, '\n', size_t(Size - Pos));
-        const qsizetype LfAt = Lf ? static_cast<const char *>(Lf) - Base : Size;
-        const void *Cr = std::memchr(Base + Pos, '\r', size_t(LfAt - Pos));
-        const qsizetype End = Cr ? static_cast<const char *>(Cr) - Base : LfAt;
-        const TIniLine L{uint32_t(Pos), uint32_t(End - Pos), KindOf(Base + Pos, End - Pos)};
+        // One look at each byte of a line: where it ends (CR LF, CR or LF) and
+        // where its first '=' stands.
+        qsizetype End = Pos, Eq = -1;
+        for (; End < Size; ++End) {
+            const char C = Base[End];
+            if (C == '\n' || C == '\r')
+                break;
+            if (C == '=' && Eq < 0)
+                Eq = End;
+        }
+        const TIniLine L{uint32_t(Pos), uint32_t(End - Pos), KindOf(Base + Pos, End - Pos, Eq < 0 ? -1 : Eq - Pos)};
         if (L.Type() == ltHeader) {
             Sections.emplace_back();
             Sections.back().HasHeader = true;
@@ -414,7 +471,6 @@ void TIniFileData::Parse()
         }
         Lines.push_back(L);
         ++Sections.back().Count;
-        // CR LF, CR or LF ends a line.
         Pos = End + 1;
         if (End < Size && Base[End] == '\r' && Pos < Size && Base[Pos] == '\n')
             ++Pos;
@@ -665,10 +721,12 @@ void TIniFile::SectionKeys(const int *Numbers, size_t Count, TIniSectionKeys &In
             const TIniLine &L = First[j];
             if (L.Type() != ltKey)
                 continue;
-            const char *K, *V;
-            qsizetype KLen, VLen;
-            FData->Key(L, K, KLen);
-            FData->Value(L, V, VLen);
+            // The '=' looked for once, for the key and the value.
+            const char *K = FData->Data(L), *V;
+            qsizetype KLen = FData->EqualSign(L), VLen = qsizetype(L.Len()) - KLen - 1;
+            V = K + KLen + 1;
+            Trim(K, KLen);
+            Trim(V, VLen);
             Into.FEntries.push_back({K, V, uint32_t(KLen), uint32_t(VLen)});
         }
     }
