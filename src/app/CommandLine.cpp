@@ -1,6 +1,7 @@
 #include "app/CommandLine.h"
 #include "KartavoVersion.h"
 #include "util/Language.h"
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -15,7 +16,7 @@ TCommandLine ParseCommandLine(const QStringList &Args, const QString &Dir)
             if (i + 1 < Args.size() && ParseLanguage(Args[i + 1], language))
                 r.Language = Args[++i];
             else if (r.Error.isEmpty())
-                r.Error = QStringLiteral("Option --lang verlangt de oder en.");
+                r.Error = QCoreApplication::translate("CommandLine", "Option --lang verlangt de oder en.");
         } else if (!optionsDone && (arg == QLatin1String("-h") || arg == QLatin1String("--help"))) {
             r.Help = true;
         } else if (!optionsDone && (arg == QLatin1String("-v") || arg == QLatin1String("--version"))) {
@@ -24,7 +25,7 @@ TCommandLine ParseCommandLine(const QStringList &Args, const QString &Dir)
             optionsDone = true;
         } else if (!optionsDone && arg.startsWith(QLatin1Char('-')) && arg != QLatin1String("-")) {
             if (r.Error.isEmpty())
-                r.Error = QStringLiteral("Unbekannte Option: %1").arg(arg);
+                r.Error = QCoreApplication::translate("CommandLine", "Unbekannte Option: %1").arg(arg);
         } else if (!arg.isEmpty()) {
             const QString path = QDir::cleanPath(QDir(Dir).absoluteFilePath(arg));
             (IsSheetFileName(path) ? r.Sheets : r.EpsFiles) << path;
@@ -59,7 +60,8 @@ QString LanguageArgument(int argc, char **argv)
 
 QString CommandLineHelp()
 {
-    return QStringLiteral(
+    return QCoreApplication::translate(
+        "CommandLine",
         "Aufruf: montavo [OPTION] [DATEI ...]\n"
         "\n"
         "Stellt ein Blatt Papier aus Bildern (EPS, PDF, SVG, PNG, JPEG, TIFF) und Texten\n"
