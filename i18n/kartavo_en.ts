@@ -2,6 +2,57 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="de">
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Option --lang verlangt de oder en.</source>
+        <translation>Option --lang needs de or en.</translation>
+    </message>
+    <message>
+        <source>Unbekannte Option: %1</source>
+        <translation>Unknown option: %1</translation>
+    </message>
+    <message>
+        <source>Aufruf: montavo [OPTION] [DATEI ...]
+
+Stellt ein Blatt Papier aus Bildern (EPS, PDF, SVG, PNG, JPEG, TIFF) und Texten
+zusammen und druckt es als einen PostScript-Auftrag.
+
+  DATEI          Ein Blatt (Name auf &quot;.mzb&quot;) wird geladen, jede andere Datei als
+                 Bild auf das Blatt gelegt (von einer PDF-Datei die erste Seite),
+                 nebeneinander an der Stelle, an der &quot;Bild einfügen&quot; es anbietet.
+  --lang de|en   Das Fenster auf Deutsch oder Englisch, gleich, was die
+                 Einstellungen (&quot;Sprache&quot;) und die Umgebung wählen.
+  -h, --help     Diese Hilfe.
+  -v, --version  Die Version.
+  --             Was folgt, sind Dateien, auch wenn sie mit &quot;-&quot; beginnen.
+
+Die Einstellungen stehen in ~/.config/montavo.ini. Gedruckt ohne Fenster wird
+mit montavo-print.
+</source>
+        <translation>Usage: montavo [OPTION] [FILE ...]
+
+Composes one sheet of paper from pictures (EPS, PDF, SVG, PNG, JPEG, TIFF) and
+texts and prints it as one PostScript job.
+
+  FILE           A sheet (a name ending in &quot;.mzb&quot;) is opened; any other file is
+                 placed on the sheet as a picture (the first page of a PDF file),
+                 side by side where &quot;Insert picture&quot; would offer it.
+  --lang de|en   The window in German or English, whatever the settings
+                 (&quot;Language&quot;) and the environment choose.
+  -h, --help     This help.
+  -v, --version  The version.
+  --             What follows are files, even if they begin with &quot;-&quot;.
+
+The settings are kept in ~/.config/montavo.ini. To print without a window, use
+montavo-print.
+</translation>
+    </message>
+    <message>
+        <source>Aufruf: montavo [OPTION] [DATEI ...] (--help erklärt es)</source>
+        <translation>Usage: montavo [OPTION] [FILE ...] (--help explains)</translation>
+    </message>
+</context>
+<context>
     <name>DialogUtils</name>
     <message>
         <source>Warnung</source>
@@ -67,30 +118,30 @@
     <name>PositionText</name>
     <message>
         <source> %1 cm / %2 cm</source>
-        <translation type="unfinished"></translation>
+        <translation> %1 cm / %2 cm</translation>
     </message>
     <message>
         <source>BBox:%1x%2</source>
-        <translation type="unfinished"></translation>
+        <translation>BBox:%1x%2</translation>
     </message>
     <message>
         <source>Größe: %1 x %2 cm</source>
-        <translation type="unfinished"></translation>
+        <translation>Size: %1 x %2 cm</translation>
     </message>
     <message>
         <source>1 Box ausgewählt</source>
-        <translation type="unfinished"></translation>
+        <translation>1 box selected</translation>
     </message>
     <message numerus="yes">
         <source>%n Boxen ausgewählt</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n box selected</numerusform>
+            <numerusform>%n boxes selected</numerusform>
         </translation>
     </message>
     <message>
         <source>%1, %2 x %3 cm</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2 x %3 cm</translation>
     </message>
 </context>
 <context>
@@ -111,134 +162,134 @@
     <name>TArrangeCommands</name>
     <message>
         <source>Am &amp;linken Blattrand ausrichten</source>
-        <translation type="unfinished"></translation>
+        <translation>Align to the paper&apos;s &amp;left edge</translation>
     </message>
     <message>
         <source>&amp;Linke Kanten ausrichten</source>
-        <translation type="unfinished"></translation>
+        <translation>Align &amp;left edges</translation>
     </message>
     <message>
         <source>Am &amp;rechten Blattrand ausrichten</source>
-        <translation type="unfinished"></translation>
+        <translation>Align to the paper&apos;s &amp;right edge</translation>
     </message>
     <message>
         <source>&amp;Rechte Kanten ausrichten</source>
-        <translation type="unfinished"></translation>
+        <translation>Align &amp;right edges</translation>
     </message>
     <message>
         <source>Am &amp;oberen Blattrand ausrichten</source>
-        <translation type="unfinished"></translation>
+        <translation>Align to the paper&apos;s t&amp;op edge</translation>
     </message>
     <message>
         <source>&amp;Obere Kanten ausrichten</source>
-        <translation type="unfinished"></translation>
+        <translation>Align t&amp;op edges</translation>
     </message>
     <message>
         <source>Am &amp;unteren Blattrand ausrichten</source>
-        <translation type="unfinished"></translation>
+        <translation>Align to the paper&apos;s &amp;bottom edge</translation>
     </message>
     <message>
         <source>&amp;Untere Kanten ausrichten</source>
-        <translation type="unfinished"></translation>
+        <translation>Align &amp;bottom edges</translation>
     </message>
     <message>
         <source>Auf dem Blatt &amp;horizontal zentrieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Center &amp;horizontally on the sheet</translation>
     </message>
     <message>
         <source>Mitten &amp;horizontal ausrichten</source>
-        <translation type="unfinished"></translation>
+        <translation>Align &amp;horizontal centers</translation>
     </message>
     <message>
         <source>Auf dem Blatt &amp;vertikal zentrieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Center &amp;vertically on the sheet</translation>
     </message>
     <message>
         <source>Mitten &amp;vertikal ausrichten</source>
-        <translation type="unfinished"></translation>
+        <translation>Align &amp;vertical centers</translation>
     </message>
     <message>
         <source>Horizontal verteilen</source>
-        <translation type="unfinished"></translation>
+        <translation>Distribute horizontally</translation>
     </message>
     <message>
         <source>Vertikal verteilen</source>
-        <translation type="unfinished"></translation>
+        <translation>Distribute vertically</translation>
     </message>
     <message>
         <source>Gleiche Breite</source>
-        <translation type="unfinished"></translation>
+        <translation>Same width</translation>
     </message>
     <message>
         <source>Gleiche Höhe</source>
-        <translation type="unfinished"></translation>
+        <translation>Same height</translation>
     </message>
     <message>
         <source>In den Vordergrund</source>
-        <translation type="unfinished"></translation>
+        <translation>Bring to front</translation>
     </message>
     <message>
         <source>In den Hintergrund</source>
-        <translation type="unfinished"></translation>
+        <translation>Send to back</translation>
     </message>
     <message>
         <source>Löschen</source>
-        <translation type="unfinished"></translation>
+        <translation>Delete</translation>
     </message>
 </context>
 <context>
     <name>TBoxCommands</name>
     <message>
         <source>Aktualisieren</source>
-        <translation type="unfinished">Refresh</translation>
+        <translation>Refresh</translation>
     </message>
     <message>
         <source>Bildgröße</source>
-        <translation type="unfinished"></translation>
+        <translation>Picture size</translation>
     </message>
     <message>
         <source>Löschen</source>
-        <translation type="unfinished"></translation>
+        <translation>Delete</translation>
     </message>
     <message>
         <source>Ersetzen</source>
-        <translation type="unfinished"></translation>
+        <translation>Replace</translation>
     </message>
     <message>
         <source>Seite</source>
-        <translation type="unfinished"></translation>
+        <translation>Page</translation>
     </message>
     <message>
         <source>Text ändern</source>
-        <translation type="unfinished"></translation>
+        <translation>Edit text</translation>
     </message>
     <message>
         <source>Font ändern</source>
-        <translation type="unfinished"></translation>
+        <translation>Change font</translation>
     </message>
     <message>
         <source>EPS einfügen</source>
-        <translation type="unfinished"></translation>
+        <translation>Insert picture</translation>
     </message>
     <message>
         <source>Drehen</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotate</translation>
     </message>
     <message>
         <source>Originalgröße</source>
-        <translation type="unfinished"></translation>
+        <translation>Original size</translation>
     </message>
     <message>
         <source>Größe ändern</source>
-        <translation type="unfinished"></translation>
+        <translation>Resize</translation>
     </message>
     <message>
         <source>Einpassen</source>
-        <translation type="unfinished"></translation>
+        <translation>Fit</translation>
     </message>
     <message>
         <source>Text drehen</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotate text</translation>
     </message>
 </context>
 <context>
@@ -264,22 +315,22 @@
     <name>TClipboardCommands</name>
     <message>
         <source>Ausschneiden</source>
-        <translation type="unfinished"></translation>
+        <translation>Cut</translation>
     </message>
     <message>
         <source>Einfügen</source>
-        <translation type="unfinished"></translation>
+        <translation>Paste</translation>
     </message>
     <message>
         <source>Duplizieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Duplicate</translation>
     </message>
 </context>
 <context>
     <name>TFileCommands</name>
     <message>
         <source>Fehler beim Schreiben von %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Error writing %1</translation>
     </message>
 </context>
 <context>
@@ -344,7 +395,7 @@
     <name>TFormatPanel</name>
     <message>
         <source>Format: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Paper: %1</translation>
     </message>
 </context>
 <context>
@@ -442,534 +493,534 @@
     </message>
     <message>
         <source>An&amp;ordnen</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Arrange</translation>
     </message>
     <message>
         <source>Horizontal ver&amp;teilen</source>
-        <translation type="unfinished"></translation>
+        <translation>Distribute hori&amp;zontally</translation>
     </message>
     <message>
         <source>Vertikal verte&amp;ilen</source>
-        <translation type="unfinished"></translation>
+        <translation>Distribute vertic&amp;ally</translation>
     </message>
     <message>
         <source>Gleiche &amp;Breite</source>
-        <translation type="unfinished"></translation>
+        <translation>Same &amp;width</translation>
     </message>
     <message>
         <source>&amp;Gleiche Höhe</source>
-        <translation type="unfinished"></translation>
+        <translation>Same h&amp;eight</translation>
     </message>
     <message>
         <source>In den Vor&amp;dergrund</source>
-        <translation type="unfinished"></translation>
+        <translation>Bring to &amp;front</translation>
     </message>
     <message>
         <source>In den Hi&amp;ntergrund</source>
-        <translation type="unfinished"></translation>
+        <translation>Send to bac&amp;k</translation>
     </message>
     <message>
         <source>Auss&amp;chneiden</source>
-        <translation type="unfinished"></translation>
+        <translation>Cu&amp;t</translation>
     </message>
     <message>
         <source>Ko&amp;pieren</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Copy</translation>
     </message>
     <message>
         <source>&amp;Einfügen</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Paste</translation>
     </message>
     <message>
         <source>Dupli&amp;zieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Dupl&amp;icate</translation>
     </message>
     <message>
         <source>&amp;Löschen</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Delete</translation>
     </message>
     <message>
         <source>Auswahl</source>
-        <translation type="unfinished"></translation>
+        <translation>Selection</translation>
     </message>
     <message>
         <source>Lö&amp;schen</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Delete</translation>
     </message>
     <message>
         <source>Bild auswählen</source>
-        <translation type="unfinished"></translation>
+        <translation>Choose picture</translation>
     </message>
     <message>
         <source>EPS einfügen</source>
-        <translation type="unfinished"></translation>
+        <translation>Insert picture</translation>
     </message>
     <message>
         <source>Bild neu geladen, neue Größe: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Picture reloaded, new size: %1</translation>
     </message>
     <message>
         <source>Bild neu geladen: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Picture reloaded: %1</translation>
     </message>
     <message>
         <source>Text einfügen</source>
-        <translation type="unfinished"></translation>
+        <translation>Insert text</translation>
     </message>
     <message>
         <source>Text:</source>
-        <translation type="unfinished"></translation>
+        <translation>Text:</translation>
     </message>
     <message>
         <source>Box löschen?</source>
-        <translation type="unfinished"></translation>
+        <translation>Delete box?</translation>
     </message>
     <message>
         <source>Seite</source>
-        <translation type="unfinished"></translation>
+        <translation>Page</translation>
     </message>
     <message>
         <source>Seite der PDF-Datei:</source>
-        <translation type="unfinished"></translation>
+        <translation>Page of the PDF file:</translation>
     </message>
     <message>
         <source>Text löschen?</source>
-        <translation type="unfinished"></translation>
+        <translation>Delete text?</translation>
     </message>
     <message>
         <source>Text ändern</source>
-        <translation type="unfinished"></translation>
+        <translation>Edit text</translation>
     </message>
     <message>
         <source>Text kopieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Copy text</translation>
     </message>
     <message>
         <source>Blattdaten</source>
-        <translation type="unfinished"></translation>
+        <translation>Sheets</translation>
     </message>
     <message>
         <source>alle</source>
-        <translation type="unfinished"></translation>
+        <translation>All files</translation>
     </message>
     <message>
         <source>Blatt speichern?</source>
-        <translation type="unfinished"></translation>
+        <translation>Save sheet?</translation>
     </message>
     <message>
         <source>Alles löschen?</source>
-        <translation type="unfinished"></translation>
+        <translation>Clear everything?</translation>
     </message>
     <message>
         <source>neu</source>
-        <translation type="unfinished"></translation>
+        <translation>new</translation>
     </message>
     <message>
         <source>Lade Blatt</source>
-        <translation type="unfinished"></translation>
+        <translation>Open sheet</translation>
     </message>
     <message>
         <source>Blatt sichern</source>
-        <translation type="unfinished"></translation>
+        <translation>Save sheet</translation>
     </message>
     <message>
         <source>neues Blatt anlegen</source>
-        <translation type="unfinished"></translation>
+        <translation>New sheet</translation>
     </message>
     <message>
         <source>Blatt laden</source>
-        <translation type="unfinished"></translation>
+        <translation>Open sheet</translation>
     </message>
     <message>
         <source>EPS-Boxen aktualisieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Refresh picture boxes</translation>
     </message>
     <message>
         <source>Hochformat</source>
-        <translation type="unfinished"></translation>
+        <translation>Portrait</translation>
     </message>
     <message>
         <source>Querformat</source>
-        <translation type="unfinished"></translation>
+        <translation>Landscape</translation>
     </message>
     <message>
         <source>ganze Seite anzeigen</source>
-        <translation type="unfinished"></translation>
+        <translation>Show the whole page</translation>
     </message>
     <message>
         <source>vergrößern</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom in</translation>
     </message>
     <message>
         <source>verkleinern</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom out</translation>
     </message>
     <message>
         <source>An Raster aurichten</source>
-        <translation type="unfinished"></translation>
+        <translation>Snap to grid</translation>
     </message>
     <message>
         <source>drucken</source>
-        <translation type="unfinished"></translation>
+        <translation>Print</translation>
     </message>
     <message>
         <source>Vorschau</source>
-        <translation type="unfinished"></translation>
+        <translation>Preview</translation>
     </message>
     <message>
         <source>Ende</source>
-        <translation type="unfinished"></translation>
+        <translation>Exit</translation>
     </message>
     <message>
         <source>&amp;Datei</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;File</translation>
     </message>
     <message>
         <source>&amp;neues Blatt</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;New sheet</translation>
     </message>
     <message>
         <source>Blatt &amp;laden ...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Open sheet …</translation>
     </message>
     <message>
         <source>Blatt &amp;sichern</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Save sheet</translation>
     </message>
     <message>
         <source>Blatt sichern &amp;als ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Save sheet &amp;as …</translation>
     </message>
     <message>
         <source>L&amp;iste</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Recent sheets</translation>
     </message>
     <message>
         <source>&amp;Bild einfügen ..</source>
-        <translation type="unfinished"></translation>
+        <translation>Insert &amp;picture …</translation>
     </message>
     <message>
         <source>A&amp;ktualisieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Re&amp;fresh pictures</translation>
     </message>
     <message>
         <source>&amp;Fehlende Bilder ..</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Missing pictures …</translation>
     </message>
     <message>
         <source>&amp;Ende</source>
-        <translation type="unfinished"></translation>
+        <translation>E&amp;xit</translation>
     </message>
     <message>
         <source>&amp;Bearbeiten</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Edit</translation>
     </message>
     <message>
         <source>&amp;Rückgängig</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Undo</translation>
     </message>
     <message>
         <source>&amp;Wiederholen</source>
-        <translation type="unfinished">&amp;Retry</translation>
+        <translation>&amp;Redo</translation>
     </message>
     <message>
         <source>&amp;Text</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Text</translation>
     </message>
     <message>
         <source>&amp;Neu Einfügen</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;New text</translation>
     </message>
     <message>
         <source>PS-&amp;Font ..</source>
-        <translation type="unfinished"></translation>
+        <translation>PostScript &amp;font …</translation>
     </message>
     <message>
         <source>D&amp;rucken</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Print</translation>
     </message>
     <message>
         <source>&amp;Anzeige</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;View</translation>
     </message>
     <message>
         <source>&amp;anpassen</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fit page</translation>
     </message>
     <message>
         <source>&amp;größer</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom &amp;in</translation>
     </message>
     <message>
         <source>&amp;kleiner</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom &amp;out</translation>
     </message>
     <message>
         <source>EPS-&amp;Bilder</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Pictures</translation>
     </message>
     <message>
         <source>An &amp;Objekten ausrichten</source>
-        <translation type="unfinished"></translation>
+        <translation>Snap to o&amp;bjects</translation>
     </message>
     <message>
         <source>&amp;Werkzeugleiste</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Toolbar</translation>
     </message>
     <message>
         <source>&amp;oben</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Top</translation>
     </message>
     <message>
         <source>&amp;links</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Left</translation>
     </message>
     <message>
         <source>&amp;Einstellungen</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Settings</translation>
     </message>
     <message>
         <source>&amp;Pfad für EPS-Dateien ..</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;EPS folder …</translation>
     </message>
     <message>
         <source>Datei-&amp;Filter ..</source>
-        <translation type="unfinished"></translation>
+        <translation>File &amp;types …</translation>
     </message>
     <message>
         <source>Papier-F&amp;ormat</source>
-        <translation type="unfinished"></translation>
+        <translation>Paper &amp;format</translation>
     </message>
     <message>
         <source>&amp;hoch</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Portrait</translation>
     </message>
     <message>
         <source>&amp;quer</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Landscape</translation>
     </message>
     <message>
         <source>&amp;individuell ..</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Custom …</translation>
     </message>
     <message>
         <source>Fuß&amp;note</source>
-        <translation type="unfinished"></translation>
+        <translation>Foot&amp;note</translation>
     </message>
     <message>
         <source>&amp;Position</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Position</translation>
     </message>
     <message>
         <source>&amp;Raster</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Grid</translation>
     </message>
     <message>
         <source>&amp;Größe ..</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Size …</translation>
     </message>
     <message>
         <source>&amp;ausrichten</source>
-        <translation type="unfinished"></translation>
+        <translation>Snap &amp;to grid</translation>
     </message>
     <message>
         <source>&amp;Standard-Boxgröße ..</source>
-        <translation type="unfinished"></translation>
+        <translation>Default &amp;box size …</translation>
     </message>
     <message>
         <source>&amp;Drucker</source>
-        <translation type="unfinished"></translation>
+        <translation>P&amp;rinter</translation>
     </message>
     <message>
         <source>&amp;Zuordnung ..</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Port mapping …</translation>
     </message>
     <message>
         <source>PS-Ausgabe</source>
-        <translation type="unfinished"></translation>
+        <translation>PostScript &amp;output</translation>
     </message>
     <message>
         <source>in &amp;EPS-Verzeichnis</source>
-        <translation type="unfinished"></translation>
+        <translation>To the &amp;EPS folder</translation>
     </message>
     <message>
         <source>in anderes &amp;Verzeichnis</source>
-        <translation type="unfinished"></translation>
+        <translation>To &amp;another folder</translation>
     </message>
     <message>
         <source>Dateinamen-&amp;Suffix ..</source>
-        <translation type="unfinished"></translation>
+        <translation>File name &amp;suffix …</translation>
     </message>
     <message>
         <source>&amp;Info</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;bout</translation>
     </message>
     <message>
         <source>EPS-Datei</source>
-        <translation type="unfinished"></translation>
+        <translation>Picture file</translation>
     </message>
     <message>
         <source>Datei &amp;ersetzen ..</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Replace file …</translation>
     </message>
     <message>
         <source>&amp;aktualisieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Re&amp;fresh</translation>
     </message>
     <message>
         <source>&amp;Seite ..</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Page …</translation>
     </message>
     <message>
         <source>&amp;löschen</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Delete</translation>
     </message>
     <message>
         <source>&amp;Einpassen ..</source>
-        <translation type="unfinished"></translation>
+        <translation>Fit i&amp;nto …</translation>
     </message>
     <message>
         <source>&amp;Originalgröße</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Original size</translation>
     </message>
     <message>
         <source>90° &amp;links drehen</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotate 90° &amp;left</translation>
     </message>
     <message>
         <source>90° &amp;rechts drehen</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotate 90° ri&amp;ght</translation>
     </message>
     <message>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Text</translation>
     </message>
     <message>
         <source>&amp;ändern</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Edit</translation>
     </message>
     <message>
         <source>&amp;kopieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Make a co&amp;py</translation>
     </message>
     <message>
         <source>&amp;Font</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Font</translation>
     </message>
     <message>
         <source>&amp;Drehen ..</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rotate …</translation>
     </message>
     <message>
         <source>Freie Software, ohne jede Gewähr; Nutzung auf eigene Verantwortung.</source>
-        <translation type="unfinished"></translation>
+        <translation>Free software, without any warranty; use at your own risk.</translation>
     </message>
     <message>
         <source>Verzeichnis mit EPS-Dateien</source>
-        <translation type="unfinished"></translation>
+        <translation>Folder of EPS files</translation>
     </message>
     <message>
         <source>Dateitypen</source>
-        <translation type="unfinished"></translation>
+        <translation>File types</translation>
     </message>
     <message>
         <source>Papiergröße</source>
-        <translation type="unfinished"></translation>
+        <translation>Paper size</translation>
     </message>
     <message>
         <source>Boxgröße</source>
-        <translation type="unfinished"></translation>
+        <translation>Box size</translation>
     </message>
     <message>
         <source>Position der Fußnote</source>
-        <translation type="unfinished"></translation>
+        <translation>Footnote position</translation>
     </message>
     <message>
         <source>Abstand von links:</source>
-        <translation type="unfinished"></translation>
+        <translation>From the left:</translation>
     </message>
     <message>
         <source>Abstand von unten:</source>
-        <translation type="unfinished"></translation>
+        <translation>From the bottom:</translation>
     </message>
     <message>
         <source>Abbrechen</source>
-        <translation type="unfinished">Cancel</translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <source>Raster in mm:</source>
-        <translation type="unfinished"></translation>
+        <translation>Grid in mm:</translation>
     </message>
     <message>
         <source>Das PDF %1 wird noch erzeugt (Esc bricht es ab).</source>
-        <translation type="unfinished"></translation>
+        <translation>The PDF %1 is still being made (Esc cancels it).</translation>
     </message>
     <message>
         <source>PDF wird erzeugt: %1 (Esc bricht ab)</source>
-        <translation type="unfinished"></translation>
+        <translation>Making PDF: %1 (Esc cancels)</translation>
     </message>
     <message>
         <source>PDF abgebrochen: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF canceled: %1</translation>
     </message>
     <message>
         <source>Kein Programm zum Anzeigen von %1 gefunden</source>
-        <translation type="unfinished"></translation>
+        <translation>No program found to show %1</translation>
     </message>
     <message>
         <source>Suffix für Postscript-Datei</source>
-        <translation type="unfinished"></translation>
+        <translation>PostScript file suffix</translation>
     </message>
     <message>
         <source>Dateinamen-Suffix:</source>
-        <translation type="unfinished"></translation>
+        <translation>File name suffix:</translation>
     </message>
     <message>
         <source>Es fehlen keine Bilder.</source>
-        <translation type="unfinished"></translation>
+        <translation>No pictures are missing.</translation>
     </message>
     <message>
         <source>Größe</source>
-        <translation type="unfinished">Size</translation>
+        <translation>Size</translation>
     </message>
     <message>
         <source>Einpassen in</source>
-        <translation type="unfinished"></translation>
+        <translation>Fit into</translation>
     </message>
     <message>
         <source>Text drehen</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotate text</translation>
     </message>
     <message>
         <source>Winkel (Grad):</source>
-        <translation type="unfinished"></translation>
+        <translation>Angle (degrees):</translation>
     </message>
     <message>
         <source>Alles &amp;auswählen</source>
-        <translation type="unfinished"></translation>
+        <translation>Select &amp;all</translation>
     </message>
     <message>
         <source>&amp;Rückgängig: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Undo: %1</translation>
     </message>
     <message>
         <source>&amp;Wiederholen: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Redo: %1</translation>
     </message>
     <message>
         <source>Verschieben</source>
-        <translation type="unfinished"></translation>
+        <translation>Move</translation>
     </message>
 </context>
 <context>
     <name>TMoveCommands</name>
     <message>
         <source>Verschieben</source>
-        <translation type="unfinished"></translation>
+        <translation>Move</translation>
     </message>
     <message>
         <source>Größe</source>
-        <translation type="unfinished">Size</translation>
+        <translation>Size</translation>
     </message>
 </context>
 <context>
@@ -1018,34 +1069,34 @@
     <name>TPageCommands</name>
     <message>
         <source>Papierformat</source>
-        <translation type="unfinished"></translation>
+        <translation>Paper format</translation>
     </message>
     <message>
         <source>Querformat</source>
-        <translation type="unfinished"></translation>
+        <translation>Landscape</translation>
     </message>
     <message>
         <source>Hochformat</source>
-        <translation type="unfinished"></translation>
+        <translation>Portrait</translation>
     </message>
     <message>
         <source>Fußnote</source>
-        <translation type="unfinished"></translation>
+        <translation>Footnote</translation>
     </message>
     <message>
         <source>Fußnotenposition</source>
-        <translation type="unfinished"></translation>
+        <translation>Footnote position</translation>
     </message>
     <message>
         <source>Standard-Boxgröße</source>
-        <translation type="unfinished"></translation>
+        <translation>Default box size</translation>
     </message>
 </context>
 <context>
     <name>TPdfProgress</name>
     <message>
         <source>PDF wird erzeugt (Esc bricht ab)</source>
-        <translation type="unfinished"></translation>
+        <translation>Making PDF (Esc cancels)</translation>
     </message>
 </context>
 <context>
@@ -1200,65 +1251,65 @@
     <name>TRelinkCommands</name>
     <message>
         <source>Es fehlen keine Bilder.</source>
-        <translation type="unfinished"></translation>
+        <translation>No pictures are missing.</translation>
     </message>
     <message>
         <source>Das fehlende Bild wurde gefunden.</source>
-        <translation type="unfinished"></translation>
+        <translation>The missing picture was found.</translation>
     </message>
     <message numerus="yes">
         <source>Alle %n fehlenden Bilder wurden gefunden.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>The %n missing picture was found.</numerusform>
+            <numerusform>All %n missing pictures were found.</numerusform>
         </translation>
     </message>
     <message>
         <source>Das fehlende Bild wurde in %1 nicht gefunden.</source>
-        <translation type="unfinished"></translation>
+        <translation>The missing picture was not found in %1.</translation>
     </message>
     <message numerus="yes">
         <source>Keines der %n fehlenden Bilder wurde in %1 gefunden.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>The %n missing picture was not found in %1.</numerusform>
+            <numerusform>None of the %n missing pictures was found in %1.</numerusform>
         </translation>
     </message>
     <message>
         <source>%1 von %2 fehlenden Bildern gefunden, 1 fehlt noch.</source>
-        <translation type="unfinished"></translation>
+        <translation>Found %1 of %2 missing pictures; 1 is still missing.</translation>
     </message>
     <message numerus="yes">
         <source>%1 von %2 fehlenden Bildern gefunden, %n fehlen noch.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Found %1 of %2 missing pictures; %n is still missing.</numerusform>
+            <numerusform>Found %1 of %2 missing pictures; %n are still missing.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 gibt es %n-mal an gleich passenden Orten, keines wurde genommen.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 was found %n time in equally good places; none was taken.</numerusform>
+            <numerusform>%1 was found %n times in equally good places; none was taken.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 gibt es %n-mal, genommen wurde %2.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 was found %n time; %2 was taken.</numerusform>
+            <numerusform>%1 was found %n times; %2 was taken.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Die Suche endete nach %n Einträgen; ein engerer Ordner findet vielleicht mehr.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>The search stopped after %n entry; a narrower folder may find more.</numerusform>
+            <numerusform>The search stopped after %n entries; a narrower folder may find more.</numerusform>
         </translation>
     </message>
     <message>
         <source>Bilder suchen</source>
-        <translation type="unfinished"></translation>
+        <translation>Find pictures</translation>
     </message>
 </context>
 <context>
@@ -1272,7 +1323,7 @@
     <name>TSheetReading</name>
     <message>
         <source>Lade %1 …</source>
-        <translation type="unfinished"></translation>
+        <translation>Opening %1 …</translation>
     </message>
 </context>
 <context>
@@ -1423,7 +1474,7 @@ could not be created.</translation>
     <name>ViewMapping</name>
     <message>
         <source>Zoom %1 %</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom %1 %</translation>
     </message>
 </context>
 </TS>
