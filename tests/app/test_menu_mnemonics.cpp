@@ -1,7 +1,8 @@
 // Every menu of the window, the context menus and their sub-menus included, gives
-// each item a mnemonic of its own (Alt+letter reaches one item), with one box
-// selected and with two (the alignment items change their texts).
+// each item a mnemonic of its own (Alt+letter reaches one item), in German and in
+// English, with one box selected and with two (the alignment items change their texts).
 #include "test_cmd_support.h"
+#include "util/Translations.h"
 #include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
@@ -11,8 +12,9 @@
 
 namespace {
 
-// Pairs of texts that both stand exactly as the program prescribes them and share
-// their mnemonic in the picture's context menu; Alt+letter there goes to the first.
+// German pairs of texts that both stand exactly as the program prescribes them and
+// share their mnemonic in the picture's context menu; Alt+letter there goes to the
+// first. The English has none.
 const QSet<QString> AllowedClashes{
     QStringLiteral("EpsPopup|Datei &ersetzen ..|&Einpassen .."),
     QStringLiteral("EpsPopup|&löschen|90° &links drehen"),
@@ -22,6 +24,7 @@ const QSet<QString> AllowedClashes{
 struct TMnemonicCase
 {
     const char *name;
+    TLanguage language;
     int selected; // boxes selected when the menus are read
 };
 
@@ -30,6 +33,18 @@ void PrintTo(const TMnemonicCase &c, std::ostream *os) { *os << c.name; }
 class MenuMnemonics : public TFormTest, public ::testing::WithParamInterface<TMnemonicCase>
 {
 protected:
+    void SetUp() override
+    {
+        Language = std::make_unique<TTranslations>(GetParam().language);
+        TFormTest::SetUp();
+    }
+    void TearDown() override
+    {
+        TFormTest::TearDown();
+        Language.reset();
+    }
+    std::unique_ptr<TTranslations> Language;
+
     // The clashes of one menu and, below it, of each sub-menu, as "menu|first|second".
     static void Collect(const QString &menu, const QList<QAction *> &actions, QStringList &clashes)
     {
@@ -76,10 +91,17 @@ TEST_P(MenuMnemonics, NoTwoItemsOfAMenuShareOne)
         if (!AllowedClashes.contains(clash))
             unexpected << clash;
     EXPECT_TRUE(unexpected.isEmpty()) << unexpected.join(QLatin1Char('\n')).toStdString();
+    // An exception whose clash has gone is dropped from the list.
+    if (c.language == TLanguage::German)
+        for (const QString &allowed : AllowedClashes)
+            EXPECT_TRUE(clashes.contains(allowed)) << "no longer clashes: " << allowed.toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Window, MenuMnemonics,
-                         ::testing::Values(TMnemonicCase{"OneBoxSelected", 1}, TMnemonicCase{"TwoBoxesSelected", 2}),
+                         ::testing::Values(TMnemonicCase{"GermanOneBoxSelected", TLanguage::German, 1},
+                                           TMnemonicCase{"GermanTwoBoxesSelected", TLanguage::German, 2},
+                                           TMnemonicCase{"EnglishOneBoxSelected", TLanguage::English, 1},
+                                           TMnemonicCase{"EnglishTwoBoxesSelected", TLanguage::English, 2}),
                          [](const ::testing::TestParamInfo<TMnemonicCase> &info) { return info.param.name; });
 
 } // namespace
