@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -97,6 +98,9 @@ TEST_F(Installed, TheDesktopEntryValidates)
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     const QStringList lines = QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'));
     for (const char *line : {"Exec=montavo %F", "Icon=montavo", "Name=Kartavo", "Name[de]=Kartavo",
+                             "GenericName=Sheet composer", "GenericName[de]=Blattmontage",
+                             "Comment=Compose one sheet of paper from pictures and text labels and print it",
+                             "Comment[de]=Ein Blatt Papier aus Bildern und Texten zusammenstellen und drucken",
                              "MimeType=application/x-kartavo-sheet;image/x-eps;"})
         EXPECT_TRUE(lines.contains(QString::fromLatin1(line))) << line;
 }
@@ -151,23 +155,101 @@ TEST_F(Installed, IconsOfTheProgramAndTheSheetType)
     }
 }
 
-TEST_F(Installed, ManualPagesRenderWithoutWarnings)
+// The pages in English where man looks without a language, the same pages in German
+// under de/; each renders without a warning and names itself in its own language.
+struct TManualPage
 {
-    NeedTool("man", "man-db");
+    const char *File;
+    const char *Whatis; // the NAME line as lexgrog reads it
+    const char *Sections[3];
+};
+
+const TManualPage ManualPages[] = {
+    {"share/man/man1/montavo.1",
+     "montavo - compose one sheet of paper from pictures (EPS, PDF, SVG, PNG, JPEG, TIFF) and text labels",
+     {"NAME", "SYNOPSIS", "DESCRIPTION"}},
+    {"share/man/man1/montavo-print.1", "montavo-print - print a saved Kartavo sheet without a window",
+     {"NAME", "SYNOPSIS", "DESCRIPTION"}},
+    {"share/man/de/man1/montavo.1",
+     "montavo - ein Blatt Papier aus Bildern (EPS, PDF, SVG, PNG, JPEG, TIFF) und Texten zusammenstellen",
+     {"BEZEICHNUNG", "ÜBERSICHT", "BESCHREIBUNG"}},
+    {"share/man/de/man1/montavo-print.1", "montavo-print - ein gesichertes Kartavo-Blatt ohne Fenster drucken",
+     {"BEZEICHNUNG", "ÜBERSICHT", "BESCHREIBUNG"}},
+};
+
+QProcessEnvironment ManEnvironment()
+{
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("MANWIDTH"), QStringLiteral("80"));
     env.insert(QStringLiteral("MAN_KEEP_FORMATTING"), QString());
     env.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
-    for (const char *page : {"montavo", "montavo-print"}) {
-        const QString file = P(QStringLiteral("share/man/man1/%1.1").arg(QString::fromLatin1(page)));
-        ASSERT_TRUE(QFileInfo::exists(file)) << page;
-        const TRun r = RunTool(QStringLiteral("man"), {QStringLiteral("--warnings"), QStringLiteral("-l"), file}, env);
-        EXPECT_EQ(r.Exit, 0) << page;
-        EXPECT_EQ(r.Err, QString()) << page << ": " << r.Err.toStdString();
-        EXPECT_TRUE(r.Out.contains(QStringLiteral("NAME"))) << page;
-        EXPECT_TRUE(r.Out.contains(QString::fromLatin1(page) + QStringLiteral(" - "))) << r.Out.toStdString();
-        EXPECT_TRUE(r.Out.contains(QStringLiteral("SYNOPSIS")));
-        EXPECT_TRUE(r.Out.contains(QStringLiteral("BESCHREIBUNG")));
+    return env;
+}
+
+TEST_F(Installed, ManualPagesRenderWithoutWarnings)
+{
+    NeedTool("man", "man-db");
+    NeedTool("lexgrog", "man-db");
+    for (const TManualPage &page : ManualPages) {
+        const QString file = P(QString::fromLatin1(page.File));
+        ASSERT_TRUE(QFileInfo::exists(file)) << page.File << " is not installed";
+        const TRun r = RunTool(QStringLiteral("man"), {QStringLiteral("--warnings"), QStringLiteral("-l"), file},
+                               ManEnvironment());
+        EXPECT_EQ(r.Exit, 0) << page.File;
+        EXPECT_EQ(r.Err, QString()) << page.File << ": " << r.Err.toStdString();
+        for (const char *section : page.Sections)
+            EXPECT_TRUE(r.Out.contains(QLatin1Char('\n') + QString::fromUtf8(section) + QLatin1Char('\n')))
+                << page.File << " has no section " << section;
+
+        const TRun whatis = RunTool(QStringLiteral("lexgrog"), {file});
+        EXPECT_EQ(whatis.Exit, 0) << page.File << ": " << whatis.Err.toStdString();
+        EXPECT_EQ(whatis.Out.trimmed(), QStringLiteral("%1: \"%2\"").arg(file, QString::fromUtf8(page.Whatis)));
+    }
+}
+
+// The options named at the start of the lines that begin with Indent and a dash:
+// the help's option list, or the tags of a manual page's option section.
+QStringList OptionsOfLines(const QString &text, const QString &indent)
+{
+    static const QRegularExpression option(QStringLiteral("(?:^|[ ,\\[])(--?[A-Za-z][a-z-]*)"));
+    QStringList options;
+    for (const QString &line : text.split(QLatin1Char('\n'))) {
+        if (!line.startsWith(indent + QLatin1Char('-')) || line.at(indent.size() + 1).isSpace())
+            continue;
+        const QString tag = line.mid(indent.size()).section(QStringLiteral("  "), 0, 0);
+        for (auto m = option.globalMatch(tag); m.hasNext();)
+            options << m.next().captured(1);
+    }
+    options.removeDuplicates();
+    return options;
+}
+
+// Every option a program's --help lists is described in both languages' page.
+TEST_F(Installed, ManualPagesDescribeEveryOptionOfTheHelp)
+{
+    NeedTool("man", "man-db");
+    for (const char *program : {"montavo", "montavo-print"}) {
+        const TRun help = RunTool(P(QStringLiteral("bin/%1").arg(QString::fromLatin1(program))),
+                                  {QStringLiteral("--help")});
+        ASSERT_EQ(help.Exit, 0) << program << ": " << help.Err.toStdString();
+        const QStringList options = OptionsOfLines(help.Out, QStringLiteral("  "));
+        ASSERT_GE(options.size(), 3) << program << "'s help lists no options:\n" << help.Out.toStdString();
+        for (const char *dir : {"share/man/man1", "share/man/de/man1"}) {
+            const QString file = P(QStringLiteral("%1/%2.1").arg(QString::fromLatin1(dir), QString::fromLatin1(program)));
+            const TRun page = RunTool(QStringLiteral("man"), {QStringLiteral("-l"), file}, ManEnvironment());
+            ASSERT_EQ(page.Exit, 0) << file.toStdString();
+            static const QRegularExpression sectionHead(QStringLiteral("\\n(?=[A-ZÄÖÜ])"));
+            QString optionSection;
+            for (const QString &section : page.Out.split(sectionHead))
+                if (section.startsWith(QLatin1String("OPTIONS\n")) || section.startsWith(QLatin1String("OPTIONEN\n")))
+                    optionSection = section;
+            ASSERT_FALSE(optionSection.isEmpty()) << file.toStdString() << " has no option section";
+            const QStringList described = OptionsOfLines(optionSection, QString(7, QLatin1Char(' ')));
+            for (const QString &option : options)
+                EXPECT_TRUE(described.contains(option))
+                    << dir << "/" << program << ".1 does not describe " << option.toStdString() << "; it has "
+                    << described.join(QLatin1Char(' ')).toStdString();
+        }
     }
 }
 
