@@ -207,6 +207,24 @@ TEST_F(Installed, ManualPagesRenderWithoutWarnings)
     }
 }
 
+// The German page has a section for each of the English one's.
+TEST_F(Installed, ThePagesOfBothLanguagesHaveAsManySections)
+{
+    auto sections = [](const QString &file) {
+        QFile f(file);
+        EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << file.toStdString();
+        int count = 0;
+        for (const QByteArray &line : f.readAll().split('\n'))
+            count += line.startsWith(".SH ") ? 1 : 0;
+        return count;
+    };
+    for (const char *page : {"montavo.1", "montavo-print.1"}) {
+        const int english = sections(P(QStringLiteral("share/man/man1/%1").arg(QString::fromLatin1(page))));
+        EXPECT_GE(english, 8) << page;
+        EXPECT_EQ(sections(P(QStringLiteral("share/man/de/man1/%1").arg(QString::fromLatin1(page)))), english) << page;
+    }
+}
+
 // The options named at the start of the lines that begin with Indent and a dash:
 // the help's option list, or the tags of a manual page's option section.
 QStringList OptionsOfLines(const QString &text, const QString &indent)
@@ -214,7 +232,8 @@ QStringList OptionsOfLines(const QString &text, const QString &indent)
     static const QRegularExpression option(QStringLiteral("(?:^|[ ,\\[])(--?[A-Za-z][a-z-]*)"));
     QStringList options;
     for (const QString &line : text.split(QLatin1Char('\n'))) {
-        if (!line.startsWith(indent + QLatin1Char('-')) || line.at(indent.size() + 1).isSpace())
+        if (!line.startsWith(indent + QLatin1Char('-')) || line.size() < indent.size() + 2
+            || line.at(indent.size() + 1).isSpace())
             continue;
         const QString tag = line.mid(indent.size()).section(QStringLiteral("  "), 0, 0);
         for (auto m = option.globalMatch(tag); m.hasNext();)
