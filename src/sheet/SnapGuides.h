@@ -1,7 +1,8 @@
 #pragma once
-// Snapping of a moved frame to the edges and centres of other boxes and to the
-// paper's centre lines. The lines to snap to are gathered once when a move starts;
-// each step of the pointer then asks them for the nearest within a tolerance.
+// Snapping of moved boxes to the edges and centres of other boxes and to the paper's
+// centre lines. The lines to snap to, and the edges and centres of the boxes that move,
+// are gathered and sorted once when a move starts; each step of the pointer then asks
+// for the nearest pair within a tolerance, a binary search per distinct moved edge.
 
 #include "sheet/SheetTypes.h"
 #include <vector>
@@ -33,9 +34,14 @@ public:
     // lines of a paper of Paper width x height.
     TSnapTargets(const std::vector<TFRect> &Frames, const TFPoint &Paper);
 
-    // Moved is the frame where the pointer would put it; Tolerance in cm. Per
-    // direction the nearest of its left edge, centre and right edge (bottom, centre,
-    // top) to a line within Tolerance snaps onto it.
+    // The frames of the boxes that move together, as they lie at the start; Snap is
+    // then given their common frame. Without them the common frame alone snaps.
+    void SetMoving(const std::vector<TFRect> &Frames);
+
+    // Moved is the moving boxes' common frame where the pointer would put it;
+    // Tolerance in cm. Per direction the nearest of the left edges, centres and right
+    // edges (bottom, centre, top) of each moving box and of the common frame to a line
+    // within Tolerance snaps onto it.
     TSnapResult Snap(const TFRect &Moved, double Tolerance) const;
 
 private:
@@ -45,12 +51,21 @@ private:
         double Low, High; // extent across, for the guide
     };
     static void Sort(std::vector<TLine> &Lines);
-    // The line nearest to any of Values within Tolerance: its distance added to that value.
-    static bool Nearest(const std::vector<TLine> &Lines, const double (&Values)[3], double Tolerance, double &Offset);
-    // The guides of every line at one of Values, spanning the moved frame too.
-    static void Guides(const std::vector<TLine> &Lines, const double (&Values)[3], bool Vertical, double Low,
-                       double High, std::vector<TSnapGuide> &Out);
+    // Each place once, sorted, with the extents of all lines there.
+    static std::vector<TLine> Merged(std::vector<TLine> Lines);
+    // The line nearest to any of Moving (moved by Shift) within Tolerance: its distance
+    // added to that one.
+    static bool Nearest(const std::vector<TLine> &Lines, const std::vector<TLine> &Moving, double Shift,
+                        double Tolerance, double &Offset);
+    // The guides of every line that one of Moving (moved by Shift, across by
+    // AcrossShift) lies on, spanning that one too.
+    static void Guides(const std::vector<TLine> &Lines, const std::vector<TLine> &Moving, double Shift,
+                       double AcrossShift, bool Vertical, std::vector<TSnapGuide> &Out);
 
     std::vector<TLine> FX; // vertical lines
     std::vector<TLine> FY; // horizontal lines
+    // The moving boxes' vertical and horizontal lines, from the common frame's left
+    // (bottom) edge; their extents across from its bottom (left) edge.
+    std::vector<TLine> FMovingX;
+    std::vector<TLine> FMovingY;
 };

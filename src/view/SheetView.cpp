@@ -736,6 +736,14 @@ void TSheetView::SetMoved(const std::vector<int> &Indices, const std::vector<TFP
         if (!FMovedMask[size_t(i)])
             others.push_back(BoxFrame(*Sheet.EPSList.Boxes(i)));
     FSnapTargets = std::make_unique<TSnapTargets>(others, Sheet.ShownSize());
+    if (FMoved.size() > 1) {
+        // Each box of a selection snaps, not only their common frame.
+        std::vector<TFRect> moving;
+        moving.reserve(FMoved.size());
+        for (int i : FMoved)
+            moving.push_back(BoxFrame(*Sheet.EPSList.Boxes(i)));
+        FSnapTargets->SetMoving(moving);
+    }
     FSnapX = FSnapY = false;
     FMoveBounds = Bounds;
     GrPlot.CScale(Bounds.Left, Bounds.Bottom, FramePos.Left, FramePos.Bottom);

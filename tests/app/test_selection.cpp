@@ -232,6 +232,29 @@ TEST_F(Selection, ABoxDraggedNearAnothersEdgeLandsOnIt)
     EXPECT_TRUE(View->GuideLines().empty());
 }
 
+TEST_F(Selection, AnInnerEdgeOfADraggedSelectionLandsOnAnotherBoxsEdge)
+{
+    // Boxes 0 (2..6) and 2 (3..5) dragged together; box 2's right edge, inside their
+    // common frame, brought two pixels right of box 1's left edge (10): it lands on it.
+    View->SetSnapToGrid(false);
+    View->SetSelection({0, 2});
+    const double twoPixels = 2.0 / PixelsPerCm();
+    const QPoint from = Pixel(4.0, 16.0);
+    // Where the pointer is let go, the picked box's corner goes.
+    const QPoint to = Pixel(8.0 + twoPixels, 15.0);
+    QTest::mousePress(View, Qt::LeftButton, {}, from);
+    for (int k = 1; k <= 4; ++k)
+        QTest::mouseMove(View, from + (to - from) * k / 4);
+    EXPECT_FALSE(View->GuideLines().empty());
+    QTest::mouseRelease(View, Qt::LeftButton, {}, to);
+    EXPECT_NEAR(Box(2).Orig.X, 8.0, 1e-9);
+    EXPECT_NEAR(Box(0).Orig.X, 7.0, 1e-9) << "the other box keeps its place in the selection";
+    EXPECT_DOUBLE_EQ(Box(1).Orig.X, 10.0);
+    Form->UndoItem->trigger();
+    EXPECT_DOUBLE_EQ(Box(2).Orig.X, 3.0);
+    EXPECT_DOUBLE_EQ(Box(0).Orig.X, 2.0);
+}
+
 TEST_F(Selection, CtrlOrTheSwitchOffLeaveTheGuidesOut)
 {
     const double twoPixels = 2.0 / PixelsPerCm();

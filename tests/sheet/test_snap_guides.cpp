@@ -82,4 +82,55 @@ TEST(SnapGuides, ALandedEdgeIsTheOthersEdgeExactly)
     EXPECT_DOUBLE_EQ(moved.Left + r.Offset.X, 8.7);
 }
 
+// Two boxes move together: A 1..2 x 20..21, B 5..6 x 3..4 (their common frame 1..6 x 3..21).
+const std::vector<TFRect> Pair{TFRect{1.0, 21.0, 2.0, 20.0}, TFRect{5.0, 4.0, 6.0, 3.0}};
+
+// Where the pointer puts the pair's common frame.
+TFRect PairAt(double left, double bottom) { return Frame(left, bottom, 5.0, 18.0); }
+
+TEST(SnapGuides, AnInnerBoxOfTheMovedOnesSnapsAndItsGuideSpansThatBox)
+{
+    // B's left edge 0.02 right of the other's right edge; no edge of the common frame
+    // is near a line.
+    TSnapTargets targets({TFRect{4.0, 11.5, 4.95, 10.0}}, Paper);
+    targets.SetMoving(Pair);
+    const TSnapResult r = targets.Snap(PairAt(0.97, 3.0), 0.1);
+    ASSERT_TRUE(r.SnappedX);
+    EXPECT_FALSE(r.SnappedY);
+    EXPECT_NEAR(r.Offset.X, -0.02, 1e-12);
+    ASSERT_EQ(r.Guides.size(), 1u);
+    EXPECT_NEAR(r.Guides[0].At, 4.95, 1e-12);
+    EXPECT_DOUBLE_EQ(r.Guides[0].Low, 3.0) << "from B's bottom";
+    EXPECT_DOUBLE_EQ(r.Guides[0].High, 11.5) << "to the other's top, not to A's";
+}
+
+TEST(SnapGuides, TheMovedBoxesCommonFrameCentresOnThePaper)
+{
+    // The common frame's centre 0.03 right of the paper's centre line (10.5); no box's
+    // own edge or centre is near one.
+    TSnapTargets targets({}, Paper);
+    targets.SetMoving(Pair);
+    const TSnapResult r = targets.Snap(PairAt(8.03, 3.0), 0.1);
+    ASSERT_TRUE(r.SnappedX);
+    EXPECT_NEAR(r.Offset.X, -0.03, 1e-12);
+}
+
+TEST(SnapGuides, ARowOfMovedBoxesOnOneLineShowsOneGuideOverAllOfThem)
+{
+    // Ten boxes 1 x 1 in a row, 2 cm apart; their bottoms 0.04 above the other's top.
+    std::vector<TFRect> row;
+    for (int i = 0; i < 10; ++i)
+        row.push_back(Frame(1.0 + 2.0 * i, 5.0, 1.0, 1.0));
+    TSnapTargets targets({TFRect{30.0, 3.0, 31.0, 2.0}}, TFPoint{50.0, 50.0});
+    targets.SetMoving(row);
+    const TSnapResult r = targets.Snap(Frame(1.3, 3.04, 19.0, 1.0), 0.1);
+    ASSERT_TRUE(r.SnappedY);
+    EXPECT_FALSE(r.SnappedX);
+    ASSERT_EQ(r.Guides.size(), 1u);
+    EXPECT_FALSE(r.Guides[0].Vertical);
+    EXPECT_DOUBLE_EQ(r.Guides[0].At, 3.0);
+    EXPECT_DOUBLE_EQ(r.Guides[0].Low, 1.3);
+    EXPECT_DOUBLE_EQ(r.Guides[0].High, 31.0);
+}
+
 } // namespace
