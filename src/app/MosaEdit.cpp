@@ -139,8 +139,8 @@ void TMosaForm::PictureFileChanged(const QString &File)
         return;
     }
     const bool resized = Boxes->TakeNewSize(File);
-    statusBar()->showMessage((resized ? tr("Bild neu geladen, neue Größe: %1") : tr("Bild neu geladen: %1")).arg(File),
-                             15000);
+    const QString text = resized ? tr("Bild neu geladen, neue Größe: %1") : tr("Bild neu geladen: %1");
+    statusBar()->showMessage(text.arg(File), 15000);
     RepaintSheet();
 }
 

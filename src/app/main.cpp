@@ -49,9 +49,9 @@ int main(int argc, char **argv)
     // The toolkit has taken its own options out of the arguments by now.
     const TCommandLine line = ParseCommandLine(QApplication::arguments().mid(1), QDir::currentPath());
     if (!line.Error.isEmpty()) {
-        Print(stderr, QStringLiteral("montavo: ") + line.Error + QLatin1Char('\n')
-                          + QCoreApplication::translate("CommandLine", "Aufruf: montavo [OPTION] [DATEI ...] (--help erklärt es)")
-                          + QLatin1Char('\n'));
+        const QString usage =
+            QCoreApplication::translate("CommandLine", "Aufruf: montavo [OPTION] [DATEI ...] (--help erklärt es)");
+        Print(stderr, QStringLiteral("montavo: ") + line.Error + QLatin1Char('\n') + usage + QLatin1Char('\n'));
         return 2;
     }
     // Range and conversion errors of the number fields reach the user as an error box.

@@ -26,8 +26,9 @@ QString SelectionText(int Count, const TFPoint &Size)
 {
     if (Count <= 0)
         return QString();
-    const QString boxes = Count == 1 ? QCoreApplication::translate("PositionText", "1 Box ausgewählt")
-                                     : QCoreApplication::translate("PositionText", "%n Boxen ausgewählt", nullptr, Count);
+    const QString boxes =
+        Count == 1 ? QCoreApplication::translate("PositionText", "1 Box ausgewählt")
+                   : QCoreApplication::translate("PositionText", "%n Boxen ausgewählt", nullptr, Count);
     return QCoreApplication::translate("PositionText", "%1, %2 x %3 cm")
         .arg(boxes, FormatFixed(6, 2, QChar(), Size.X).trimmed(), FormatFixed(6, 2, QChar(), Size.Y).trimmed());
 }
