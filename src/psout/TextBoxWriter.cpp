@@ -6,6 +6,7 @@
 #include "sheet/EPSBox.h"
 #include "sheet/SheetLength.h"
 #include "sheet/TextSize.h"
+#include "util/Cp1252.h"
 #include "util/TextMarkup.h"
 
 namespace {
@@ -26,9 +27,33 @@ QString PsNumber(double value, int decimals)
     return s == QLatin1String("-0") ? QStringLiteral("0") : s;
 }
 
-QString ShowLine(const QString &text)
+// "(TEXT) show" as the job's bytes: EscapePsString's text in Windows-1252 as
+// the stream's ToAnsi writes it, made in one pass (a large sheet's texts are
+// most of its job).
+QByteArray ShowLine(const QString &text)
 {
-    return QStringLiteral("(") + EscapePsString(text) + QStringLiteral(") show");
+    QByteArray out;
+    out.reserve(text.size() + 8);
+    out += '(';
+    const QChar *c = text.constData();
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t u = c[i].unicode();
+        if (u < 32 || u == 127 || (u >= 0x80 && u < 0xA0)) { // as DscText
+            out += '?';
+        } else if (u < 0x80) {
+            if (u == u'(' || u == u')' || u == u'\\')
+                out += '\\';
+            out += char(u);
+        } else {
+            const int b = Cp1252Byte(c[i]);
+            if (c[i].isHighSurrogate() && i + 1 < n && c[i + 1].isLowSurrogate())
+                ++i; // one character, one replacement
+            out += b >= 0 ? char(b) : '?';
+        }
+    }
+    out += ") show";
+    return out;
 }
 
 // The pieces as the screen sets them: each one raised or lowered by its level, the
@@ -72,23 +97,23 @@ QString EscapePsString(const QString &text)
 
 void WriteTextBox(TWriteFileStream &out, const TEPSBox &box)
 {
+    // The job's words and numbers here are ASCII, written as bytes.
     const int size = TextPointSize(box.BFont);
-    const QString name = QStringLiteral("/") + PSFontName(box.BFont);
-    const QString points = QString::number(size);
+    const QByteArray name = '/' + PSFontName(box.BFont).toLatin1();
+    const QByteArray points = QByteArray::number(size);
     if (KeepsOwnEncoding(box.BFont)) {
-        out.WriteAnsiStringLine(name + QStringLiteral(" findfont ") + points + QStringLiteral(" scalefont setfont"));
+        out.WriteAnsiStringLine(name + " findfont " + points + " scalefont setfont");
     } else {
         out.WriteAnsiStringLine("StEnc enc");
-        out.WriteAnsiStringLine(name + QLatin1Char(' ') + points + QStringLiteral(" selfont"));
+        out.WriteAnsiStringLine(name + ' ' + points + " selfont");
     }
     // A turned text turns about its origin, and only it: the state goes back after it.
     const double angle = box.BoxTyp == btText ? NormalAngle(box.BFont.PSAngle) : 0.0;
-    const QString at = F4(StoredLength(box.Orig.X)) + QStringLiteral(" cm ") + F4(StoredLength(box.Orig.Y));
+    const QByteArray at = F4(StoredLength(box.Orig.X)).toLatin1() + " cm " + F4(StoredLength(box.Orig.Y)).toLatin1();
     if (angle != 0.0)
-        out.WriteAnsiStringLine(QStringLiteral("gsave ") + at + QStringLiteral(" cm translate ") + PsNumber(angle, 4)
-                                + QStringLiteral(" rotate 0 0 moveto"));
+        out.WriteAnsiStringLine("gsave " + at + " cm translate " + PsNumber(angle, 4).toLatin1() + " rotate 0 0 moveto");
     else
-        out.WriteAnsiStringLine(at + QStringLiteral(" cm moveto"));
+        out.WriteAnsiStringLine(at + " cm moveto");
     // Only text boxes are drawn with markup on the screen; the footnote is a file name.
     if (box.BoxTyp == btText && HasMarkers(box.PSBoxName))
         WriteMarkupPieces(out, box.PSBoxName, size);
