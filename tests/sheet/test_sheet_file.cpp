@@ -182,6 +182,47 @@ TEST(SheetFile, CountAndSections)
     }
 }
 
+// Section names and keys as a hand or another program may spell them: letter
+// case and blanks aside, a box section is "Frame" and its number with two
+// digits at least and a leading zero only in two.
+TEST(SheetFile, SpellingsOfSectionsAndKeys)
+{
+    struct Case
+    {
+        const char *name;
+        QByteArray frames;
+        QStringList names;
+        double x; // of the first box
+    };
+    const std::vector<Case> cases = {
+        {"letter case of sections", "[frame01]\nName=a\n[FRAME02]\nName=b\n", {"a", "b"}, 0.0},
+        {"blanks around the name", "[ Frame01 ]\nName=a\n", {"a"}, 0.0},
+        {"one digit", "[Frame1]\nName=a\n[Frame02]\nName=b\n", {"b"}, 0.0},
+        {"leading zero beyond two digits", "[Frame001]\nName=a\n[Frame010]\nName=b\n[Frame10]\nName=c\n", {"c"}, 0.0},
+        {"zero", "[Frame00]\nName=a\n", {}, 0.0},
+        {"beyond int", "[Frame2147483648]\nName=a\n[Frame99999999999]\nName=b\n", {}, 0.0},
+        {"letter case of keys", "[Frame01]\nNAME=a\nxorigin=2.5\n", {"a"}, 2.5},
+        {"blanks around keys", "[Frame01]\n Name = a\n XOrigin =1.5\n", {"a"}, 1.5},
+        {"the last key counts", "[Frame01]\nName=a\nXOrigin=1\nXORIGIN=2\n", {"a"}, 2.0},
+        {"across repeated sections", "[Frame01]\nXOrigin=1\nName=a\n[frame01]\nxorigin=3\n", {"a"}, 3.0},
+        {"a key like a known one", "[Frame01]\nName=a\nXOrigins=4\nXOrigi=5\nYOrigin=6\n", {"a"}, 0.0},
+        {"sections out of order", "[Frame02]\nName=b\n[Frame01]\nName=a\nXOrigin=7\n", {"a", "b"}, 7.0},
+    };
+    for (const Case &c : cases) {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("s.mzb");
+        WriteFile(path, "[Global]\nCount=2147483647\n" + c.frames);
+        const auto l = Load(path);
+        QStringList got;
+        for (int i = 0; i < l->sheet.EPSList.Count(); ++i)
+            got << QDir(dir.path()).relativeFilePath(l->sheet.EPSList.Boxes(i)->PSBoxName);
+        EXPECT_EQ(got, c.names) << c.name;
+        if (!got.isEmpty()) {
+            EXPECT_EQ(l->sheet.EPSList.Boxes(0)->Orig.X, c.x) << c.name;
+        }
+    }
+}
+
 // A file that would load as less than it holds is refused with its reason,
 // and the sheet in hand stays as it was.
 TEST(SheetFile, RefusedFileLeavesTheSheetAsItWas)

@@ -448,6 +448,13 @@ INSTANTIATE_TEST_SUITE_P(
                       TValueCase{"SignedExponent", "-2.5e+2", -7, -250.0, true},
                       TValueCase{"NoIntegerPart", ".5", -7, 0.5, true},
                       TValueCase{"NoFraction", "5.", -7, 5.0, true},
+                      // The nearest double, as the compiler reads the literal.
+                      TValueCase{"Tenth", "0.1", -7, 0.1, true},
+                      TValueCase{"NotQuiteHalfway", "2.675", -7, 2.675, true},
+                      TValueCase{"FifteenDigits", "123456789.012345", -7, 123456789.012345, true},
+                      TValueCase{"FifteenDigitsComma", "-98765,4321", -7, -98765.4321, true},
+                      TValueCase{"SixteenDigits", "0.1234567890123456", -7, 0.1234567890123456, true},
+                      TValueCase{"SixteenDigitsWhole", "9007199254740993", -7, 9007199254740993.0, true},
                       TValueCase{"TwoPoints", "1.2.3", -7, -0.5, true},
                       TValueCase{"MinusAlone", "-", -7, -0.5, true},
                       TValueCase{"ExponentAlone", "1e", -7, -0.5, true},
