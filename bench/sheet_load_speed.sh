@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Time of montavo-print writing a large sheet to /dev/null: a 16 MB sheet of
 # text boxes as the window writes them (about 100 000 boxes), and beside it the
-# same run on a sheet of one box, the program's start alone. Each is run RUNS
+# same run on a sheet of one box, the program's start alone, and cat reading the
+# big sheet to /dev/null, the floor that reading the file sets. Each is run RUNS
 # times (default 5); the best and the median of the wall time and of the CPU time
 # (user and system: the figure to go by on a busy machine) are printed.
 # Usage: bench/sheet_load_speed.sh [BUILD_DIR] [SHEET_TO_KEEP]
@@ -41,14 +42,18 @@ print(n, file=open(path + ".count", "w"))
 PY
 printf '[Global]\nCount=1\nPaperSize=0\n[Frame01]\nName=Ein Text\nBBox=2\n' > "$work/small.mzb"
 
-run() { # $1 sheet: "wall cpu" seconds of one run (cpu: user and system)
-    HOME="$work" XDG_CONFIG_HOME="$work/config" /usr/bin/time -f '%e %U %S' -o "$work/time" \
-        "$prog" -o /dev/null "$1" >/dev/null 2>&1 || true
+run() { # $1 sheet [$2 program]: "wall cpu" seconds of one run (cpu: user and system)
+    if [ -n "${2:-}" ]; then
+        /usr/bin/time -f '%e %U %S' -o "$work/time" "$2" "$1" >/dev/null 2>&1 || true
+    else
+        HOME="$work" XDG_CONFIG_HOME="$work/config" /usr/bin/time -f '%e %U %S' -o "$work/time" \
+            "$prog" -o /dev/null "$1" >/dev/null 2>&1 || true
+    fi
     awk '{ printf "%.3f %.3f\n", $1, $2 + $3 }' "$work/time"
 }
 
-stats() { # $1 sheet: best and median of wall and cpu time over RUNS runs
-    for _ in $(seq "$runs"); do run "$1"; done > "$work/runs"
+stats() { # $1 sheet [$2 program]: best and median of wall and cpu time over RUNS runs
+    for _ in $(seq "$runs"); do run "$1" "${2:-}"; done > "$work/runs"
     printf '%s %s %s %s\n' \
         "$(cut -d' ' -f1 "$work/runs" | sort -n | head -1)" "$(cut -d' ' -f1 "$work/runs" | sort -n | sed -n "$(((runs + 1) / 2))p")" \
         "$(cut -d' ' -f2 "$work/runs" | sort -n | head -1)" "$(cut -d' ' -f2 "$work/runs" | sort -n | sed -n "$(((runs + 1) / 2))p")"
@@ -56,8 +61,11 @@ stats() { # $1 sheet: best and median of wall and cpu time over RUNS runs
 
 read -r swb swm scb scm < <(stats "$work/small.mzb")
 read -r bwb bwm bcb bcm < <(stats "$work/big.mzb")
+read -r cwb cwm ccb ccm < <(stats "$work/big.mzb" cat)
 printf '%-36s wall best %.3f s median %.3f s   cpu best %.3f s median %.3f s\n' \
     "one box:" "$swb" "$swm" "$scb" "$scm"
 printf '%-36s wall best %.3f s median %.3f s   cpu best %.3f s median %.3f s\n' \
     "$(cat "$work/big.mzb.count") boxes, $(stat -c %s "$work/big.mzb") bytes:" "$bwb" "$bwm" "$bcb" "$bcm"
+printf '%-36s wall best %.3f s median %.3f s   cpu best %.3f s median %.3f s\n' \
+    "cat of the same file:" "$cwb" "$cwm" "$ccb" "$ccm"
 [ -z "$keep" ] || cp "$work/big.mzb" "$keep"
