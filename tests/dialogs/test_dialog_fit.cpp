@@ -1,4 +1,5 @@
-// Every dialog at a large font: no label or button shows less than its whole text.
+// Every dialog in German and in English: at a large font no label or button shows
+// less than its whole text, and no two of its labels and buttons share a mnemonic.
 // With KARTAVO_DIALOG_SHOTS=folder each shown dialog is also saved there as a
 // picture, and KARTAVO_DIALOG_PT chooses another point size (for looking at them).
 #include <QAbstractButton>
@@ -7,6 +8,7 @@
 #include <QDir>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMap>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
@@ -15,6 +17,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
+#include <tuple>
 
 #include "WhenShown.h"
 
@@ -23,13 +27,17 @@
 #include "dialogs/FileFilterDlg.h"
 #include "dialogs/InpDFloat.h"
 #include "dialogs/InpText.h"
+#include "dialogs/MissingPicturesDlg.h"
 #include "dialogs/NumDlg.h"
 #include "dialogs/PSFontDlg.h"
+#include "dialogs/PictureSizeDlg.h"
 #include "dialogs/PlotTextDlg.h"
+#include "dialogs/PortMapDlg.h"
 #include "dialogs/PsPrintDlg.h"
 #include "dialogs/SelectDlg.h"
 #include "dialogs/ShellDirDlg.h"
 #include "dialogs/Sizedlg.h"
+#include "util/Translations.h"
 
 namespace {
 
@@ -124,7 +132,54 @@ QStringList CutTexts(QWidget *dialog)
     return faults;
 }
 
+// The mnemonic letter of a text ("&Datei" gives "d"), empty without one.
+QString Mnemonic(const QString &text)
+{
+    for (qsizetype i = 0; i + 1 < text.size(); ++i) {
+        if (text.at(i) != QLatin1Char('&'))
+            continue;
+        if (text.at(i + 1) != QLatin1Char('&'))
+            return text.at(i + 1).toLower();
+        ++i; // "&&" is a shown "&"
+    }
+    return QString();
+}
+
+// Each letter that more than one visible label, button or group title of the
+// dialog claims, with the texts claiming it.
+QStringList ClashingMnemonics(QWidget *dialog)
+{
+    QMap<QString, QStringList> claims;
+    for (QWidget *w : dialog->findChildren<QWidget *>()) {
+        if (!w->isVisible() || w->window() != dialog)
+            continue;
+        QString text;
+        if (auto *label = qobject_cast<QLabel *>(w))
+            text = label->textFormat() == Qt::PlainText ? QString() : label->text();
+        else if (auto *button = qobject_cast<QAbstractButton *>(w))
+            text = button->text();
+        else if (auto *group = qobject_cast<QGroupBox *>(w))
+            text = group->title();
+        const QString letter = Mnemonic(text);
+        if (!letter.isEmpty())
+            claims[letter] << text;
+    }
+    QStringList clashes;
+    for (auto it = claims.cbegin(); it != claims.cend(); ++it)
+        if (it->size() > 1)
+            clashes << QStringLiteral("%1: %2").arg(it.key(), it->join(QLatin1String(", ")));
+    return clashes;
+}
+
 using TCheck = std::function<void(QDialog *)>;
+
+// The language a case runs in; the texts a caller hands a dialog are given in both.
+TLanguage CaseLanguage = TLanguage::German;
+
+QString L(const char *German, const char *English)
+{
+    return QString::fromUtf8(CaseLanguage == TLanguage::English ? English : German);
+}
 
 struct TDialogCase
 {
@@ -135,6 +190,8 @@ struct TDialogCase
 
 void PrintTo(const TDialogCase &c, std::ostream *os) { *os << c.Name; }
 
+using TDialogParam = std::tuple<TDialogCase, TLanguage>;
+
 int PointSize()
 {
     bool ok = false;
@@ -142,37 +199,76 @@ int PointSize()
     return ok && pt > 0 ? pt : 14;
 }
 
-class DialogsAtALargeFont : public ::testing::TestWithParam<TDialogCase>
+const char *Code(TLanguage language) { return language == TLanguage::English ? "en" : "de"; }
+
+// The dialogs in the language of the case, as the program installs it.
+class DialogTexts : public ::testing::TestWithParam<TDialogParam>
 {
 protected:
     void SetUp() override
     {
-        FOldFont = QApplication::font();
+        CaseLanguage = std::get<1>(GetParam());
+        FTranslations = std::make_unique<TTranslations>(CaseLanguage);
+    }
+    void TearDown() override
+    {
+        FTranslations.reset();
+        CaseLanguage = TLanguage::German;
+    }
+    std::string Name() const
+    {
+        return std::string(std::get<0>(GetParam()).Name) + " (" + Code(CaseLanguage) + ")";
+    }
+
+private:
+    std::unique_ptr<TTranslations> FTranslations;
+};
+
+class LargeFont
+{
+public:
+    LargeFont() : FOldFont(QApplication::font())
+    {
         QFont f = FOldFont;
         f.setPointSize(PointSize());
         QApplication::setFont(f);
     }
-    void TearDown() override { QApplication::setFont(FOldFont); }
+    ~LargeFont() { QApplication::setFont(FOldFont); }
 
 private:
     QFont FOldFont;
 };
 
-TEST_P(DialogsAtALargeFont, ShowEveryTextWhole)
+TEST_P(DialogTexts, ShowEveryTextWholeAtALargeFont)
 {
-    const TDialogCase &c = GetParam();
+    const TDialogCase &c = std::get<0>(GetParam());
+    const LargeFont large;
     bool shown = false;
     c.Open([&](QDialog *d) {
         shown = true;
-        EXPECT_EQ(CutTexts(d), QStringList()) << c.Name << " at " << PointSize() << " pt";
+        EXPECT_EQ(CutTexts(d), QStringList()) << Name() << " at " << PointSize() << " pt";
         const QString shots = qEnvironmentVariable("KARTAVO_DIALOG_SHOTS");
         if (!shots.isEmpty()) {
             QDir().mkpath(shots);
-            d->grab().save(QStringLiteral("%1/%2-%3pt.png").arg(shots, QLatin1String(c.Name)).arg(PointSize()));
+            d->grab().save(QStringLiteral("%1/%2-%3-%4pt.png")
+                               .arg(shots, QLatin1String(c.Name), QLatin1String(Code(CaseLanguage)))
+                               .arg(PointSize()));
         }
         d->reject();
     });
-    EXPECT_TRUE(shown) << c.Name << " was not shown";
+    EXPECT_TRUE(shown) << Name() << " was not shown";
+}
+
+TEST_P(DialogTexts, GiveEachMnemonicToOneControl)
+{
+    const TDialogCase &c = std::get<0>(GetParam());
+    bool shown = false;
+    c.Open([&](QDialog *d) {
+        shown = true;
+        EXPECT_EQ(ClashingMnemonics(d), QStringList()) << Name();
+        d->reject();
+    });
+    EXPECT_TRUE(shown) << Name() << " was not shown";
 }
 
 template <class W> void OnShown(const TCheck &check)
@@ -192,14 +288,15 @@ const TDialogCase DialogTable[] = {
      [](const TCheck &check) {
          QString text = QStringLiteral("_a4");
          OnShown<TInputTextDialog>(check);
-         InputText(DefaultPos, QStringLiteral("Suffix für Postscript-Datei"), QStringLiteral("Dateinamen-Suffix:"), text,
-                   true);
+         InputText(DefaultPos, L("Suffix für Postscript-Datei", "Suffix of the PostScript File"),
+                   L("Dateinamen-Suffix:", "File name suffix:"), text, true);
      }},
     {"PlotText",
      [](const TCheck &check) {
          QString text = QStringLiteral("m^2_");
          OnShown<TPlotTextDialog>(check);
-         InputPlotText(DefaultPos, QStringLiteral("Text einfügen"), QStringLiteral("Text:"), true, text, QString(), true);
+         InputPlotText(DefaultPos, L("Text einfügen", "Insert Text"), L("Text:", "Text:"), true, text, QString(),
+                       true);
      }},
     {"CharacterTable",
      [](const TCheck &check) {
@@ -209,38 +306,46 @@ const TDialogCase DialogTable[] = {
     {"Selection",
      [](const TCheck &check) {
          OnShown<TSelectDialog>(check);
-         ShowSelectDialog(QStringLiteral("Verzeichnis löschen"), QStringLiteral("Lösche \"/home/anna/Bilder/alt\""),
-                          mkConfirmation, QStringLiteral("Abbrechen"), -1, 0, QString(),
-                          {QStringLiteral("Endgültig"), QStringLiteral("In Papierkorb")}, fsBold);
+         ShowSelectDialog(TShellDirDialog::tr("Verzeichnis löschen"),
+                          TShellDirDialog::tr("Lösche \"%1\"").arg(QLatin1String("/home/anna/Bilder/alt")),
+                          mkConfirmation, TShellDirDialog::tr("Abbrechen"), -1, 0, QString(),
+                          {TShellDirDialog::tr("Endgültig"), TShellDirDialog::tr("In Papierkorb")}, fsBold);
      }},
     {"FileFilter",
      [](const TCheck &check) {
          TFileFilterDialog d;
-         QString filter = QStringLiteral("EPS-Dateien|*.eps|alle|*.*");
+         QString filter = L("EPS-Dateien|*.eps|alle|*.*", "EPS files|*.eps|all|*.*");
          OnShown<TFileFilterDialog>(check);
-         d.Execute(QStringLiteral("Dateitypen"), filter);
+         d.Execute(L("Dateitypen", "File Types"), filter);
      }},
     {"PaperSize",
      [](const TCheck &check) {
          TSizeDialog d;
          TFPoint size{21.0, 29.6};
          OnShown<TSizeDialog>(check);
-         d.Execute(QStringLiteral("Kartavo (Vers. 3.3.1)"), QStringLiteral("Papiergröße"), size);
+         d.Execute(QStringLiteral("Kartavo (Vers. 3.3.1)"), L("Papiergröße", "Paper size"), size);
+     }},
+    {"PictureSize",
+     [](const TCheck &check) {
+         TFPoint size{12.5, 8.25};
+         OnShown<TPictureSizeDialog>(check);
+         InputPictureSize(L("Größe", "Size"), TFPoint{25.0, 16.5}, size);
      }},
     {"GridSpacing",
      [](const TCheck &check) {
          int value = 5;
          OnShown<TInputNumber>(check);
-         InputInteger(QStringLiteral("Kartavo (Vers. 3.3.1)"), QStringLiteral("Raster in mm:"), 1, 25, 1, imFixed,
-                      value);
+         InputInteger(QStringLiteral("Kartavo (Vers. 3.3.1)"), L("Raster in mm:", "Grid in mm:"), 1, 25, 1,
+                      imFixed, value);
      }},
     {"FootnotePosition",
      [](const TCheck &check) {
          double x = 2.0, y = 1.0;
          OnShown<TInputDFloatDialog>(check);
-         InputTwoFloats(DefaultPos, QStringLiteral("Position der Fußnote"), QStringLiteral("Abstand von links:"),
-                        QStringLiteral("cm"), QStringLiteral("Abstand von unten:"), QStringLiteral("cm"),
-                        QStringLiteral("Abbrechen"), ffFixed, 5, 1, 5, 1, 0.2, 16.0, 0.2, 29.1, x, y);
+         InputTwoFloats(DefaultPos, L("Position der Fußnote", "Footnote Position"),
+                        L("Abstand von links:", "From the left edge:"), QStringLiteral("cm"),
+                        L("Abstand von unten:", "From the bottom edge:"), QStringLiteral("cm"),
+                        L("Abbrechen", "Cancel"), ffFixed, 5, 1, 5, 1, 0.2, 16.0, 0.2, 29.1, x, y);
      }},
     {"Folder",
      [](const TCheck &check) {
@@ -249,7 +354,7 @@ const TDialogCase DialogTable[] = {
          d.cbxFiles->setChecked(true);
          QString dir = tmp.path();
          OnShown<TShellDirDialog>(check);
-         d.Execute(QStringLiteral("Verzeichnis mit EPS-Dateien"), false, true, false, tmp.path(), dir);
+         d.Execute(L("Verzeichnis mit EPS-Dateien", "Folder of the EPS Files"), false, true, false, tmp.path(), dir);
      }},
     {"Output",
      [](const TCheck &check) {
@@ -259,9 +364,35 @@ const TDialogCase DialogTable[] = {
          OnShown<TPsPrintDialog>(check);
          d.Execute(QStringLiteral("LPT1"), QDir::tempPath(), file, mode);
      }},
+    {"PrinterPorts",
+     [](const TCheck &check) {
+         TPortMapDialog d;
+         TPortMapDialog::TPorts ports;
+         ports[0].Kind = TPortTarget::ptQueue;
+         ports[0].Queue = QStringLiteral("Buero");
+         ports[1].Kind = TPortTarget::ptDevice;
+         ports[1].Device = QStringLiteral("/dev/usb/lp0");
+         ports[2].Kind = TPortTarget::ptNone;
+         OnShown<TPortMapDialog>(check);
+         d.Execute({{QStringLiteral("Laser"), QStringLiteral("HP LaserJet 4050"), true}}, ports);
+     }},
+    {"MissingPictures",
+     [](const TCheck &check) {
+         // Not modal: the list is shown beside the sheet.
+         TMissingPicturesDialog d;
+         d.ShowMissing({QStringLiteral("/home/anna/Bilder/karte.eps"), QStringLiteral("/home/anna/logo.pdf")},
+                       QStringLiteral("/home/anna"), QString());
+         d.show();
+         check(&d);
+     }},
 };
 
-INSTANTIATE_TEST_SUITE_P(Dialogs, DialogsAtALargeFont, ::testing::ValuesIn(DialogTable),
-                         [](const ::testing::TestParamInfo<TDialogCase> &info) { return std::string(info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(Dialogs, DialogTexts,
+                         ::testing::Combine(::testing::ValuesIn(DialogTable),
+                                            ::testing::Values(TLanguage::German, TLanguage::English)),
+                         [](const ::testing::TestParamInfo<TDialogParam> &info) {
+                             return std::string(std::get<0>(info.param).Name) + "_"
+                                 + Code(std::get<1>(info.param));
+                         });
 
 } // namespace
