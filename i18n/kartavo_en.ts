@@ -88,7 +88,7 @@ montavo-print.
     </message>
     <message>
         <source>&amp;Abbrechen</source>
-        <translation>&amp;Cancel</translation>
+        <translation>&amp;Abort</translation>
     </message>
     <message>
         <source>&amp;Wiederholen</source>
@@ -296,7 +296,7 @@ montavo-print.
     <name>TCharTableDialog</name>
     <message>
         <source>Zeichentabelle</source>
-        <translation>Character table</translation>
+        <translation>Character map</translation>
     </message>
     <message>
         <source>Hex-Wert:</source>
@@ -337,11 +337,11 @@ montavo-print.
     <name>TFileFilterDialog</name>
     <message>
         <source>Eine Zeile nach oben</source>
-        <translation>Move up one line</translation>
+        <translation>Move up one row</translation>
     </message>
     <message>
         <source>Eine Zeile nach unten</source>
-        <translation>Move down one line</translation>
+        <translation>Move down one row</translation>
     </message>
     <message>
         <source>Aus der Liste entfernen</source>
@@ -402,14 +402,14 @@ montavo-print.
     <name>THistoryCombo</name>
     <message>
         <source>Die Liste konnte nicht in %1 gespeichert werden.</source>
-        <translation>The list could not be saved in %1.</translation>
+        <translation>The list could not be saved to %1.</translation>
     </message>
 </context>
 <context>
     <name>THistoryList</name>
     <message>
         <source>%1 ist kein gültiger Hexwert</source>
-        <translation>%1 is not a valid hex value</translation>
+        <translation>%1 is not a valid hexadecimal number</translation>
     </message>
 </context>
 <context>
@@ -427,7 +427,7 @@ montavo-print.
     </message>
     <message>
         <source>Zeichentabelle</source>
-        <translation>Character table</translation>
+        <translation>Character map</translation>
     </message>
     <message>
         <source>OK</source>
@@ -450,15 +450,15 @@ montavo-print.
     </message>
     <message>
         <source>Suchen ..</source>
-        <translation>Search ..</translation>
+        <translation>Search …</translation>
     </message>
     <message>
         <source>Einen Ordner wählen: jedes fehlende Bild, das dort oder darunter liegt, wird mit ihm verbunden</source>
-        <translation>Choose a folder: every missing picture found in it or below it is linked to it</translation>
+        <translation>Choose a folder: every missing picture found in it or below it is linked to its file there</translation>
     </message>
     <message>
         <source>&amp;Datei ..</source>
-        <translation>&amp;File ..</translation>
+        <translation>&amp;File …</translation>
     </message>
     <message>
         <source>Die Datei des gewählten Bilds selbst wählen</source>
@@ -1054,7 +1054,7 @@ montavo-print.
     </message>
     <message>
         <source>Farbe:</source>
-        <translation>Colour:</translation>
+        <translation>Color:</translation>
     </message>
     <message>
         <source>OK</source>
@@ -1122,7 +1122,7 @@ montavo-print.
     <name>TPlotTextDialog</name>
     <message>
         <source>Zeichentabelle</source>
-        <translation>Character table</translation>
+        <translation>Character map</translation>
     </message>
     <message>
         <source>Hochstellen</source>
@@ -1177,7 +1177,7 @@ montavo-print.
     </message>
     <message>
         <source>Für %1 fehlt der Pfad des Geräts; er beginnt mit &quot;/&quot; (zum Beispiel /dev/usb/lp0).</source>
-        <translation>%1 lacks the path of its device; it begins with &quot;/&quot; (for example /dev/usb/lp0).</translation>
+        <translation>The device path for %1 is missing; it begins with &quot;/&quot; (for example /dev/usb/lp0).</translation>
     </message>
 </context>
 <context>
@@ -1196,7 +1196,7 @@ montavo-print.
     </message>
     <message>
         <source>Sofort anzeigen</source>
-        <translation>Show at once</translation>
+        <translation>View at once</translation>
     </message>
     <message>
         <source>als &amp;PDF</source>
@@ -1204,7 +1204,7 @@ montavo-print.
     </message>
     <message>
         <source>in &amp;Kacheln auf</source>
-        <translation>in &amp;tiles of</translation>
+        <translation>in &amp;tiles on</translation>
     </message>
     <message>
         <source>A4, A3, Letter oder BREITExHÖHE in cm</source>
@@ -1236,11 +1236,11 @@ montavo-print.
     </message>
     <message>
         <source>Überlappung ist keine Zahl: %1</source>
-        <translation>Overlap is not a number: %1</translation>
+        <translation>The overlap is not a number: %1</translation>
     </message>
     <message>
         <source>in %1</source>
-        <translation>to %1</translation>
+        <translation>in %1</translation>
     </message>
     <message>
         <source>auf Drucker %1</source>
@@ -1342,11 +1342,11 @@ montavo-print.
     </message>
     <message>
         <source>Geändert am</source>
-        <translation>Modified</translation>
+        <translation>Date Modified</translation>
     </message>
     <message>
         <source>Verzeichnis auswählen</source>
-        <translation>Choose folder</translation>
+        <translation>Select folder</translation>
     </message>
     <message>
         <source>Desktop</source>
@@ -1355,8 +1355,7 @@ montavo-print.
     <message>
         <source>Eigene
 Dokumente</source>
-        <translation>My
-Documents</translation>
+        <translation>Documents</translation>
     </message>
     <message>
         <source>Computer</source>
@@ -1416,7 +1415,7 @@ Documents</translation>
         <source>Verzeichnis:<byte value="xd"/>
 %1<byte value="xd"/>
 konnte nicht erstellt werden!</source>
-        <translation>Folder<byte value="xd"/>
+        <translation>The folder<byte value="xd"/>
 %1<byte value="xd"/>
 could not be created.</translation>
     </message>
@@ -1440,7 +1439,7 @@ could not be created.</translation>
     </message>
     <message>
         <source>Lösche &quot;%1&quot;</source>
-        <translation>Delete &quot;%1&quot;</translation>
+        <translation>Delete &quot;%1&quot;?</translation>
     </message>
     <message>
         <source>Endgültig</source>
@@ -1463,7 +1462,7 @@ could not be created.</translation>
     </message>
     <message>
         <source>Länge:</source>
-        <translation>Length:</translation>
+        <translation>Height:</translation>
     </message>
     <message>
         <source>Breite:</source>
