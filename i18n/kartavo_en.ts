@@ -238,6 +238,137 @@ montavo-print.
     </message>
 </context>
 <context>
+    <name>TBatchPrinter</name>
+    <message>
+        <source>Aufruf: montavo-print [-o DATEI|-] [-P [DRUCKER]] [--eps-dir VERZEICHNIS]
+                      [--tile FORMAT [--overlap CM]] [--lang de|en] BLATT
+
+Schreibt das Blatt BLATT (eine mzb-Datei) als einen PostScript-Auftrag.
+
+  -o DATEI               Auftrag in DATEI schreiben; &quot;-&quot; schreibt ihn auf die
+                         Standardausgabe, ein Name auf &quot;.pdf&quot; als PDF. Ohne -o
+                         geht er in die Datei, die auch das Fenster wählen würde:
+                         Ausgabeverzeichnis des Blatts oder EPS-Verzeichnis, Name
+                         des Blatts mit Suffix und &quot;.ps&quot;.
+  -P [DRUCKER]           Auftrag an den CUPS-Drucker DRUCKER senden, ohne Namen an
+                         den Standarddrucker; die Auftragsnummer geht auf die
+                         Standardausgabe.
+  --eps-dir VERZEICHNIS  EPS-Verzeichnis statt &quot;WorkDir&quot; der Einstellungen.
+  --tile FORMAT          Ein Blatt, das größer ist als FORMAT (A4, A3, Letter oder
+                         BREITExHÖHE in cm), in Kacheln dieses Papiers drucken:
+                         eine Seite je Kachel, mit Schnittmarken und Beschriftung.
+  --overlap CM           Überlappung der Kacheln in cm (Vorgabe 1.0).
+  --lang de|en           Meldungen auf Deutsch oder Englisch, gleich, was die
+                         Einstellungen und die Umgebung wählen.
+  -h, --help             Diese Hilfe.
+  -v, --version          Die Version.
+
+Die Einstellungen (~/.config/montavo.ini) werden nur gelesen: EPS-Verzeichnis,
+Suffix, Schrift für Texte, Papierformat und Position der Fußnote.
+Meldungen gehen auf die Standardfehlerausgabe.
+Rückgabewert: 0 Auftrag vollständig (beim Drucker: von CUPS angenommen),
+1 unvollständig oder nicht geschrieben,
+2 falscher Aufruf.
+</source>
+        <translation>Usage: montavo-print [-o FILE|-] [-P [PRINTER]] [--eps-dir FOLDER]
+                     [--tile FORMAT [--overlap CM]] [--lang de|en] SHEET
+
+Writes the sheet SHEET (an mzb file) as one PostScript job.
+
+  -o FILE             Write the job to FILE; &quot;-&quot; writes it to standard output,
+                      a name ending in &quot;.pdf&quot; as a PDF. Without -o it goes to
+                      the file the window would choose too: the sheet&apos;s output
+                      folder or the EPS folder, the sheet&apos;s name with the
+                      suffix and &quot;.ps&quot;.
+  -P [PRINTER]        Send the job to the CUPS printer PRINTER, without a name
+                      to the default printer; the job number goes to standard
+                      output.
+  --eps-dir FOLDER    EPS folder instead of &quot;WorkDir&quot; of the settings.
+  --tile FORMAT       Print a sheet larger than FORMAT (A4, A3, Letter or
+                      WIDTHxHEIGHT in cm) in tiles of that paper: one page per
+                      tile, with cut marks and a label.
+  --overlap CM        Overlap of the tiles in cm (default 1.0).
+  --lang de|en        Messages in German or English, whatever the settings and
+                      the environment choose.
+  -h, --help          This help.
+  -v, --version       The version.
+
+The settings (~/.config/montavo.ini) are only read: EPS folder, suffix, font
+of texts, paper format and position of the footnote.
+Messages go to standard error.
+Exit status: 0 job complete (for a printer: accepted by CUPS),
+1 incomplete or not written,
+2 wrong usage.
+</translation>
+    </message>
+    <message>
+        <source>Aufruf: montavo-print [-o DATEI|-] [-P [DRUCKER]] [--eps-dir VERZEICHNIS] BLATT (--help erklärt es)
+</source>
+        <translation>Usage: montavo-print [-o FILE|-] [-P [PRINTER]] [--eps-dir FOLDER] SHEET (--help explains)
+</translation>
+    </message>
+    <message>
+        <source>Option --overlap gilt nur mit --tile.</source>
+        <translation>Option --overlap needs --tile.</translation>
+    </message>
+    <message>
+        <source>Überlappung ist keine Zahl: %1</source>
+        <translation>Overlap is not a number: %1</translation>
+    </message>
+    <message>
+        <source>Option %1 ist mehrfach angegeben.</source>
+        <translation>Option %1 is given more than once.</translation>
+    </message>
+    <message>
+        <source>Option %1 verlangt einen Wert.</source>
+        <translation>Option %1 needs a value.</translation>
+    </message>
+    <message>
+        <source>Option --lang verlangt de oder en.</source>
+        <translation>Option --lang needs de or en.</translation>
+    </message>
+    <message>
+        <source>Option -P ist mehrfach angegeben.</source>
+        <translation>Option -P is given more than once.</translation>
+    </message>
+    <message>
+        <source>Unbekannte Option: %1</source>
+        <translation>Unknown option: %1</translation>
+    </message>
+    <message>
+        <source>Nur ein Blatt kann gedruckt werden.</source>
+        <translation>Only one sheet can be printed.</translation>
+    </message>
+    <message>
+        <source>Kein Blatt angegeben.</source>
+        <translation>No sheet given.</translation>
+    </message>
+    <message>
+        <source>Kein Blatt angegeben (-P %1 nennt den Drucker).</source>
+        <translation>No sheet given (-P %1 names the printer).</translation>
+    </message>
+    <message>
+        <source>-o und -P schließen einander aus.</source>
+        <translation>-o and -P cannot be used together.</translation>
+    </message>
+    <message>
+        <source>Blattdatei kann nicht gelesen werden: %1</source>
+        <translation>Cannot read the sheet file: %1</translation>
+    </message>
+    <message>
+        <source>-P DRUCKER wählt einen, lpstat -p zeigt die Drucker.</source>
+        <translation>-P PRINTER chooses one; lpstat -p lists the printers.</translation>
+    </message>
+    <message>
+        <source>Standardausgabe</source>
+        <translation>standard output</translation>
+    </message>
+    <message>
+        <source>Fehler beim Öffnen von Standardausgabe</source>
+        <translation>Cannot open standard output</translation>
+    </message>
+</context>
+<context>
     <name>TBoxCommands</name>
     <message>
         <source>Aktualisieren</source>
@@ -324,6 +455,59 @@ montavo-print.
     <message>
         <source>Duplizieren</source>
         <translation>Duplicate</translation>
+    </message>
+</context>
+<context>
+    <name>TCommandLine</name>
+    <message>
+        <source>Option --lang verlangt de oder en.</source>
+        <translation>Option --lang needs de or en.</translation>
+    </message>
+    <message>
+        <source>Unbekannte Option: %1</source>
+        <translation>Unknown option: %1</translation>
+    </message>
+    <message>
+        <source>Aufruf: montavo [OPTION] [DATEI ...]
+
+Stellt ein Blatt Papier aus Bildern (EPS, PDF, SVG, PNG, JPEG, TIFF) und Texten
+zusammen und druckt es als einen PostScript-Auftrag.
+
+  DATEI          Ein Blatt (Name auf &quot;.mzb&quot;) wird geladen, jede andere Datei als
+                 Bild auf das Blatt gelegt (von einer PDF-Datei die erste Seite),
+                 nebeneinander an der Stelle, an der &quot;Bild einfügen&quot; es anbietet.
+  --lang de|en   Das Fenster auf Deutsch oder Englisch, gleich, was die
+                 Einstellungen (&quot;Sprache&quot;) und die Umgebung wählen.
+  -h, --help     Diese Hilfe.
+  -v, --version  Die Version.
+  --             Was folgt, sind Dateien, auch wenn sie mit &quot;-&quot; beginnen.
+
+Die Einstellungen stehen in ~/.config/montavo.ini. Gedruckt ohne Fenster wird
+mit montavo-print.
+</source>
+        <translation>Usage: montavo [OPTION] [FILE ...]
+
+Composes one sheet of paper from pictures (EPS, PDF, SVG, PNG, JPEG, TIFF) and
+texts and prints it as one PostScript job.
+
+  FILE           A sheet (name ending in &quot;.mzb&quot;) is loaded, any other file is
+                 placed on the sheet as a picture (the first page of a PDF),
+                 side by side where &quot;Insert picture&quot; would offer it.
+  --lang de|en   The window in German or English, whatever the settings
+                 (&quot;Language&quot;) and the environment choose.
+  -h, --help     This help.
+  -v, --version  The version.
+  --             What follows are files, even if they begin with &quot;-&quot;.
+
+The settings are kept in ~/.config/montavo.ini. To print without a window, use
+montavo-print.
+</translation>
+    </message>
+    <message>
+        <source>Aufruf: montavo [OPTION] [DATEI ...] (--help erklärt es)
+</source>
+        <translation>Usage: montavo [OPTION] [FILE ...] (--help explains)
+</translation>
     </message>
 </context>
 <context>

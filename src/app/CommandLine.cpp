@@ -48,14 +48,15 @@ bool AsksForHelpOrVersion(int argc, char **argv)
 
 QString LanguageArgument(int argc, char **argv)
 {
+    QString named; // the last one given, as ParseCommandLine takes it
     for (int i = 1; i + 1 < argc; ++i) {
         const QByteArray arg(argv[i]);
         if (arg == "--")
             break;
         if (arg == "--lang")
-            return QString::fromLocal8Bit(argv[i + 1]);
+            named = QString::fromLocal8Bit(argv[++i]);
     }
-    return QString();
+    return named;
 }
 
 QString CommandLineHelp()

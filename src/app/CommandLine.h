@@ -22,7 +22,7 @@ TCommandLine ParseCommandLine(const QStringList &Args, const QString &Dir);
 // before the toolkit starts, so that they need no display.
 bool AsksForHelpOrVersion(int argc, char **argv);
 
-// The value of "--lang" in the raw arguments, or empty: the language is chosen
+// The value of the last "--lang" in the raw arguments, or empty: the language is chosen
 // before the arguments are read, so that what is wrong with them is told in it.
 QString LanguageArgument(int argc, char **argv);
 

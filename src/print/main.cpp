@@ -31,7 +31,15 @@ constexpr int ExitComplete = 0;
 constexpr int ExitIncomplete = 1;
 constexpr int ExitUsage = 2;
 
-const char *const Usage =
+// The program's texts; German is the source, English comes from the translation.
+struct TBatchPrinter
+{
+    Q_DECLARE_TR_FUNCTIONS(TBatchPrinter)
+};
+
+QString UsageText()
+{
+    return TBatchPrinter::tr(
     "Aufruf: montavo-print [-o DATEI|-] [-P [DRUCKER]] [--eps-dir VERZEICHNIS]\n"
     "                      [--tile FORMAT [--overlap CM]] [--lang de|en] BLATT\n"
     "\n"
@@ -60,7 +68,8 @@ const char *const Usage =
     "Meldungen gehen auf die Standardfehlerausgabe.\n"
     "Rückgabewert: 0 Auftrag vollständig (beim Drucker: von CUPS angenommen),\n"
     "1 unvollständig oder nicht geschrieben,\n"
-    "2 falscher Aufruf.\n";
+    "2 falscher Aufruf.\n");
+}
 
 void Say(const QString &message)
 {
@@ -75,8 +84,10 @@ void Say(const QString &message)
 int UsageError(const QString &message)
 {
     Say(message);
-    std::fputs("Aufruf: montavo-print [-o DATEI|-] [-P [DRUCKER]] [--eps-dir VERZEICHNIS] BLATT (--help erklärt es)\n",
-               stderr);
+    const QByteArray usage
+        = TBatchPrinter::tr("Aufruf: montavo-print [-o DATEI|-] [-P [DRUCKER]] [--eps-dir VERZEICHNIS] BLATT (--help erklärt es)\n")
+              .toLocal8Bit();
+    std::fwrite(usage.constData(), 1, static_cast<size_t>(usage.size()), stderr);
     return ExitUsage;
 }
 
@@ -104,7 +115,7 @@ bool LooksLikeSheet(const QString &word)
 QString TileOptionsProblem(const QString &paperText, const QString &overlapText, bool haveOverlap, TTileOptions &tiles)
 {
     if (paperText.isNull())
-        return haveOverlap ? QStringLiteral("Option --overlap gilt nur mit --tile.") : QString();
+        return haveOverlap ? TBatchPrinter::tr("Option --overlap gilt nur mit --tile.") : QString();
     TTilePaper paper;
     QString problem = ParseTilePaper(paperText, paper);
     if (!problem.isEmpty())
@@ -115,7 +126,7 @@ QString TileOptionsProblem(const QString &paperText, const QString &overlapText,
         bool ok = false;
         tiles.Overlap = QString(overlapText).replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
         if (!ok)
-            return QStringLiteral("Überlappung ist keine Zahl: %1").arg(overlapText);
+            return TBatchPrinter::tr("Überlappung ist keine Zahl: %1").arg(overlapText);
     }
     return TileOverlapProblem(paper, tiles.Overlap);
 }
@@ -136,30 +147,30 @@ QString ParseArguments(int argc, char **argv, TOptions &opt)
         } else if (!optionsDone && (arg == QLatin1String("-o") || arg == QLatin1String("--eps-dir"))) {
             const bool output = arg == QLatin1String("-o");
             if ((output && haveOutput) || (!output && haveEpsDir))
-                return QStringLiteral("Option %1 ist mehrfach angegeben.").arg(arg);
+                return TBatchPrinter::tr("Option %1 ist mehrfach angegeben.").arg(arg);
             if (i + 1 >= argc || argv[i + 1][0] == '\0')
-                return QStringLiteral("Option %1 verlangt einen Wert.").arg(arg);
+                return TBatchPrinter::tr("Option %1 verlangt einen Wert.").arg(arg);
             const QString value = QString::fromLocal8Bit(argv[++i]);
             (output ? opt.Output : opt.EpsDir) = value;
             (output ? haveOutput : haveEpsDir) = true;
         } else if (!optionsDone && (arg == QLatin1String("--tile") || arg == QLatin1String("--overlap"))) {
             const bool tile = arg == QLatin1String("--tile");
             if ((tile && !tilePaper.isNull()) || (!tile && haveOverlap))
-                return QStringLiteral("Option %1 ist mehrfach angegeben.").arg(arg);
+                return TBatchPrinter::tr("Option %1 ist mehrfach angegeben.").arg(arg);
             if (i + 1 >= argc || argv[i + 1][0] == '\0')
-                return QStringLiteral("Option %1 verlangt einen Wert.").arg(arg);
+                return TBatchPrinter::tr("Option %1 verlangt einen Wert.").arg(arg);
             (tile ? tilePaper : overlap) = QString::fromLocal8Bit(argv[++i]);
             haveOverlap = haveOverlap || !tile;
         } else if (!optionsDone && arg == QLatin1String("--lang")) {
             if (!opt.Language.isNull())
-                return QStringLiteral("Option %1 ist mehrfach angegeben.").arg(arg);
+                return TBatchPrinter::tr("Option %1 ist mehrfach angegeben.").arg(arg);
             TLanguage language;
             if (i + 1 >= argc || !ParseLanguage(QString::fromLocal8Bit(argv[i + 1]), language))
-                return QStringLiteral("Option --lang verlangt de oder en.");
+                return TBatchPrinter::tr("Option --lang verlangt de oder en.");
             opt.Language = QString::fromLocal8Bit(argv[++i]);
         } else if (!optionsDone && arg.startsWith(QLatin1String("-P"))) {
             if (opt.ToPrinter)
-                return QStringLiteral("Option -P ist mehrfach angegeben.");
+                return TBatchPrinter::tr("Option -P ist mehrfach angegeben.");
             opt.ToPrinter = true;
             opt.Printer = arg.mid(2);
             // A name of its own when the sheet still follows it, or when the
@@ -170,18 +181,18 @@ QString ParseArguments(int argc, char **argv, TOptions &opt)
         } else if (!optionsDone && arg == QLatin1String("--")) {
             optionsDone = true;
         } else if (!optionsDone && arg.startsWith(QLatin1Char('-')) && arg != QLatin1String("-")) {
-            return QStringLiteral("Unbekannte Option: %1").arg(arg);
+            return TBatchPrinter::tr("Unbekannte Option: %1").arg(arg);
         } else {
             if (!opt.Sheet.isEmpty())
-                return QStringLiteral("Nur ein Blatt kann gedruckt werden.");
+                return TBatchPrinter::tr("Nur ein Blatt kann gedruckt werden.");
             opt.Sheet = arg;
         }
     }
     if (!opt.Help && !opt.Version && opt.Sheet.isEmpty())
-        return opt.Printer.isEmpty() ? QStringLiteral("Kein Blatt angegeben.")
-                                     : QStringLiteral("Kein Blatt angegeben (-P %1 nennt den Drucker).").arg(opt.Printer);
+        return opt.Printer.isEmpty() ? TBatchPrinter::tr("Kein Blatt angegeben.")
+                                     : TBatchPrinter::tr("Kein Blatt angegeben (-P %1 nennt den Drucker).").arg(opt.Printer);
     if (opt.ToPrinter && haveOutput)
-        return QStringLiteral("-o und -P schließen einander aus.");
+        return TBatchPrinter::tr("-o und -P schließen einander aus.");
     return TileOptionsProblem(tilePaper, overlap, haveOverlap, opt.Tiles);
 }
 
@@ -200,7 +211,7 @@ QString SettingsFileName()
 
 // The language of "--lang" (before the rest of the arguments are read, so that
 // what is wrong with them is told in it), else the settings', else the locale's.
-TLanguage ChosenLanguage(int argc, char **argv)
+TLanguage ChosenLanguage(int argc, char **argv, const TIniFile &settings)
 {
     QString named;
     for (int i = 1; i + 1 < argc; ++i) {
@@ -214,13 +225,12 @@ TLanguage ChosenLanguage(int argc, char **argv)
     TLanguage language;
     if (ParseLanguage(named, language))
         return language;
-    return ChooseLanguage(QString(), StoredLanguage(TIniFile(SettingsFileName())), EnvironmentLanguage());
+    return ChooseLanguage(QString(), StoredLanguage(settings), EnvironmentLanguage());
 }
 
-void ReadSettings(TPrintSettings &cfg, TSheet &sheet)
+// The window program's settings, read only and never written back.
+void ReadSettings(const TIniFile &ini, TPrintSettings &cfg, TSheet &sheet)
 {
-    // The window program's settings, read only and never written back.
-    const TIniFile ini(SettingsFileName());
     TMosaSettings settings;
     LoadMosaSettings(ini, GetKnownFolder(csidlPersonal), settings, sheet);
     cfg.ArbPfad = settings.ArbPfad;
@@ -247,12 +257,14 @@ int main(int argc, char **argv)
     std::signal(SIGPIPE, SIG_IGN);
     qInstallMessageHandler(QuietQtMessages);
     QCoreApplication app(argc, argv);
-    // Read at the first text printed, not before.
-    const TTranslations translations(ChosenLanguage(argc, argv));
+    const TIniFile settings(SettingsFileName());
+    // German needs none; English is read at the first text printed, not before.
+    const TTranslations translations(ChosenLanguage(argc, argv, settings), false);
     TOptions opt;
     const QString problem = ParseArguments(argc, argv, opt);
     if (opt.Help) {
-        std::fputs(Usage, stdout);
+        const QByteArray usage = UsageText().toLocal8Bit();
+        std::fwrite(usage.constData(), 1, static_cast<size_t>(usage.size()), stdout);
         return ExitComplete;
     }
     if (opt.Version) {
@@ -268,12 +280,12 @@ int main(int argc, char **argv)
         return ExitIncomplete;
     }
     if (!sheetInfo.isFile() || !sheetInfo.isReadable()) {
-        Say(QStringLiteral("Blattdatei kann nicht gelesen werden: ") + opt.Sheet);
+        Say(TBatchPrinter::tr("Blattdatei kann nicht gelesen werden: %1").arg(opt.Sheet));
         return ExitIncomplete;
     }
     auto sheet = std::make_unique<TSheet>();
     TPrintSettings cfg;
-    ReadSettings(cfg, *sheet);
+    ReadSettings(settings, cfg, *sheet);
     if (!opt.EpsDir.isEmpty())
         cfg.ArbPfad = QFileInfo(opt.EpsDir).absoluteFilePath(); // named on the command line: from here
     cfg.Context.ArbPfad = cfg.ArbPfad;
@@ -308,7 +320,7 @@ int main(int argc, char **argv)
         }
         const TPortJobResult sent
             = SendToPort(port, QFileInfo(sheetPath).fileName(), job.Title, writer, Say,
-                         QStringLiteral("-P DRUCKER wählt einen, lpstat -p zeigt die Drucker."));
+                         TBatchPrinter::tr("-P DRUCKER wählt einen, lpstat -p zeigt die Drucker."));
         if (!sent.NoPrinter.isEmpty()) {
             Say(sent.NoPrinter);
             return ExitIncomplete;
@@ -326,10 +338,10 @@ int main(int argc, char **argv)
     if (opt.Output == QLatin1String("-")) {
         job.Title = prtFile;
         try {
-            auto out = TWriteFileStream::FromHandle(STDOUT_FILENO, QStringLiteral("Standardausgabe"), 65536);
+            auto out = TWriteFileStream::FromHandle(STDOUT_FILENO, TBatchPrinter::tr("Standardausgabe"), 65536);
             result = PrintSheetJob(*out, *sheet, job, Say);
         } catch (const EStreamError &) {
-            Say(QStringLiteral("Fehler beim Öffnen von Standardausgabe"));
+            Say(TBatchPrinter::tr("Fehler beim Öffnen von Standardausgabe"));
             return ExitIncomplete;
         }
     } else {

@@ -51,14 +51,13 @@ QString OwnTranslationFolder()
                            + QStringLiteral("/../share/kartavo/translations"));
 }
 
-TTranslations::TTranslations(TLanguage Language)
+TTranslations::TTranslations(TLanguage Language, bool QtTexts)
 {
-    if (Language == TLanguage::English) {
+    if (Language == TLanguage::English)
         FInstalled.push_back(std::make_unique<TLazyTranslator>(QStringLiteral("kartavo_en"), true));
-        FInstalled.push_back(std::make_unique<TLazyTranslator>(QStringLiteral("qtbase_en"), false));
-    } else {
-        FInstalled.push_back(std::make_unique<TLazyTranslator>(QStringLiteral("qtbase_de"), false));
-    }
+    if (QtTexts)
+        FInstalled.push_back(std::make_unique<TLazyTranslator>(
+            Language == TLanguage::English ? QStringLiteral("qtbase_en") : QStringLiteral("qtbase_de"), false));
     for (const auto &t : FInstalled)
         QCoreApplication::installTranslator(t.get());
 }

@@ -14,7 +14,9 @@ class QTranslator;
 class TTranslations
 {
 public:
-    explicit TTranslations(TLanguage Language); // the application object must exist
+    // The application object must exist. Without QtTexts only the program's own
+    // (a program that shows none of Qt's dialogs: German then installs nothing).
+    explicit TTranslations(TLanguage Language, bool QtTexts = true);
     ~TTranslations();
     TTranslations(const TTranslations &) = delete;
     TTranslations &operator=(const TTranslations &) = delete;

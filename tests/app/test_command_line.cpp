@@ -108,6 +108,8 @@ const TRunCase RunTable[] = {
     {"VersionWithoutADisplay", {"--version"}, false, 0, "montavo (Kartavo) 3.3.1", ""},
     {"HelpAfterFiles", {"a.eps", "-h"}, false, 0, "Aufruf: montavo", ""},
     {"UnknownOption", {"--zoom"}, true, 2, "", "montavo: Unbekannte Option: --zoom"},
+    {"HelpInEnglish", {"--lang", "en", "--help"}, false, 0, "Usage: montavo [OPTION] [FILE ...]\n", ""},
+    {"UnknownOptionInEnglish", {"--lang", "en", "--zoom"}, true, 2, "", "montavo: Unknown option: --zoom\nUsage: montavo"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Runs, Program, ::testing::ValuesIn(RunTable),

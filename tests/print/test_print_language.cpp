@@ -1,0 +1,107 @@
+// The batch printer's language: --lang, the stored setting, the locale rule; its
+// help and a message in each, the German word for word as it always was.
+#include "TestFiles.h"
+#include <QDir>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct TLanguageCase
+{
+    const char *Name;
+    QStringList Options;   // before the rest of the arguments
+    const char *LcAll, *Lang, *Language; // empty: unset
+    const char *Stored;    // "Language" of the settings file, empty: none
+    bool English;
+};
+
+void PrintTo(const TLanguageCase &c, std::ostream *os) { *os << c.Name; }
+
+struct TRun
+{
+    int Exit = -1;
+    QString Out, Err;
+};
+
+TRun RunPrint(const TLanguageCase &c, const QStringList &Args)
+{
+    QTemporaryDir home;
+    QDir().mkpath(home.filePath(QStringLiteral("config")));
+    if (*c.Stored)
+        WriteFile(home.filePath(QStringLiteral("config/montavo.ini")),
+                  QByteArray("[Mosaik]\nLanguage=") + c.Stored + "\n");
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("HOME"), home.path());
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
+    for (const auto &[name, value] : {std::pair{"LC_ALL", c.LcAll}, {"LANG", c.Lang}, {"LANGUAGE", c.Language}}) {
+        env.remove(QString::fromLatin1(name));
+        if (*value)
+            env.insert(QString::fromLatin1(name), QString::fromLatin1(value));
+    }
+    env.remove(QStringLiteral("LC_MESSAGES"));
+    QProcess p;
+    p.setProcessEnvironment(env);
+    p.start(QStringLiteral(KARTAVO_BINARY_DIR "/src/print/montavo-print"), c.Options + Args);
+    TRun r;
+    if (!p.waitForFinished(60000)) {
+        ADD_FAILURE() << "montavo-print did not finish";
+        return r;
+    }
+    r.Exit = p.exitCode();
+    r.Out = QString::fromUtf8(p.readAllStandardOutput());
+    r.Err = QString::fromUtf8(p.readAllStandardError());
+    return r;
+}
+
+class PrintLanguage : public ::testing::TestWithParam<TLanguageCase>
+{
+};
+
+TEST_P(PrintLanguage, HelpAndMessagesInTheChosenLanguage)
+{
+    const TLanguageCase &c = GetParam();
+    const TRun help = RunPrint(c, {QStringLiteral("--help")});
+    EXPECT_EQ(help.Exit, 0);
+    const TRun wrong = RunPrint(c, {QStringLiteral("--zoom"), QStringLiteral("blatt.mzb")});
+    EXPECT_EQ(wrong.Exit, 2);
+    if (c.English) {
+        EXPECT_TRUE(help.Out.startsWith(QStringLiteral("Usage: montavo-print [-o FILE|-] [-P [PRINTER]]"))) << help.Out.toStdString();
+        EXPECT_TRUE(help.Out.contains(QStringLiteral("\nWrites the sheet SHEET (an mzb file) as one PostScript job.\n")));
+        EXPECT_EQ(wrong.Err, QStringLiteral("montavo-print: Unknown option: --zoom\n"
+                                            "Usage: montavo-print [-o FILE|-] [-P [PRINTER]] [--eps-dir FOLDER] SHEET "
+                                            "(--help explains)\n"));
+    } else {
+        EXPECT_TRUE(help.Out.startsWith(QStringLiteral(
+            "Aufruf: montavo-print [-o DATEI|-] [-P [DRUCKER]] [--eps-dir VERZEICHNIS]\n"
+            "                      [--tile FORMAT [--overlap CM]] [--lang de|en] BLATT\n"
+            "\n"
+            "Schreibt das Blatt BLATT (eine mzb-Datei) als einen PostScript-Auftrag.\n")))
+            << help.Out.toStdString();
+        EXPECT_TRUE(help.Out.endsWith(QStringLiteral("1 unvollständig oder nicht geschrieben,\n2 falscher Aufruf.\n")));
+        EXPECT_EQ(wrong.Err, QStringLiteral("montavo-print: Unbekannte Option: --zoom\n"
+                                            "Aufruf: montavo-print [-o DATEI|-] [-P [DRUCKER]] [--eps-dir VERZEICHNIS] "
+                                            "BLATT (--help erklärt es)\n"));
+    }
+}
+
+const TLanguageCase LanguageTable[] = {
+    {"LangEnglishUnderC", {"--lang", "en"}, "C.UTF-8", "", "", "", true},
+    {"LangGermanUnderC", {"--lang", "de"}, "C.UTF-8", "", "", "", false},
+    {"LangGermanOverEnglishLocale", {"--lang", "de"}, "", "en_US.UTF-8", "", "", false},
+    {"EnglishLocale", {}, "", "en_US.UTF-8", "", "", true},
+    {"GermanLocale", {}, "", "de_DE.UTF-8", "", "", false},
+    {"CLocaleIsEnglish", {}, "C.UTF-8", "de_DE.UTF-8", "de", "", true},
+    {"LanguageGermanFirst", {}, "", "en_US.UTF-8", "de:en", "", false},
+    {"LanguageEnglishFirst", {}, "", "de_DE.UTF-8", "en_GB:de", "", true},
+    {"StoredEnglishOverGermanLocale", {}, "", "de_DE.UTF-8", "", "en", true},
+    {"StoredGermanOverEnglishLocale", {}, "", "en_US.UTF-8", "", "de", false},
+    {"LangOverStoredSetting", {"--lang", "de"}, "", "en_US.UTF-8", "", "en", false},
+    {"StoredAutomaticTakesTheLocale", {}, "", "en_US.UTF-8", "", "auto", true},
+};
+
+INSTANTIATE_TEST_SUITE_P(Choices, PrintLanguage, ::testing::ValuesIn(LanguageTable),
+                         [](const ::testing::TestParamInfo<TLanguageCase> &info) { return std::string(info.param.Name); });
+
+} // namespace
