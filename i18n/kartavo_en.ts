@@ -458,59 +458,6 @@ Exit status: 0 job complete (for a printer: accepted by CUPS),
     </message>
 </context>
 <context>
-    <name>TCommandLine</name>
-    <message>
-        <source>Option --lang verlangt de oder en.</source>
-        <translation>Option --lang needs de or en.</translation>
-    </message>
-    <message>
-        <source>Unbekannte Option: %1</source>
-        <translation>Unknown option: %1</translation>
-    </message>
-    <message>
-        <source>Aufruf: montavo [OPTION] [DATEI ...]
-
-Stellt ein Blatt Papier aus Bildern (EPS, PDF, SVG, PNG, JPEG, TIFF) und Texten
-zusammen und druckt es als einen PostScript-Auftrag.
-
-  DATEI          Ein Blatt (Name auf &quot;.mzb&quot;) wird geladen, jede andere Datei als
-                 Bild auf das Blatt gelegt (von einer PDF-Datei die erste Seite),
-                 nebeneinander an der Stelle, an der &quot;Bild einfügen&quot; es anbietet.
-  --lang de|en   Das Fenster auf Deutsch oder Englisch, gleich, was die
-                 Einstellungen (&quot;Sprache&quot;) und die Umgebung wählen.
-  -h, --help     Diese Hilfe.
-  -v, --version  Die Version.
-  --             Was folgt, sind Dateien, auch wenn sie mit &quot;-&quot; beginnen.
-
-Die Einstellungen stehen in ~/.config/montavo.ini. Gedruckt ohne Fenster wird
-mit montavo-print.
-</source>
-        <translation>Usage: montavo [OPTION] [FILE ...]
-
-Composes one sheet of paper from pictures (EPS, PDF, SVG, PNG, JPEG, TIFF) and
-texts and prints it as one PostScript job.
-
-  FILE           A sheet (name ending in &quot;.mzb&quot;) is loaded, any other file is
-                 placed on the sheet as a picture (the first page of a PDF),
-                 side by side where &quot;Insert picture&quot; would offer it.
-  --lang de|en   The window in German or English, whatever the settings
-                 (&quot;Language&quot;) and the environment choose.
-  -h, --help     This help.
-  -v, --version  The version.
-  --             What follows are files, even if they begin with &quot;-&quot;.
-
-The settings are kept in ~/.config/montavo.ini. To print without a window, use
-montavo-print.
-</translation>
-    </message>
-    <message>
-        <source>Aufruf: montavo [OPTION] [DATEI ...] (--help erklärt es)
-</source>
-        <translation>Usage: montavo [OPTION] [FILE ...] (--help explains)
-</translation>
-    </message>
-</context>
-<context>
     <name>TFileCommands</name>
     <message>
         <source>Fehler beim Schreiben von %1</source>
