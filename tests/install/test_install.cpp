@@ -85,6 +85,16 @@ TEST_F(Installed, BothProgramsInBin)
     EXPECT_TRUE(help.Out.startsWith(QStringLiteral("Aufruf: montavo-print"))) << help.Out.toStdString();
 }
 
+// The English as a file of the installed tree, which the installed program speaks.
+TEST_F(Installed, TheEnglishTranslationIsInstalledAndSpoken)
+{
+    EXPECT_TRUE(QFileInfo(P(QStringLiteral("share/kartavo/translations/kartavo_en.qm"))).isFile());
+    const TRun help = RunTool(P(QStringLiteral("bin/montavo-print")),
+                              {QStringLiteral("--lang"), QStringLiteral("en"), QStringLiteral("--help")});
+    EXPECT_EQ(help.Exit, 0);
+    EXPECT_TRUE(help.Out.startsWith(QStringLiteral("Usage: montavo-print"))) << help.Out.toStdString();
+}
+
 TEST_F(Installed, TheDesktopEntryValidates)
 {
     NeedTool("desktop-file-validate", "desktop-file-utils");
