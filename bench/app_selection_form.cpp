@@ -12,6 +12,8 @@
 #include <memory>
 
 #include "app/MosaMain.h"
+#include "dialogs/MissingPicturesDlg.h"
+#include "sheet/SheetFile.h"
 #include "view/SheetView.h"
 
 namespace {
@@ -33,7 +35,8 @@ struct BigForm
         QApplication::processEvents();
         View = Form->SheetView();
         View->SetPictures(false);
-        TSheet &sheet = Form->EditSheet();
+        // Written as a sheet file and opened as the user opens one.
+        TSheet sheet = Form->CurrentSheet();
         sheet.QuerFormat = false;
         sheet.SetPaperFormat(piA0);
         sheet.InitSheetGeometry(sheet.PapSize);
@@ -51,6 +54,14 @@ struct BigForm
             const QString key = box->PSBoxName;
             sheet.EPSList.Add(key, std::move(box));
         }
+        const QString file = Dir.filePath(QStringLiteral("gross.mzb"));
+        QString error;
+        if (!SaveSheet(file, sheet, TSheetFileContext{QString(), Form->Settings().TextFont}, error))
+            qFatal("%s", qPrintable(error));
+        Form->LoadDataListClick(file);
+        // The pictures are not there: their list, which opens beside the window, is closed.
+        if (auto *list = Form->findChild<TMissingPicturesDialog *>())
+            list->close();
         View->InitPlotField();
         View->Invalidate();
         QApplication::processEvents();

@@ -178,8 +178,8 @@ void TMosaForm::CreateGraphicArea()
     View = new TSheetView(Sheet, HorzScrollBar, VertScrollBar, GrafikPanel);
     View->setObjectName(QStringLiteral("GrafikFeld"));
     GrafikFeld = View;
-    connect(View, &TSheetView::positionText, this, [this](const QString &text) { PosPanel->setText(text); });
-    connect(View, &TSheetView::pictureMessage, this, [this](const QString &text) {
+    connect(View, &TSheetView::positionChanged, this, [this](const QString &text) { PosPanel->setText(text); });
+    connect(View, &TSheetView::pictureMessageChanged, this, [this](const QString &text) {
         if (text.isEmpty())
             statusBar()->clearMessage();
         else

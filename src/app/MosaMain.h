@@ -43,15 +43,13 @@ public:
     explicit TMosaForm(QWidget *parent = nullptr);
     ~TMosaForm() override;
 
-    // What the window works on, for the tests and for what is built on the window: the
-    // sheet and the settings to read, and to change where a test sets up its case (the
-    // window shows such a change at its next command); the view (its own interface);
-    // the settings file, the job's output folder and file, the last picture file chosen,
-    // the last text entered and the recent sheet files.
+    // What the window works on, to read, for the tests and for what is built on the
+    // window: the sheet and the settings (changed only through the commands, the sheet
+    // file and the settings file); the view (its own interface); the settings file, the
+    // job's output folder and file, the last picture file chosen, the last text entered
+    // and the recent sheet files.
     const TSheet &CurrentSheet() const { return Sheet; }
-    TSheet &EditSheet() { return Sheet; }
     const TMosaSettings &Settings() const { return Cfg; }
-    TMosaSettings &EditSettings() { return Cfg; }
     TSheetView *SheetView() const { return View; }
     const QString &SettingsFile() const { return Ininame; }
     const QString &JobFolder() const { return PrtPfad; }

@@ -24,7 +24,7 @@ void TMosaForm::CreateSelection()
     connect(View, &TSheetView::sheetChanged, this, &TMosaForm::ShowSelection);
     connect(View, &TSheetView::nudgeRequested, this, &TMosaForm::NudgeSelection);
     connect(View, &TSheetView::cornerDragged, this, &TMosaForm::ScaleByCorner);
-    connect(View, &TSheetView::dragSizeText, this, [this](const QString &text) {
+    connect(View, &TSheetView::dragSizeChanged, this, [this](const QString &text) {
         if (text.isEmpty())
             statusBar()->clearMessage();
         else

@@ -669,7 +669,7 @@ void TSheetView::CornerDragTo(QPoint Pixel, Qt::KeyboardModifiers Modifiers)
     QRegion region(before.adjusted(-2, -2, 2, 2));
     region += FCornerPixels.adjusted(-2, -2, 2, 2);
     update(region);
-    emit dragSizeText(DragSizeText(PlacedSize(*FCornerNow)));
+    emit dragSizeChanged(DragSizeText(PlacedSize(*FCornerNow)));
 }
 
 void TSheetView::EndCornerDrag(bool Apply)
@@ -680,7 +680,7 @@ void TSheetView::EndCornerDrag(bool Apply)
     FCornerStart.reset();
     update(FCornerPixels.adjusted(-2, -2, 2, 2));
     FCornerPixels = QRect();
-    emit dragSizeText(QString());
+    emit dragSizeChanged(QString());
     if (Apply && now && index < Sheet.EPSList.Count()) {
         const TEPSBox &box = *Sheet.EPSList.Boxes(index);
         if (now->XScale != box.XScale || now->YScale != box.YScale || now->Orig != box.Orig)
@@ -1004,7 +1004,7 @@ void TSheetView::ShowPosition(int ix, int iy)
     const TFRect &uf = GrPlot.UserField;
     x = qBound(uf.Left, x, uf.Right);
     y = qBound(uf.Bottom, y, uf.Top);
-    emit positionText(PositionText(x, y));
+    emit positionChanged(PositionText(x, y));
 }
 
 void TSheetView::GrafikFeldMouseMove(Qt::KeyboardModifiers Shift, int X, int Y)
@@ -1551,5 +1551,5 @@ void TSheetView::ShowPictureMessage(QPoint At)
         return;
     FPictureMessage = text;
     setToolTip(text);
-    emit pictureMessage(text);
+    emit pictureMessageChanged(text);
 }

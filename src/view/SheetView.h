@@ -175,8 +175,8 @@ public:
 signals:
     // The message of a box whose picture failed, when the pointer comes onto it; empty
     // when it leaves.
-    void pictureMessage(const QString &Text);
-    void positionText(const QString &Text);
+    void pictureMessageChanged(const QString &Text);
+    void positionChanged(const QString &Text);
     void contextMenuRequested(int Index, QPoint WPos);
     void sheetChanged();
     // A box is picked up (also an inserted or copied one), or put down or back.
@@ -190,7 +190,7 @@ signals:
     // A corner drag ended: the picture Index takes these factors and this origin.
     void cornerDragged(int Index, double XScale, double YScale, TFPoint Orig);
     // While a corner is dragged: the picture's size as it would be; empty at the end.
-    void dragSizeText(const QString &Text);
+    void dragSizeChanged(const QString &Text);
     // The selection has other boxes (or another order) than before.
     void selectionChanged();
     // Local files dropped from a file manager, at the pixel of the drop.

@@ -34,16 +34,15 @@ class ArrangeWindow : public TFormTest
 {
 protected:
     // A4 landscape: a picture 4 x 2 cm at (1, 1); one 3 x 5 at half its size (1.5 x 2.5)
-    // at (6, 3); one 2 x 1 turned a quarter (1 x 2) at (10, 8); a text 5 x 0.6 at (3, 12).
+    // at (6, 3); one 2 x 1 turned a quarter (1 x 2) at (10, 8); one 5 x 0.6 at (3, 12).
     void SetUp() override
     {
         TFormTest::SetUp();
         const QString eps = WriteEps(QStringLiteral("bild.eps"), 0, 0, 72, 72);
         AddBox(eps, btBoundingBox, {1, 1}, {4, 2});
-        TEPSBox &half = AddBox(eps, btBoundingBox, {6, 3}, {3, 5});
-        half.XScale = half.YScale = 0.5;
-        AddBox(eps, btBoundingBox, {10, 8}, {2, 1}).Rotation = 90;
-        AddBox(QStringLiteral("Titel"), btText, {3, 12}, {5, 0.6});
+        AddBox(eps, btBoundingBox, {6, 3}, {3, 5}, [](TEPSBox &half) { half.XScale = half.YScale = 0.5; });
+        AddBox(eps, btBoundingBox, {10, 8}, {2, 1}, [](TEPSBox &turned) { turned.Rotation = 90; });
+        AddBox(eps, btBoundingBox, {3, 12}, {5, 0.6});
         Form->SheetView()->Invalidate();
     }
     TFPoint Low(int i) const { return FrameLow(*Form->CurrentSheet().EPSList.Boxes(i)); }

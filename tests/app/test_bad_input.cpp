@@ -25,9 +25,8 @@ protected:
     // The sheet that must survive: one text box, saved as alt.mzb, unchanged.
     void KeepSheet()
     {
+        OpenSaved(Form->CurrentSheet(), Path(QStringLiteral("alt.mzb")));
         AddBox(QStringLiteral("bleibt"), btText, {2, 3}, {1, 1});
-        Form->EditSheet().BName = Path(QStringLiteral("alt.mzb"));
-        Form->EditSheet().chg = false;
     }
     void ExpectSheetKept()
     {
@@ -157,7 +156,8 @@ TEST_F(BadInput, DamagedSheetThroughTheLoadDialogIsRefused)
     EXPECT_EQ(Form->RecentFiles()->IndexOf(file), -1); // not offered again as a sheet
 
     // Saving afterwards writes the sheet's own file; the picked file stays as it was.
-    Form->EditSheet().chg = true;
+    MakeUnsavedChange();
+    ASSERT_TRUE(QFile::remove(Path(QStringLiteral("alt.mzb"))));
     Form->SaveItemClick();
     EXPECT_TRUE(QFile::exists(Path(QStringLiteral("alt.mzb"))));
     QFile f(file);
@@ -202,14 +202,21 @@ TEST_F(BadInput, FrameWhoseEpsIsGoneLoadsAndIsReportedWhenPrinted)
 
 TEST_F(BadInput, SavingWhereNothingCanBeWritten)
 {
-    const std::pair<QString, QString> targets[] = {
-        {QStringLiteral("/proc/blatt.mzb"), QStringLiteral("Ordner oder Datei nicht vorhanden")},
-        {Path(QStringLiteral("fehlt/tief/blatt.mzb")), QStringLiteral("Ordner oder Datei nicht vorhanden")},
-        {Dir.path(), QStringLiteral("Ist ein Ordner")}};
+    // The sheet's file was saved, then its folders went, or a folder took its name.
+    const QString gone = Path(QStringLiteral("fehlt/tief/blatt.mzb"));
+    const QString folder = Path(QStringLiteral("ordner/blatt.mzb"));
+    const std::pair<QString, QString> targets[] = {{gone, QStringLiteral("Ordner oder Datei nicht vorhanden")},
+                                                   {folder, QStringLiteral("Ist ein Ordner")}};
     for (const auto &[target, reason] : targets) {
-        KeepSheet();
-        Form->EditSheet().chg = true;
-        Form->EditSheet().BName = target;
+        RestartWith({});
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(target).absolutePath()));
+        OpenSaved(Form->CurrentSheet(), target);
+        AddBox(QStringLiteral("bleibt"), btText, {2, 3}, {1, 1});
+        if (target == gone)
+            ASSERT_TRUE(QDir(Path(QStringLiteral("fehlt"))).removeRecursively());
+        else
+            ASSERT_TRUE(QFile::remove(target) && QDir().mkpath(target));
+        MakeUnsavedChange();
         TModalScript script;
         script.Answer(Ok);
         Run(&TMosaForm::SaveItemClick, script);
@@ -217,10 +224,8 @@ TEST_F(BadInput, SavingWhereNothingCanBeWritten)
         EXPECT_TRUE(Form->CurrentSheet().chg) << target.toStdString();
         EXPECT_EQ(Form->CurrentSheet().BName, target);
         EXPECT_EQ(Form->CurrentSheet().EPSList.Count(), 1);
-        EXPECT_EQ(Form->RecentFiles()->IndexOf(target), -1);
-        Form->EditSheet().EPSList.Clear();
     }
-    EXPECT_TRUE(QFileInfo(Dir.path()).isDir());
+    EXPECT_TRUE(QFileInfo(folder).isDir());
 }
 
 // ---------------------------------------------------------------- EPS files
@@ -310,7 +315,6 @@ TEST_F(BadInput, UpdatingWhenEpsFilesWentMissingOrBad)
     AddBox(QStringLiteral("Titel"), btText, {1, 1}, {1, 1});
     for (const QString &f : {good, gone, spoilt})
         AddBox(f, btBoundingBox, {2, 2}, {1, 1});
-    Form->EditSheet().chg = false;
     ASSERT_TRUE(QFile::remove(gone));
     WriteFile(QStringLiteral("kaputt.eps"), QByteArray("\0\0garbage", 9));
     TModalScript script;
@@ -332,7 +336,6 @@ TEST_F(BadInput, PrintingToTargetsThatFail)
     KeepSheet();
     const QString eps = WriteEps(QStringLiteral("bild.eps"), 0, 0, 40, 40);
     AddBox(eps, btBoundingBox, {4, 4}, {40 / 28.35, 40 / 28.35});
-    Form->EditSheet().chg = false;
 
     const QString missing = Path(QStringLiteral("fehlt/auftrag.ps"));
     EXPECT_EQ(Print(true, missing, true), QStringList{"Fehler beim Öffnen von " + missing});

@@ -42,19 +42,18 @@ protected:
         TFormTest::SetUp();
         QGuiApplication::clipboard()->clear();
         Eps = WriteEps(QStringLiteral("bild.eps"), 0, 0, 72, 36);
-        TEPSBox &picture = AddBox(Eps, btBoundingBox, {2, 3}, {2.54, 1.27});
-        picture.XScale = 1.5;
-        picture.YScale = 0.75;
-        picture.Rotation = 90;
-        picture.Page = 3;
-        picture.Offs = TFPoint{0.5, -0.25};
-        AddBox(QStringLiteral("Beschriftung"), btText, {8, 4}, {3, 0.5}).BFont.PSAngle = 30;
+        AddBox(Eps, btBoundingBox, {2, 3}, {2.54, 1.27}, [](TEPSBox &picture) {
+            picture.XScale = 1.5;
+            picture.YScale = 0.75;
+            picture.Rotation = 90;
+            picture.Page = 3;
+            picture.Offs = TFPoint{0.5, -0.25};
+        });
+        AddBox(QStringLiteral("Beschriftung"), btText, {8, 4}, {3, 0.5}, [](TEPSBox &text) { text.BFont.PSAngle = 30; });
         Form->SheetView()->Invalidate();
     }
     void TearDown() override
     {
-        if (Other)
-            Other->EditSheet().chg = false;
         Other.reset();
         TFormTest::TearDown();
     }

@@ -27,10 +27,13 @@ class CloseQuestion : public TFormTest, public ::testing::WithParamInterface<TCl
 TEST_P(CloseQuestion, AnswerDecidesWhetherTheWindowGoes)
 {
     const TCloseCase &c = GetParam();
-    AddBox(QStringLiteral("Titel"), btText, {2.5, 3.25}, {1, 1});
-    Form->EditSheet().chg = true;
     const QString sheet = Path(QStringLiteral("blatt.mzb"));
-    Form->EditSheet().BName = sheet;
+    AddBox(QStringLiteral("Titel"), btText, {1.5, 3.25}, {1, 1});
+    ASSERT_EQ(Form->CurrentSheet().BName, sheet);
+    // Moved by 1 cm since it was saved.
+    Form->SelectAllItemClick();
+    Form->NudgeSelection(1, 0, Qt::ShiftModifier, false);
+    ASSERT_TRUE(Form->CurrentSheet().chg);
 
     QStringList buttons;
     QString question;
@@ -64,7 +67,7 @@ TEST_P(CloseQuestion, AnswerDecidesWhetherTheWindowGoes)
     EXPECT_EQ(buttons, (QStringList{"&Ja", "&Nein", "Abbrechen"}));
 
     EXPECT_EQ(Form->isVisible(), !c.Closes);
-    EXPECT_EQ(QFile::exists(sheet), c.Saved);
+    EXPECT_EQ(TIniFile(sheet).ReadString("Frame01", "XOrigin", ""), c.Saved ? "2.5000" : "1.5000");
     if (!c.Closes) {
         ASSERT_EQ(Form->CurrentSheet().EPSList.Count(), 1);
         EXPECT_EQ(Form->CurrentSheet().EPSList.Boxes(0)->PSBoxName, "Titel");
@@ -73,9 +76,7 @@ TEST_P(CloseQuestion, AnswerDecidesWhetherTheWindowGoes)
         EXPECT_TRUE(Form->CurrentSheet().chg);
         EXPECT_EQ(Form->CurrentSheet().BName, sheet);
     }
-    if (c.Saved) {
-        EXPECT_EQ(TIniFile(sheet).ReadString("Frame01", "Name", ""), "Titel");
-    }
+    EXPECT_EQ(TIniFile(sheet).ReadString("Frame01", "Name", ""), "Titel");
 }
 
 const TCloseCase CloseTable[] = {
@@ -95,7 +96,7 @@ using SaveQuestion = TFormTest;
 TEST_F(SaveQuestion, EscapeBeforeANewSheetKeepsTheSheet)
 {
     AddBox(QStringLiteral("Titel"), btText, {2, 3}, {1, 1});
-    Form->EditSheet().chg = true;
+    MakeUnsavedChange();
     TModalScript script;
     script.On<QMessageBox>([](QMessageBox *box) { QTest::keyClick(box, Qt::Key_Escape); });
     Run(&TMosaForm::ClearBtnClick, script);

@@ -57,7 +57,7 @@ struct TInsertCase
     const char *Name;
     QByteArray Content;
     const char *Suffix;
-    const char *SheetName; // BName before inserting
+    const char *SheetName; // the sheet saved under this name before inserting, or none
     int Boxes;
     TBoxTyp Typ;
     const char *Message; // beginning of the message shown, or empty
@@ -75,7 +75,8 @@ TEST_P(InsertCases, ProbeDecidesTheBox)
     const TInsertCase &c = GetParam();
     const QString eps = WriteFile(QStringLiteral("poster.eps"), c.Content);
     RestartWith({{QStringLiteral("Config"), QStringLiteral("Suffix"), QString::fromUtf8(c.Suffix)}});
-    Form->EditSheet().BName = QString::fromUtf8(c.SheetName);
+    if (*c.SheetName)
+        OpenSaved(Form->CurrentSheet(), Path(QString::fromUtf8(c.SheetName)));
     TModalScript script;
     script.ChooseFile(eps);
     if (*c.Message)
@@ -104,8 +105,8 @@ TEST_P(InsertCases, ProbeDecidesTheBox)
 const TInsertCase InsertTable[] = {
     {"BoundingBox", "%!PS\n%%BoundingBox: 10 20 110 70\n", "", "", 1, btBoundingBox, "", "poster.ps"},
     {"SuffixOnUnsavedSheet", "%!PS\n%%BoundingBox: 10 20 110 70\n", "_x", "", 1, btBoundingBox, "", "poster_x.ps"},
-    {"SavedSheetKeepsOutputName", "%!PS\n%%BoundingBox: 10 20 110 70\n", "_x", "/tmp/blatt.mzb", 1, btBoundingBox, "",
-     "Mosa.ps"},
+    {"SavedSheetKeepsOutputName", "%!PS\n%%BoundingBox: 10 20 110 70\n", "_x", "blatt.mzb", 1, btBoundingBox, "",
+     "blatt_x.ps"},
     {"NoBoundingBox", "%!PS\nnewpath\n", "", "", 1, btDefault, "Keine Bounding Box in", "poster.ps"},
     {"NotPostScript", "Nur Text....", "", "", 0, btDefault, "Kein Postscript in", "poster.ps"},
 };
@@ -122,7 +123,6 @@ TEST_F(BoxCommands, UpdateAllDropsBoxesWhoseFileWentAway)
     AddBox(b, btBoundingBox, {3, 3}, {1, 1});
     AddBox(QStringLiteral("Text"), btText, {4, 4}, {1, 1});
     QFile::remove(a);
-    Form->EditSheet().chg = false;
 
     TModalScript script;
     script.Answer(QStringLiteral("OK"));
@@ -156,16 +156,18 @@ class DeleteCases : public TFormTest, public ::testing::WithParamInterface<TMenu
 TEST_P(DeleteCases, ConfirmedDeletion)
 {
     const TMenuCase &c = GetParam();
-    AddBox(QStringLiteral("erste"), c.Typ, {1, 1}, {2, 2});
-    AddBox(QStringLiteral("zweite"), c.Typ, {5, 5}, {2, 2});
-    Form->EditSheet().chg = false;
+    // Pictures whose files are missing: only the boxes count here.
+    const bool text = c.Typ == btText;
+    const QString first = text ? QStringLiteral("erste") : Path(QStringLiteral("erste.eps"));
+    AddBox(first, c.Typ, {1, 1}, {2, 2});
+    AddBox(text ? QStringLiteral("zweite") : Path(QStringLiteral("zweite.eps")), c.Typ, {5, 5}, {2, 2});
     Form->SheetView()->SetContextBox(*c.Answer ? 1 : -1);
     TModalScript script;
     if (*c.Answer)
         script.Answer(QString::fromUtf8(c.Answer));
     Run(c.Command, script);
     EXPECT_EQ(Form->CurrentSheet().EPSList.Count(), c.BoxesLeft);
-    EXPECT_EQ(Form->CurrentSheet().EPSList.Boxes(0)->PSBoxName, "erste");
+    EXPECT_EQ(Form->CurrentSheet().EPSList.Boxes(0)->PSBoxName, first);
     EXPECT_EQ(Form->CurrentSheet().chg, c.Changed);
     EXPECT_EQ(Form->SheetView()->ContextBox(), -1);
     if (*c.Answer) {
@@ -189,8 +191,7 @@ TEST_F(BoxCommands, ReplacingWithAFileThatIsNoPostScriptKeepsTheBox)
     const QString old = WriteEps(QStringLiteral("alt.eps"), 0, 0, 100, 100);
     const QString good = WriteEps(QStringLiteral("neu.eps"), 10, 10, 210, 110);
     const QString bad = WriteFile(QStringLiteral("bild.eps"), "\x89PNG\r\n");
-    TEPSBox &box = AddBox(old, btBoundingBox, {3, 4}, {100 / 28.35, 100 / 28.35});
-    Form->EditSheet().chg = false;
+    const int box = AddBox(old, btBoundingBox, {3, 4}, {100 / 28.35, 100 / 28.35});
 
     QStringList seen;
     TModalScript script;
@@ -198,17 +199,17 @@ TEST_F(BoxCommands, ReplacingWithAFileThatIsNoPostScriptKeepsTheBox)
     Form->SheetView()->SetContextBox(0);
     Run(&TMosaForm::EpsReplItemClick, script);
     EXPECT_EQ(seen.value(1), Dir.path());
-    EXPECT_EQ(box.PSBoxName, old);
+    EXPECT_EQ(Box(box).PSBoxName, old);
     EXPECT_FALSE(Form->CurrentSheet().chg);
 
     TModalScript again;
     again.ChooseFile(good);
     Form->SheetView()->SetContextBox(0);
     Run(&TMosaForm::EpsReplItemClick, again);
-    EXPECT_EQ(box.PSBoxName, good);
-    EXPECT_NEAR(box.Size.X, 200 / 28.35, 1e-9);
-    EXPECT_NEAR(box.Offs.X, 10 / 28.35, 1e-9);
-    EXPECT_EQ(box.Orig, (TFPoint{3, 4}));
+    EXPECT_EQ(Box(box).PSBoxName, good);
+    EXPECT_NEAR(Box(box).Size.X, 200 / 28.35, 1e-9);
+    EXPECT_NEAR(Box(box).Offs.X, 10 / 28.35, 1e-9);
+    EXPECT_EQ(Box(box).Orig, (TFPoint{3, 4}));
     EXPECT_EQ(Form->CurrentSheet().EPSList.Keys(0), old); // the key stays
     EXPECT_TRUE(Form->CurrentSheet().chg);
 }
@@ -251,7 +252,10 @@ TEST_F(BoxCommands, TextsAreInsertedMeasuredEditedAndCopied)
 
     // A longer text is measured again.
     const double width = text->Size.X;
-    Form->EditSheet().chg = false;
+    TModalScript save;
+    save.ChooseFile(Path(QStringLiteral("texte.mzb")));
+    Run(&TMosaForm::SaveItemClick, save);
+    ASSERT_FALSE(Form->CurrentSheet().chg);
     Form->SheetView()->SetContextBox(0);
     TModalScript edit;
     TypeText(edit, QStringLiteral("Maßstab Ä, länger"), &title);
@@ -309,8 +313,7 @@ TEST_F(BoxCommands, TheFrameOfACopiedTextLeavesNoTrace)
 
 TEST_F(BoxCommands, FontOfATextAndTheDefaultFont)
 {
-    TEPSBox &text = AddBox(QStringLiteral("Titel"), btText, {2, 2}, {0, 0});
-    Form->EditSheet().chg = false;
+    const int text = AddBox(QStringLiteral("Titel"), btText, {2, 2}, {0, 0});
     TModalScript script;
     script.On<TPSFontDialog>([](TPSFontDialog *d) {
         d->BoldCB->setChecked(true);
@@ -318,8 +321,8 @@ TEST_F(BoxCommands, FontOfATextAndTheDefaultFont)
     });
     Form->SheetView()->SetContextBox(0);
     Run(&TMosaForm::TextFontItemClick, script);
-    EXPECT_EQ(text.BFont.PSStyle & 2, 2);
-    EXPECT_GT(text.Size.X, 0.5);
+    EXPECT_EQ(Box(text).BFont.PSStyle & 2, 2);
+    EXPECT_GT(Box(text).Size.X, 0.5);
     EXPECT_TRUE(Form->CurrentSheet().chg);
 
     TModalScript cancel;

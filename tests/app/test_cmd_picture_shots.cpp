@@ -82,17 +82,14 @@ QByteArray RosetteEps()
 class PictureShots : public TFormTest
 {
 protected:
-    TEPSBox &Place(const QString &name, const QByteArray &data, TFPoint orig)
+    // The picture's box as probed, on the sheet as saved; returns its place in the list.
+    int Place(const QString &name, const QByteArray &data, TFPoint orig)
     {
         const QString file = WriteFile(name, data);
-        auto box = std::make_unique<TEPSBox>(TFPoint{10.0, 10.0});
-        box->PSBoxName = file;
+        TEPSBox probed(TFPoint{10.0, 10.0});
         QString message;
-        EXPECT_TRUE(ProbeEpsFile(file, box->BoxTyp, box->Offs, box->Size, message)) << message.toStdString();
-        box->Orig = orig;
-        TEPSBox &ref = *box;
-        Form->EditSheet().EPSList.Add(file, std::move(box));
-        return ref;
+        EXPECT_TRUE(ProbeEpsFile(file, probed.BoxTyp, probed.Offs, probed.Size, message)) << message.toStdString();
+        return AddBox(file, probed.BoxTyp, orig, probed.Size, [&probed](TEPSBox &b) { b.Offs = probed.Offs; });
     }
     bool Settled()
     {
@@ -143,7 +140,7 @@ TEST_F(PictureShots, RealDrawingsAtFitAndFourStepsInWithFramesAndLabelsOnTop)
     Form->resize(1280, 860);
     Form->QuerItemClick();
     Place(QStringLiteral("schwingung.eps"), PlotEps(), TFPoint{1.5, 10.5});
-    TEPSBox &photo = Place(QStringLiteral("landschaft.eps"), PhotoEps(), TFPoint{15.0, 11.5});
+    const int photo = Place(QStringLiteral("landschaft.eps"), PhotoEps(), TFPoint{15.0, 11.5});
     Place(QStringLiteral("bericht.eps"), TextEps(), TFPoint{2.0, 2.0});
     Place(QStringLiteral("rosette.eps"), RosetteEps(), TFPoint{17.0, 1.5});
     ASSERT_TRUE(Settled());
@@ -153,7 +150,7 @@ TEST_F(PictureShots, RealDrawingsAtFitAndFourStepsInWithFramesAndLabelsOnTop)
 
     // The photograph covers its box: its dashed red frame and red labels are drawn over it.
     const QImage img = Form->SheetView()->Image();
-    const QRect f = Frame(photo);
+    const QRect f = Frame(Box(photo));
     auto isRed = [](QColor c) { return c.red() > 200 && c.green() < 60 && c.blue() < 60; };
     int redOnTop = 0, redLabel = 0;
     for (int x = f.left(); x <= f.right(); ++x)

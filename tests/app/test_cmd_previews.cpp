@@ -19,13 +19,17 @@ class PreviewCommands : public TFormTest
 {
 protected:
     // A 3 x 3 cm box of an EPS filled with Colour at Orig.
-    TEPSBox &AddSquare(const QString &name, QColor colour, TFPoint orig)
+    std::unique_ptr<TEPSBox> Square(const QString &name, QColor colour, TFPoint orig)
     {
         const QString file = Path(name);
         EXPECT_TRUE(WriteBytes(file, SquareEps(0, 0, 85, 85, colour)));
-        TEPSBox &box = AddBox(file, btBoundingBox, orig, TFPoint{85 / PointsPerCm, 85 / PointsPerCm});
-        box.Offs = TFPoint{0.0, 0.0};
-        return box;
+        return MakeBox(file, btBoundingBox, orig, TFPoint{85 / PointsPerCm, 85 / PointsPerCm});
+    }
+    // The same on the sheet as saved; returns its place in the list.
+    int AddSquare(const QString &name, QColor colour, TFPoint orig)
+    {
+        std::unique_ptr<TEPSBox> box = Square(name, colour, orig);
+        return AddBox(box->PSBoxName, box->BoxTyp, box->Orig, box->Size);
     }
     bool Settled()
     {
@@ -68,7 +72,7 @@ TEST_P(PreviewUpdate, ChangedFileShowsItsNewColour)
     // The watcher kept out of it: the command alone brings the box up to date, as it
     // must where the file system tells no changes (a network share).
     Form->SheetView()->PictureWatcher().SetQuietTime(24 * 3600 * 1000);
-    TEPSBox &box = AddSquare(QStringLiteral("square.eps"), Qt::red, TFPoint{4.0, 5.0});
+    const TEPSBox &box = Box(AddSquare(QStringLiteral("square.eps"), Qt::red, TFPoint{4.0, 5.0}));
     ASSERT_TRUE(Settled());
     EXPECT_EQ(Centre(box), QColor(Qt::red));
 
@@ -95,13 +99,17 @@ TEST_F(PreviewCommands, SheetOpenedASecondTimeStartsNoGhostscript)
 {
     REQUIRE_GHOSTSCRIPT();
     const QColor colours[] = {Qt::red, Qt::green, Qt::blue};
-    for (int i = 0; i < 3; ++i)
-        AddSquare(QStringLiteral("p%1.eps").arg(i), colours[i], TFPoint{2.0 + 4.0 * i, 5.0});
+    // Written, not shown yet.
+    TSheet saved = Form->CurrentSheet();
+    for (int i = 0; i < 3; ++i) {
+        std::unique_ptr<TEPSBox> box = Square(QStringLiteral("p%1.eps").arg(i), colours[i], TFPoint{2.0 + 4.0 * i, 5.0});
+        const QString key = box->PSBoxName;
+        saved.EPSList.Add(key, std::move(box));
+    }
     const QString sheet = Path(QStringLiteral("blatt.mzb"));
     QString error;
     TSheetFileContext context{QString(), Form->Settings().TextFont};
-    ASSERT_TRUE(SaveSheet(sheet, Form->EditSheet(), context, error)) << error.toStdString();
-    Form->EditSheet().EPSList.Clear();
+    ASSERT_TRUE(SaveSheet(sheet, saved, context, error)) << error.toStdString();
 
     for (int round = 0; round < 2; ++round) {
         if (round == 1) {
@@ -129,7 +137,7 @@ TEST_F(PreviewCommands, FailedPictureMessageInTheStatusBarUnderThePointer)
 {
     REQUIRE_GHOSTSCRIPT();
     const QString file = WriteFile(QStringLiteral("bad.eps"), ErrorEps());
-    TEPSBox &box = AddBox(file, btBoundingBox, TFPoint{4.0, 5.0}, TFPoint{100 / PointsPerCm, 100 / PointsPerCm});
+    const TEPSBox &box = Box(AddBox(file, btBoundingBox, TFPoint{4.0, 5.0}, TFPoint{100 / PointsPerCm, 100 / PointsPerCm}));
     ASSERT_TRUE(Settled());
     QPoint on;
     Form->SheetView()->SheetToScreen(on, box.Orig.X + box.Size.X / 3, box.Orig.Y + box.Size.Y / 2);
@@ -147,7 +155,7 @@ TEST_F(PreviewCommands, FailedPictureMessageInTheStatusBarUnderThePointer)
 TEST_F(PreviewCommands, WithoutGhostscriptTheWindowSaysSoOnceAndShowsFrames)
 {
     Form->SheetView()->PictureService().SetProgram(QStringLiteral("/nonexistent/gs"));
-    TEPSBox &box = AddSquare(QStringLiteral("square.eps"), Qt::red, TFPoint{4.0, 5.0});
+    const TEPSBox &box = Box(AddSquare(QStringLiteral("square.eps"), Qt::red, TFPoint{4.0, 5.0}));
     ASSERT_TRUE(Settled());
     EXPECT_EQ(Centre(box), QColor(Qt::white));
     EXPECT_EQ(Form->statusBar()->currentMessage(),
@@ -165,7 +173,7 @@ TEST_F(PreviewCommands, MenuItemSwitchesPicturesAndIsKeptInTheSettings)
     ASSERT_NE(item, nullptr);
     EXPECT_TRUE(item->isCheckable());
     EXPECT_TRUE(item->isChecked());
-    TEPSBox &box = AddSquare(QStringLiteral("square.eps"), Qt::red, TFPoint{4.0, 5.0});
+    const TEPSBox &box = Box(AddSquare(QStringLiteral("square.eps"), Qt::red, TFPoint{4.0, 5.0}));
     ASSERT_TRUE(Settled());
     EXPECT_EQ(Centre(box), QColor(Qt::red));
 
@@ -173,7 +181,6 @@ TEST_F(PreviewCommands, MenuItemSwitchesPicturesAndIsKeptInTheSettings)
     ASSERT_TRUE(Settled());
     EXPECT_EQ(Centre(box), QColor(Qt::white));
     const QString ini = Form->SettingsFile();
-    Form->EditSheet().chg = false;
     Form.reset();
     EXPECT_FALSE(TIniFile(ini).ReadBool(QStringLiteral("Mosaik"), QStringLiteral("Previews"), true));
 

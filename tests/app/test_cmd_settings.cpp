@@ -81,8 +81,10 @@ TEST_F(SettingsCommands, FootnotePositionRangesFollowTheShownSheet)
         TFPoint typed;
     };
     for (const Case c : {Case{false, 16.0, 29.1, {3.5, 1.5}}, Case{true, 24.6, 20.5, {4.5, 2.5}}}) {
-        Form->EditSheet().QuerFormat = c.landscape;
-        Form->EditSheet().chg = false;
+        // The orientation set and the sheet saved.
+        (Form.get()->*(c.landscape ? &TMosaForm::QuerItemClick : &TMosaForm::HochItemClick))();
+        Form->SaveItemClick();
+        ASSERT_FALSE(Form->CurrentSheet().chg);
         double min1 = 0, max1 = 0, min2 = 0, max2 = 0;
         TModalScript script;
         script.On<TInputDFloatDialog>([&](TInputDFloatDialog *d) {
@@ -107,7 +109,7 @@ TEST_F(SettingsCommands, FootnotePositionRangesFollowTheShownSheet)
 
 TEST_F(SettingsCommands, GridWidthIsNoChangeOfTheSheet)
 {
-    Form->EditSheet().Raster = 40; // from a hand-edited sheet file
+    OpenSavedWith([](TSheet &s) { s.Raster = 40; }); // as a hand-edited sheet file has it
     int shown = 0;
     TModalScript script;
     script.On<TInputNumber>([&shown](TInputNumber *d) {
@@ -125,7 +127,7 @@ TEST_F(SettingsCommands, GridWidthIsNoChangeOfTheSheet)
 TEST_F(SettingsCommands, SuffixRenamesTheOutputFile)
 {
     RestartWith({PrintMode(pmFile)});
-    Form->EditSheet().BName = Path("plakat.mzb");
+    OpenSaved(Form->CurrentSheet(), Path("plakat.mzb"));
     QString title, label;
     TModalScript script;
     script.On<TInputTextDialog>([&](TInputTextDialog *d) {
@@ -145,10 +147,13 @@ TEST_F(SettingsCommands, SuffixRenamesTheOutputFile)
 
 TEST_F(SettingsCommands, ClosingStaysOpenWhenTheWantedSaveFails)
 {
-    AddBox(QStringLiteral("Titel"), btText, {2, 3}, {1, 1});
-    Form->EditSheet().chg = true;
+    // The sheet's folder went while it was open.
     const QString bad = Path(QStringLiteral("fehlt/blatt.mzb"));
-    Form->EditSheet().BName = bad;
+    ASSERT_TRUE(QDir().mkpath(Path(QStringLiteral("fehlt"))));
+    OpenSaved(Form->CurrentSheet(), bad);
+    AddBox(QStringLiteral("Titel"), btText, {2, 3}, {1, 1});
+    ASSERT_TRUE(QDir(Path(QStringLiteral("fehlt"))).removeRecursively());
+    MakeUnsavedChange();
     {
         TModalScript script;
         script.Answer(QStringLiteral("&Ja")).Answer(QStringLiteral("OK"));

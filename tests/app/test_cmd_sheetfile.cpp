@@ -1,5 +1,6 @@
 #include "test_cmd_support.h"
 #include "controls/HListBox.h"
+#include "sheet/SheetLength.h"
 #include "util/IniFile.h"
 #include "util/PathUtils.h"
 #include <QDir>
@@ -15,9 +16,10 @@ using SheetCommands = TFormTest;
 
 TEST_F(SheetCommands, SaveAsThenSaveKeepName)
 {
-    Form->SetLastPictureFile(Path(QStringLiteral("kurve.eps")));
-    AddBox(QStringLiteral("Titel"), btText, {2, 3}, {1, 1});
-    Form->EditSheet().chg = true;
+    // A new sheet with a picture from the command line: changed, not saved yet.
+    Form->OpenFiles({}, {WriteEps(QStringLiteral("kurve.eps"), 0, 0, 20, 20)});
+    ASSERT_EQ(Form->CurrentSheet().EPSList.Count(), 1);
+    ASSERT_TRUE(Form->CurrentSheet().chg);
     const QString sheet = Path(QStringLiteral("plakat.mzb"));
     QStringList seen;
     TModalScript script;
@@ -43,19 +45,24 @@ TEST_F(SheetCommands, SaveAsThenSaveKeepName)
     EXPECT_EQ(Form->CurrentSheet().FootBox.PSBoxName, ShortenPath(sheet, 60));
 
     // Saving again writes the same file without asking.
-    Form->EditSheet().EPSList.Boxes(0)->Orig.X = 7;
-    Form->EditSheet().chg = true;
+    const double x = Box(0).Orig.X;
+    Form->SelectAllItemClick();
+    Form->NudgeSelection(1, 0, Qt::ShiftModifier, false); // 1 cm to the right
+    ASSERT_DOUBLE_EQ(Box(0).Orig.X, x + 1);
     Form->SaveItemClick();
     EXPECT_FALSE(Form->CurrentSheet().chg);
-    EXPECT_EQ(TIniFile(sheet).ReadString("Frame01", "XOrigin", ""), "7.0000");
+    EXPECT_EQ(TIniFile(sheet).ReadString("Frame01", "XOrigin", ""), StoredLengthText(x + 1));
 }
 
 TEST_F(SheetCommands, AFailedSaveIsReportedAndTheSheetStaysChanged)
 {
-    AddBox(QStringLiteral("Titel"), btText, {2, 3}, {1, 1});
-    Form->EditSheet().chg = true;
+    // The sheet's folder went while it was open.
     const QString bad = Path(QStringLiteral("fehlt/blatt.mzb"));
-    Form->EditSheet().BName = bad;
+    ASSERT_TRUE(QDir().mkpath(Path(QStringLiteral("fehlt"))));
+    OpenSaved(Form->CurrentSheet(), bad);
+    AddBox(QStringLiteral("Titel"), btText, {2, 3}, {1, 1});
+    ASSERT_TRUE(QDir(Path(QStringLiteral("fehlt"))).removeRecursively());
+    MakeUnsavedChange();
     TModalScript script;
     script.Answer(QStringLiteral("OK"));
     Run(&TMosaForm::SaveItemClick, script);
@@ -90,11 +97,11 @@ TEST_P(ClearCases, NewSheet)
 {
     const TClearCase &c = GetParam();
     Form->SetLastPictureFile(Path(QStringLiteral("x.eps")));
-    Form->EditSheet().BName = Path(QStringLiteral("alt.mzb"));
-    Form->SetJobFile(QStringLiteral("alt.ps"));
-    Form->EditSheet().QuerFormat = false;
+    OpenSavedWith([](TSheet &s) { s.QuerFormat = false; }, Path(QStringLiteral("alt.mzb")));
     AddBox(QStringLiteral("Titel"), btText, {2, 3}, {1, 1});
-    Form->EditSheet().chg = c.Changed;
+    ASSERT_EQ(Form->JobFile(), "alt.ps");
+    if (c.Changed)
+        MakeUnsavedChange();
     TModalScript script;
     for (const QString &a : c.Answers)
         script.Answer(a);
@@ -178,9 +185,8 @@ TEST_F(SheetCommands, PaperFormatChangeKeepsTheFootnoteOfASavedSheet)
     EXPECT_EQ(Form->CurrentSheet().FootBox.PSBoxName, ShortenPath(sheet, 60));
     EXPECT_EQ(Form->CurrentSheet().FootBox.BFont.PSSize, 15); // the rest follows the paper
 
-    Form->EditSheet().chg = false;
     TModalScript clear;
-    clear.Answer(QStringLiteral("&Ja"));
+    clear.Answer(QStringLiteral("&Nein")).Answer(QStringLiteral("&Ja")); // not saved, then cleared
     Run(&TMosaForm::ClearBtnClick, clear);
     Form->A2FormItemClick();
     EXPECT_EQ(Form->CurrentSheet().FootBox.PSBoxName, "[neu]");

@@ -108,7 +108,9 @@ private:
 
 #include "app/MosaMain.h"
 #include "app/RunDialogs.h"
+#include "dialogs/MissingPicturesDlg.h"
 #include "psout/OutputNames.h"
+#include "sheet/SheetFile.h"
 #include "util/IniFile.h"
 #include "view/SheetView.h"
 #include <QCoreApplication>
@@ -116,7 +118,9 @@ private:
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
+#include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 #include <gtest/gtest.h>
 #include <memory>
 #include <vector>
@@ -220,16 +224,73 @@ protected:
                                    + QByteArray::number(y1 - y0) + " rlineto " + QByteArray::number(x0 - x1)
                                    + " 0 rlineto closepath fill\n%%EOF\n");
     }
-    TEPSBox &AddBox(const QString &name, TBoxTyp typ, TFPoint orig, TFPoint size)
+    // The sheet as saved with one more box, opened again as the user opens it (see
+    // OpenSaved): the file says what the box is, so a text has its measured size and a
+    // picture name is absolute. More sets what else the file holds of the box. Returns
+    // the box's place in the list; Box(i) reads it.
+    int AddBox(const QString &name, TBoxTyp typ, TFPoint orig, TFPoint size,
+               const std::function<void(TEPSBox &)> &More = {})
+    {
+        std::unique_ptr<TEPSBox> box = MakeBox(name, typ, orig, size);
+        if (More)
+            More(*box);
+        TSheet sheet = Form->CurrentSheet();
+        sheet.EPSList.Add(name, std::move(box));
+        OpenSaved(std::move(sheet));
+        return Form->CurrentSheet().EPSList.Count() - 1;
+    }
+    static std::unique_ptr<TEPSBox> MakeBox(const QString &name, TBoxTyp typ, TFPoint orig, TFPoint size)
     {
         auto box = std::make_unique<TEPSBox>(TFPoint{10.0, 10.0});
         box->PSBoxName = name;
         box->BoxTyp = typ;
         box->Orig = orig;
         box->Size = size;
-        TEPSBox &ref = *box;
-        Form->EditSheet().EPSList.Add(name, std::move(box));
-        return ref;
+        return box;
+    }
+    const TEPSBox &Box(int i) const { return *Form->CurrentSheet().EPSList.Boxes(i); }
+    // Sheet written to File (the sheet's own file, else "blatt.mzb" in the test's folder)
+    // and opened from the recent list, the one load path: a sheet saved so. A sheet with
+    // a value no command makes (a grid of 40 mm from a hand-edited file) comes this way
+    // too, as the reader keeps it. The list of missing pictures, which opens beside the
+    // window (not modal) for boxes whose files are meant to be missing, is closed again
+    // as a user closes it, and the window is active again if it was.
+    void OpenSaved(TSheet Sheet, QString File = QString())
+    {
+        ASSERT_FALSE(Form->CurrentSheet().chg) << "the save question would stop the test";
+        if (File.isEmpty())
+            File = Sheet.BName.isEmpty() ? Path(QStringLiteral("blatt.mzb")) : Sheet.BName;
+        QString error;
+        ASSERT_TRUE(SaveSheet(File, Sheet, TSheetFileContext{Form->JobFolder(), Form->Settings().TextFont}, error))
+            << error.toStdString();
+        const bool active = Form->isActiveWindow();
+        Form->LoadDataListClick(File);
+        ASSERT_EQ(Form->CurrentSheet().BName, File);
+        if (auto *list = Form->findChild<TMissingPicturesDialog *>(); list && list->isVisible()) {
+            list->CloseBtn->click();
+            if (active) {
+                Form->activateWindow();
+                ASSERT_TRUE(QTest::qWaitForWindowActive(Form.get()));
+            }
+        }
+        QApplication::processEvents();
+    }
+    // The current sheet with Change made to it, saved (to File, as OpenSaved) and opened again.
+    void OpenSavedWith(const std::function<void(TSheet &)> &Change, const QString &File = QString())
+    {
+        TSheet sheet = Form->CurrentSheet();
+        Change(sheet);
+        OpenSaved(std::move(sheet), File);
+    }
+    // Unsaved changes made as a user makes them: the footnote switched on and off
+    // again, two steps that leave the sheet as it was but not as it was saved. Paper
+    // and footnote count as a change only on a sheet with boxes.
+    void MakeUnsavedChange()
+    {
+        ASSERT_FALSE(Form->CurrentSheet().EPSList.IsEmpty()) << "a sheet without boxes keeps no change of its footnote";
+        Form->PrintFootItem->trigger();
+        Form->PrintFootItem->trigger();
+        ASSERT_TRUE(Form->CurrentSheet().chg);
     }
     // Runs a command with its dialogs answered by the script.
     void Run(void (TMosaForm::*command)(), TModalScript &script)

@@ -72,7 +72,7 @@ TEST_F(Drop, ASheetFileLoadsAfterTheSaveQuestion)
     const QString sheet = WriteFile(QStringLiteral("plan.mzb"),
                                     "[Global]\nCount=1\nLandscape=0\nPaperSize=2\n[Frame01]\nName=Titel\nBBox=2\n");
     AddBox(QStringLiteral("ungesichert"), btText, {2, 2}, {3, 1});
-    Form->EditSheet().chg = true;
+    MakeUnsavedChange();
     TModalScript script;
     script.Answer(QStringLiteral("&Nein"));
     ASSERT_TRUE(DropOn({sheet}, Pixel(5, 5)));

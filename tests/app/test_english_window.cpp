@@ -36,6 +36,7 @@ protected:
 public:
     using TFormTest::Dir;
     using TFormTest::Form;
+    using TFormTest::MakeUnsavedChange;
 
     // The texts of a menu's items, separators left out, joined by "|".
     static QString Items(const QList<QAction *> &actions)
@@ -114,7 +115,7 @@ const TEnglishCase EnglishTable[] = {
      "Size|Size on the paper:|Keep &aspect ratio"},
     {"SaveQuestion",
      [](EnglishWindow &w) {
-         w.Form->EditSheet().chg = true;
+         w.MakeUnsavedChange();
          QStringList seen;
          TModalScript script;
          script.On<QMessageBox>([&seen](QMessageBox *box) {

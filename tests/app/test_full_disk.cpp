@@ -1,5 +1,8 @@
 #include "test_cmd_support.h"
 #include "FullDisk.h"
+#include "app/ClipboardCommands.h"
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QTest>
 
 // The window on a full disk: Ctrl+S and the settings written at the end say
@@ -54,11 +57,16 @@ TEST_P(FullDiskWindow, SaveKeyReportsAndKeepsTheOldSheetAndTheChanges)
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         ASSERT_EQ(f.write(old), old.size());
     }
-    // More than the disk takes.
+    Form->LoadDataListClick(sheet);
+    ASSERT_EQ(Form->CurrentSheet().BName, sheet);
+    // More than the disk takes, pasted from another sheet.
+    std::vector<TEPSBox> boxes;
     for (int i = 0; i < 100; ++i)
-        AddBox(QString(1000, QLatin1Char('a' + i % 26)), btBoundingBox, {1.0 + i / 10.0, 2}, {1, 1});
-    Form->EditSheet().BName = sheet;
-    Form->EditSheet().chg = true;
+        boxes.push_back(*MakeBox(Path(QString(1000, QLatin1Char('a' + i % 26))), btBoundingBox, {1.0 + i / 10.0, 2}, {1, 1}));
+    QGuiApplication::clipboard()->setMimeData(TClipboardCommands::BoxesData(boxes));
+    Form->PasteItemClick();
+    ASSERT_EQ(Form->CurrentSheet().EPSList.Count(), 101);
+    ASSERT_TRUE(Form->CurrentSheet().chg);
     Form->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(Form.get()));
 
@@ -72,8 +80,7 @@ TEST_P(FullDiskWindow, SaveKeyReportsAndKeepsTheOldSheetAndTheChanges)
     EXPECT_EQ(Read(sheet), old);
     EXPECT_EQ(Leftovers(sheet), QStringList());
     EXPECT_TRUE(Form->CurrentSheet().chg);
-    EXPECT_EQ(Form->CurrentSheet().EPSList.Count(), 100);
-    Form->EditSheet().chg = false;
+    EXPECT_EQ(Form->CurrentSheet().EPSList.Count(), 101);
 }
 
 TEST_P(FullDiskWindow, SettingsAtTheEndReportAndKeepTheOldFile)

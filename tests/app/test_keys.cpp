@@ -112,10 +112,18 @@ class DeleteKey : public Keys, public ::testing::WithParamInterface<TDeleteKeyCa
 TEST_P(DeleteKey, AsksForTheBoxUnderThePointer)
 {
     const TDeleteKeyCase &c = GetParam();
-    AddBox(QStringLiteral("unten"), c.Typ, {2, 2}, {6, 6});
-    AddBox(QStringLiteral("oben"), c.Typ, {4, 4}, {6, 6});
+    // Pictures whose files are missing, or texts (of their measured size): one on the other.
+    const bool text = c.Typ == btText;
+    const QString below = text ? QStringLiteral("unten") : Path(QStringLiteral("unten.eps"));
+    AddBox(below, c.Typ, {2, 2}, {6, 6});
+    AddBox(text ? QStringLiteral("oben") : Path(QStringLiteral("oben.eps")), c.Typ, {text ? 2.3 : 4.0, text ? 2.1 : 4.0},
+           {6, 6});
     Form->SheetView()->Invalidate();
-    MovePointer(c.OverBox ? Pixel(5, 5) : Pixel(15, 15));
+    // The middle of where they overlap.
+    const TEPSBox &low = Box(0), &high = Box(1);
+    const double x = (high.Orig.X + std::min(low.Orig.X + low.Size.X, high.Orig.X + high.Size.X)) / 2;
+    const double y = (high.Orig.Y + std::min(low.Orig.Y + low.Size.Y, high.Orig.Y + high.Size.Y)) / 2;
+    MovePointer(c.OverBox ? Pixel(x, y) : Pixel(15, 15));
     TModalScript script;
     if (*c.Answer)
         script.Answer(QString::fromUtf8(c.Answer));
@@ -123,7 +131,7 @@ TEST_P(DeleteKey, AsksForTheBoxUnderThePointer)
     EXPECT_TRUE(script.Done());
     EXPECT_EQ(script.Messages.value(0), QString::fromUtf8(c.Question));
     ASSERT_EQ(Form->CurrentSheet().EPSList.Count(), c.BoxesLeft);
-    EXPECT_EQ(Form->CurrentSheet().EPSList.Boxes(0)->PSBoxName, "unten"); // the top one goes
+    EXPECT_EQ(Form->CurrentSheet().EPSList.Boxes(0)->PSBoxName, below); // the top one goes
     EXPECT_EQ(Form->SheetView()->ContextBox(), -1);
 }
 

@@ -145,9 +145,7 @@ TEST_F(LinkedPictures, AFileReplacedByAPictureOfAnotherKindStaysInPlace)
     const QString old = WriteEps(QStringLiteral("alt.eps"), 0, 0, 100, 100);
     const QString svg = Path(QStringLiteral("neu.svg"));
     ASSERT_TRUE(WritePictureFile(svg, GradientSvg()));
-    TEPSBox &added = AddBox(old, btBoundingBox, {3, 4}, {100 / PtPerCm, 100 / PtPerCm});
-    added.XScale = added.YScale = 0.5;
-    Form->EditSheet().chg = false;
+    AddBox(old, btBoundingBox, {3, 4}, {100 / PtPerCm, 100 / PtPerCm}, [](TEPSBox &b) { b.XScale = b.YScale = 0.5; });
 
     QAction *replace = MenuItem(*Form, "EpsPopup", QStringLiteral("Datei &ersetzen .."));
     ASSERT_NE(replace, nullptr) << "the picture's menu offers to replace its file";
@@ -167,7 +165,7 @@ TEST_F(LinkedPictures, AFileReplacedByAPictureOfAnotherKindStaysInPlace)
     EXPECT_EQ(Form->UndoItem->text(), QStringLiteral("&Rückgängig: Ersetzen"));
     Form->UndoItemClick();
     EXPECT_EQ(Form->CurrentSheet().EPSList.Boxes(0)->PSBoxName, old);
-    EXPECT_NEAR(Form->CurrentSheet().EPSList.Boxes(0)->Size.X, 100 / PtPerCm, 1e-9);
+    EXPECT_NEAR(Form->CurrentSheet().EPSList.Boxes(0)->Size.X, 100 / PtPerCm, 1e-4); // as the file keeps it
 }
 
 TEST_F(LinkedPictures, APictureThatGrewOnDiskResizesItsBox)
@@ -176,9 +174,7 @@ TEST_F(LinkedPictures, APictureThatGrewOnDiskResizesItsBox)
     qputenv("XDG_CACHE_HOME", Path(QStringLiteral("cache")).toUtf8());
     const QString plot = Path(QStringLiteral("plot.eps"));
     ASSERT_TRUE(WriteBytes(plot, SquareEps(0, 0, 85, 85, Qt::red)));
-    TEPSBox &added = AddBox(plot, btBoundingBox, {3, 10}, {85 / PtPerCm, 85 / PtPerCm});
-    added.XScale = 2.0;
-    Form->EditSheet().chg = false;
+    AddBox(plot, btBoundingBox, {3, 10}, {85 / PtPerCm, 85 / PtPerCm}, [](TEPSBox &b) { b.XScale = 2.0; });
     TSheetView &view = *Form->SheetView();
     auto colourAt = [&view](double x, double y) {
         QPoint p;

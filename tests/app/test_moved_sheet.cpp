@@ -32,14 +32,14 @@ TEST_F(MovedSheet, LoadsAndPrintsFromItsNewFolder)
     QDir(Dir.path()).mkpath(QStringLiteral("alt/figures"));
     const QString a = WriteEps(QStringLiteral("alt/a.eps"), 0, 0, 100, 100);
     const QString plot = WriteEps(QStringLiteral("alt/figures/plot1.eps"), 0, 0, 50, 50);
-    Form->EditSheet().QuerFormat = false;
-    Form->EditSheet().PrintFoot = false;
-    AddBox(a, btBoundingBox, {2, 2}, {100 / PtPerCm, 100 / PtPerCm});
-    AddBox(plot, btBoundingBox, {12, 20}, {50 / PtPerCm, 50 / PtPerCm});
-    Form->EditSheet().BName = Path(QStringLiteral("alt/plan.mzb"));
-    Form->EditSheet().chg = true;
-    Form->SaveItemClick();
-    ASSERT_FALSE(Form->CurrentSheet().chg);
+    OpenSavedWith(
+        [&](TSheet &s) {
+            s.QuerFormat = false;
+            s.PrintFoot = false;
+            s.EPSList.Add(a, MakeBox(a, btBoundingBox, {2, 2}, {100 / PtPerCm, 100 / PtPerCm}));
+            s.EPSList.Add(plot, MakeBox(plot, btBoundingBox, {12, 20}, {50 / PtPerCm, 50 / PtPerCm}));
+        },
+        Path(QStringLiteral("alt/plan.mzb")));
 
     // Moved: nothing is left at the old place.
     ASSERT_TRUE(CopyFolder(Path(QStringLiteral("alt")), Path(QStringLiteral("neu"))));

@@ -263,37 +263,53 @@ TEST_F(PrintFromWindow, CancelledDialogChangesNothing)
     EXPECT_FALSE(QFile::exists(Path(QStringLiteral("a.ps"))));
 }
 
-TEST_F(PrintFromWindow, OutputTargetInTheStatusBar)
+struct TTargetCase
 {
-    struct TTargetCase
-    {
-        int Mode;
-        const char *PrtPfad;
-        const char *PrtFile;
-        const char *Text; // after the folder of the EPS files, or whole
-        bool OutDir;
-    };
-    const TTargetCase cases[] = {
-        {pmFile, "", "bericht", "/bericht.PS", false},
-        {pmView, "/srv/aus", "job.ps", " Ausgabe nach /srv/aus/job.ps", true},
-        {pmFile, "/srv/aus", "/tmp/anders.ps", " Ausgabe nach /tmp/anders.ps", true},
-        {pmPrinter, "/srv/aus", "job.ps", " Ausgabe nach LPT3", true},
-    };
-    for (const TTargetCase &c : cases) {
-        Form->EditSettings().PrintMode = c.Mode;
-        Form->SetJobFolder(QString::fromUtf8(c.PrtPfad));
-        Form->SetJobFile(QString::fromUtf8(c.PrtFile));
-        Form->OutEpsDirItemClick(); // back to the EPS folder, then the case's folder
-        Form->SetJobFolder(QString::fromUtf8(c.PrtPfad));
-        Form->LPT31Click();
-        const QString text = Form->TargetPanel->text();
-        if (*c.PrtPfad || c.Mode == pmPrinter)
-            EXPECT_EQ(text, c.Text);
-        else
-            EXPECT_EQ(text, " Ausgabe nach " + Dir.path() + c.Text);
-        EXPECT_EQ(Form->OutDirItem->isChecked(), c.OutDir) << c.Text;
-    }
+    const char *Name;
+    TPrintMode Mode;
+    const char *PrtPfad;
+    const char *PrtFile;
+    const char *Text; // after the folder of the EPS files, or whole
+    bool OutDir;
+};
+
+void PrintTo(const TTargetCase &c, std::ostream *os) { *os << c.Name; }
+
+class OutputTarget : public PrintFromWindow, public ::testing::WithParamInterface<TTargetCase>
+{
+};
+
+TEST_P(OutputTarget, InTheStatusBar)
+{
+    const TTargetCase &c = GetParam();
+    RestartWith({PrintMode(c.Mode)});
+    Form->SetJobFolder(QString::fromUtf8(c.PrtPfad));
+    Form->SetJobFile(QString::fromUtf8(c.PrtFile));
+    Form->OutEpsDirItemClick(); // back to the EPS folder, then the case's folder
+    Form->SetJobFolder(QString::fromUtf8(c.PrtPfad));
+    Form->LPT31Click();
+    const QString text = Form->TargetPanel->text();
+    if (*c.PrtPfad || c.Mode == pmPrinter)
+        EXPECT_EQ(text, c.Text);
+    else
+        EXPECT_EQ(text, " Ausgabe nach " + Dir.path() + c.Text);
+    EXPECT_EQ(Form->OutDirItem->isChecked(), c.OutDir) << c.Text;
+}
+
+const TTargetCase TargetTable[] = {
+    {"FileInTheEpsFolder", pmFile, "", "bericht", "/bericht.PS", false},
+    {"ViewerInItsFolder", pmView, "/srv/aus", "job.ps", " Ausgabe nach /srv/aus/job.ps", true},
+    {"FileWithItsOwnFolder", pmFile, "/srv/aus", "/tmp/anders.ps", " Ausgabe nach /tmp/anders.ps", true},
+    {"Printer", pmPrinter, "/srv/aus", "job.ps", " Ausgabe nach LPT3", true},
+};
+
+INSTANTIATE_TEST_SUITE_P(Modes, OutputTarget, ::testing::ValuesIn(TargetTable),
+                         [](const ::testing::TestParamInfo<TTargetCase> &info) { return std::string(info.param.Name); });
+
+TEST_F(PrintFromWindow, PreviewOpensTheNamedJob)
+{
     // The preview opens what the settings name, whether or not it exists.
+    RestartWith({PrintMode(pmPrinter)});
     Form->SetJobFolder(QString());
     Form->SetJobFile(QStringLiteral("bericht"));
     Form->PreviewBtnClick();

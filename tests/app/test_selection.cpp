@@ -37,7 +37,6 @@ protected:
         return p;
     }
     double PixelsPerCm() const { return (Pixel(10.0, 0.0).x() - Pixel(0.0, 0.0).x()) / 10.0; }
-    TEPSBox &Box(int i) { return *Form->EditSheet().EPSList.Boxes(i); }
     TList Selected() const { return View->Selection().Indices(); }
     void Click(QPoint at, Qt::KeyboardModifiers mods = {}) { QTest::mouseClick(View, Qt::LeftButton, mods, at); }
     // Press, a few moves on the way and release: a drag as the hand makes it.
@@ -289,7 +288,6 @@ class Corner : public Selection, public ::testing::WithParamInterface<TCornerCas
 TEST_P(Corner, DraggedCornerScalesThePictureAsOneStep)
 {
     const TCornerCase &c = GetParam();
-    Box(1).BoxTyp = btBoundingBox;
     View->SetSelection({1});
     View->Image();
     const QPoint from = Pixel(13.0, 12.0), to = Pixel(c.pointer.X, c.pointer.Y);
@@ -337,16 +335,14 @@ TEST_F(Selection, TextsAndSeveralBoxesHaveNoCornerToDrag)
 TEST_F(Selection, TheMovedSheetPrintsWhereTheWindowShowsIt)
 {
     // Upright paper: the job's page is the sheet as the window shows it.
-    Form->EditSheet().EPSList.Clear();
-    Form->EditSheet().QuerFormat = false;
-    View->InitPlotField();
-    View->FormResize();
+    OpenSavedWith([](TSheet &s) {
+        s.EPSList.Clear();
+        s.QuerFormat = false;
+    });
     const QByteArray red = "%!PS-Adobe-3.0 EPSF-3.0\n%%BoundingBox: 0 0 85 57\n0.8 0.4 0 setrgbcolor 0 0 85 57 rectfill\n%%EOF\n";
     const QByteArray green = "%!PS-Adobe-3.0 EPSF-3.0\n%%BoundingBox: 0 0 57 57\n0.2 0.6 0.8 setrgbcolor 0 0 57 57 rectfill\n%%EOF\n";
-    TEPSBox &a = AddBox(WriteFile(QStringLiteral("red.eps"), red), btBoundingBox, {2.0, 2.0}, {85 / PointsPerCm, 57 / PointsPerCm});
-    TEPSBox &b = AddBox(WriteFile(QStringLiteral("green.eps"), green), btBoundingBox, {10.0, 10.0}, {2.0, 2.0});
-    (void)a;
-    (void)b;
+    AddBox(WriteFile(QStringLiteral("red.eps"), red), btBoundingBox, {2.0, 2.0}, {85 / PointsPerCm, 57 / PointsPerCm});
+    AddBox(WriteFile(QStringLiteral("green.eps"), green), btBoundingBox, {10.0, 10.0}, {2.0, 2.0});
     View->Invalidate();
     View->Image();
     View->SetSelection({0, 1});

@@ -186,15 +186,23 @@ TEST_F(SettingsTest, PaperCommandsChangeSheetAndMarkOnlyWithBoxes)
     EXPECT_TRUE(form.FormatItems[piA0]->isChecked());
     EXPECT_FALSE(form.CurrentSheet().chg);
 
-    form.EditSheet().EPSList.Add("a.eps", std::make_unique<TEPSBox>(TFPoint{10, 10}));
+    // A sheet saved with a box.
+    const QString sheet = QFileInfo(iniPath()).absolutePath() + QStringLiteral("/blatt.mzb");
+    QFile file(sheet);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("[Global]\nCount=1\nLandscape=0\n[Frame01]\nName=Titel\nBBox=2\n");
+    file.close();
+    form.LoadDataListClick(sheet);
+    ASSERT_EQ(form.CurrentSheet().EPSList.Count(), 1);
+    ASSERT_FALSE(form.CurrentSheet().chg);
     form.QuerItemClick();
     EXPECT_TRUE(form.CurrentSheet().chg);
-    form.EditSheet().chg = false;
+    form.SaveItemClick();
+    ASSERT_FALSE(form.CurrentSheet().chg);
     form.PrintFootItem->trigger();
     EXPECT_TRUE(form.CurrentSheet().PrintFoot);
     EXPECT_TRUE(form.CurrentSheet().FootNote);
     EXPECT_TRUE(form.CurrentSheet().chg);
-    form.EditSheet().chg = false; // no save prompt when the window goes
 }
 
 } // namespace

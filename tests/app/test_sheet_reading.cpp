@@ -103,15 +103,16 @@ TEST_F(SheetReading, OpeningTheSheetJustSavedBringsItAsSaved)
                                    "[Global]\nCount=1\n[Frame01]\nName=alt\nBBox=2\nXOrigin=3.0\nYOrigin=4.0\n");
     Form->LoadDataListClick(file);
     ASSERT_EQ(Form->CurrentSheet().EPSList.Count(), 1);
-    AddBox(QStringLiteral("neu"), btText, {5, 6}, {1, 1});
-    Form->EditSheet().chg = true;
+    const QString eps = WriteEps(QStringLiteral("neu.eps"), 0, 0, 20, 20);
+    Form->OpenFiles({}, {eps}); // a new box, not saved yet
+    ASSERT_TRUE(Form->CurrentSheet().chg);
     TModalScript save;
     save.Answer(QStringLiteral("&Ja"));
     Form->LoadDataListClick(file);
     EXPECT_TRUE(save.Done());
     EXPECT_EQ(save.Messages, QStringList{"Blatt speichern?"});
     ASSERT_EQ(Form->CurrentSheet().EPSList.Count(), 2);
-    EXPECT_EQ(Form->CurrentSheet().EPSList.Boxes(1)->PSBoxName, "neu");
+    EXPECT_EQ(Form->CurrentSheet().EPSList.Boxes(1)->PSBoxName, eps);
     EXPECT_FALSE(Form->CurrentSheet().chg);
 }
 

@@ -5,6 +5,7 @@
 #include "dialogs/PSFontDlg.h"
 #include "dialogs/PictureSizeDlg.h"
 #include "dialogs/PlotTextDlg.h"
+#include "dialogs/ShellDirDlg.h"
 #include "dialogs/Sizedlg.h"
 #include "controls/NumberEd.h"
 #include "sheet/BoxGeometry.h"
@@ -489,7 +490,10 @@ TEST_F(UndoTest, LoadingAndANewSheetLeaveNothingToUndo)
 TEST_F(UndoTest, AChangeNoUndoTakesBackKeepsTheSaveQuestion)
 {
     // The output folder is stored with the sheet but is no edit of it.
-    Form->EditSheet().chg = true; // as the print command marks a new output folder
+    TModalScript folder;
+    folder.On<TShellDirDialog>([](TShellDirDialog *d) { d->btbOK->click(); }); // the folder offered
+    Run(&TMosaForm::OutDirItemClick, folder);
+    ASSERT_TRUE(Form->CurrentSheet().chg);
     Form->QuerItem->trigger();
     Undo();
     EXPECT_TRUE(Form->CurrentSheet().chg);

@@ -33,18 +33,18 @@ TEST_F(ViewPanels, BoxesLeftOutsideByAPaperChangeAreCountedAndMarkedUntilMoved)
 {
     ASSERT_TRUE(Form->CurrentSheet().QuerFormat); // A4 landscape: 29.6 wide, 21 high
     Form->SheetView()->SetPictures(false);       // frames only, no pictures of files that are not there
-    TEPSBox &a = AddBox(QStringLiteral("/data/a.eps"), btBoundingBox, {18.0, 2.0}, {4.0, 4.0});
-    TEPSBox &b = AddBox(QStringLiteral("/data/b.eps"), btBoundingBox, {19.0, 10.0}, {4.0, 4.0});
-    TEPSBox &c = AddBox(QStringLiteral("/data/c.eps"), btBoundingBox, {2.0, 2.0}, {4.0, 4.0});
+    const int a = AddBox(QStringLiteral("/data/a.eps"), btBoundingBox, {18.0, 2.0}, {4.0, 4.0});
+    const int b = AddBox(QStringLiteral("/data/b.eps"), btBoundingBox, {19.0, 10.0}, {4.0, 4.0});
+    const int c = AddBox(QStringLiteral("/data/c.eps"), btBoundingBox, {2.0, 2.0}, {4.0, 4.0});
     Form->SheetView()->Invalidate();
-    EXPECT_EQ(EdgePixels(a, 2), 0);
+    EXPECT_EQ(EdgePixels(Box(a), 2), 0);
 
     Form->HochItem->trigger(); // 21 wide: a and b reach beyond the right edge
     EXPECT_EQ(Form->NoticePanel->text(), "2 Boxen liegen außerhalb des Papiers");
-    EXPECT_GT(EdgePixels(b, 2), 0);
-    EXPECT_EQ(EdgePixels(b, 4), 0);
-    EXPECT_EQ(EdgePixels(c, 2), 0);
-    EXPECT_GT(EdgePixels(c, 4), 0);
+    EXPECT_GT(EdgePixels(Box(b), 2), 0);
+    EXPECT_EQ(EdgePixels(Box(b), 4), 0);
+    EXPECT_EQ(EdgePixels(Box(c), 2), 0);
+    EXPECT_GT(EdgePixels(Box(c), 4), 0);
 
     // Moved onto the paper, a box is one like the others again.
     Form->SheetView()->SetSnapToGrid(false);
@@ -57,7 +57,7 @@ TEST_F(ViewPanels, BoxesLeftOutsideByAPaperChangeAreCountedAndMarkedUntilMoved)
 
     Form->QuerItem->trigger();
     EXPECT_EQ(Form->NoticePanel->text(), "");
-    EXPECT_EQ(EdgePixels(a, 2), 0);
+    EXPECT_EQ(EdgePixels(Box(a), 2), 0);
 }
 
 TEST_F(ViewPanels, TheZoomIsShownInPerCent)

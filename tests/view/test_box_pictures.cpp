@@ -255,7 +255,7 @@ TEST(BoxPictures, FailedPictureShowsACrossAndItsMessageUnderThePointer)
     EXPECT_TRUE(centre.red() > 200 && centre.green() < 60 && centre.blue() < 60);
     EXPECT_EQ(img.pixelColor(frame.center() + QPoint(frame.width() / 4, 0)), QColor(Qt::white));
 
-    QSignalSpy messages(h.View, &TSheetView::pictureMessage);
+    QSignalSpy messages(h.View, &TSheetView::pictureMessageChanged);
     h.MoveTo(frame.center() + QPoint(frame.width() / 4, 0));
     ASSERT_EQ(messages.count(), 1);
     EXPECT_TRUE(messages.at(0).at(0).toString().startsWith(QStringLiteral("Error: /undefined in kaputtesKommando")));
@@ -287,7 +287,7 @@ TEST(BoxPictures, HangingFileIsStoppedWhileTheViewGoesOn)
 
     // While Ghostscript hangs, the view paints, zooms and follows the pointer, and the
     // other picture arrives.
-    QSignalSpy positions(h.View, &TSheetView::positionText);
+    QSignalSpy positions(h.View, &TSheetView::positionChanged);
     h.MoveTo(QPoint(300, 300));
     h.View->ZoomIn();
     h.View->ZoomToFit();
@@ -312,7 +312,7 @@ TEST(BoxPictures, HangingFileIsStoppedWhileTheViewGoesOn)
     const QColor centre = h.View->Image().pixelColor(frame.center());
     EXPECT_TRUE(centre.red() > 200 && centre.green() < 60 && centre.blue() < 60);
     EXPECT_TRUE(IsFill(h.View->Image().pixelColor(h.Frame(good).center())));
-    QSignalSpy messages(h.View, &TSheetView::pictureMessage);
+    QSignalSpy messages(h.View, &TSheetView::pictureMessageChanged);
     h.MoveTo(frame.center() + QPoint(frame.width() / 4, 0));
     ASSERT_EQ(messages.count(), 1);
     EXPECT_EQ(messages.at(0).at(0).toString(), QStringLiteral("Ghostscript nach 2 s abgebrochen"));

@@ -592,7 +592,7 @@ TEST(SheetView, PositionDisplayClampsToThePaper)
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     ViewHost h;
     h.View->GrafikFeldPaint();
-    QSignalSpy pos(h.View, &TSheetView::positionText);
+    QSignalSpy pos(h.View, &TSheetView::positionChanged);
     h.View->SetSnapToGrid(false);
     h.MoveTo(h.Pixel(-0.5, 10.0));
     ASSERT_GE(pos.count(), 1);
