@@ -119,18 +119,18 @@ void TMosaForm::CreateToolbar()
     ToolPanel = new QWidget(this);
     ToolPanel->setObjectName(QStringLiteral("ToolPanel"));
     ClearBtn = AddToolButton(0, int(TGlyph::NewSheet), tr("neues Blatt anlegen"), &TMosaForm::ClearBtnClick);
-    LoadBtn = AddToolButton(1, int(TGlyph::Load), tr("Blatt laden"), &TMosaForm::LoadBtnClick);
-    SaveBtn = AddToolButton(2, int(TGlyph::Save), QString(), &TMosaForm::SaveItemClick);
-    InsertBtn = AddToolButton(3, int(TGlyph::InsertEps), tr("EPS einfügen"), &TMosaForm::InsertBtnClick);
-    UpdateBtn = AddToolButton(4, int(TGlyph::Update), tr("EPS-Boxen aktualisieren"), &TMosaForm::UpdateBtnClick);
-    TextBtn = AddToolButton(5, int(TGlyph::Text), tr("Text einfügen"), &TMosaForm::InsertTextItemClick);
+    AddToolButton(1, int(TGlyph::Load), tr("Blatt laden"), &TMosaForm::LoadBtnClick);
+    AddToolButton(2, int(TGlyph::Save), QString(), &TMosaForm::SaveItemClick);
+    AddToolButton(3, int(TGlyph::InsertEps), tr("EPS einfügen"), &TMosaForm::InsertBtnClick);
+    AddToolButton(4, int(TGlyph::Update), tr("EPS-Boxen aktualisieren"), &TMosaForm::UpdateBtnClick);
+    AddToolButton(5, int(TGlyph::Text), tr("Text einfügen"), &TMosaForm::InsertTextItemClick);
     HochBtn = AddToolButton(6, int(TGlyph::Portrait), tr("Hochformat"), &TMosaForm::HochItemClick);
     QuerBtn = AddToolButton(7, int(TGlyph::Landscape), tr("Querformat"), &TMosaForm::QuerItemClick);
-    PageBtn = AddToolButton(8, int(TGlyph::Page), tr("ganze Seite anzeigen"), &TMosaForm::FitItemClick);
-    ZoomIn = AddToolButton(9, int(TGlyph::ZoomIn), tr("vergrößern"), &TMosaForm::LargerItemClick);
-    ZoomOut = AddToolButton(10, int(TGlyph::ZoomOut), tr("verkleinern"), &TMosaForm::SmallerItemClick);
+    AddToolButton(8, int(TGlyph::Page), tr("ganze Seite anzeigen"), &TMosaForm::FitItemClick);
+    AddToolButton(9, int(TGlyph::ZoomIn), tr("vergrößern"), &TMosaForm::LargerItemClick);
+    AddToolButton(10, int(TGlyph::ZoomOut), tr("verkleinern"), &TMosaForm::SmallerItemClick);
     RasterBtn = AddToolButton(11, int(TGlyph::Grid), tr("An Raster aurichten"), &TMosaForm::RasterBtnClick);
-    PrintBtn = AddToolButton(12, int(TGlyph::Print), tr("drucken"), &TMosaForm::PrintBtnClick);
+    AddToolButton(12, int(TGlyph::Print), tr("drucken"), &TMosaForm::PrintBtnClick);
     PreviewBtn = AddToolButton(13, int(TGlyph::Preview), tr("Vorschau"), &TMosaForm::PreviewBtnClick);
     EndBtn = AddToolButton(14, int(TGlyph::End), tr("Ende"), &TMosaForm::EndBtnClick);
 
@@ -392,14 +392,13 @@ void TMosaForm::CreateMenus()
 void TMosaForm::FormCreate()
 {
     const QString exe = QCoreApplication::applicationFilePath();
-    PrgPfad = QCoreApplication::applicationDirPath() + QLatin1Char('/');
     PrgName = QFileInfo(DelExt(exe)).fileName();
     PrtPfad.clear();
-    Ininame = MakeFileName(GetKnownFolder(26), PrgName, QStringLiteral("ini"));
+    Ininame = MakeFileName(GetKnownFolder(csidlAppData), PrgName, QStringLiteral("ini"));
 
     {
         const TIniFile ini(Ininame);
-        LoadMosaSettings(ini, GetKnownFolder(5), Cfg, Sheet);
+        LoadMosaSettings(ini, GetKnownFolder(csidlPersonal), Cfg, Sheet);
     }
     PrtFile = QStringLiteral("Mosa.ps");
     TBLeftItem->setChecked(Cfg.ToolbarLeft);

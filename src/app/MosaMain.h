@@ -272,13 +272,10 @@ private:
     TSheetView *View = nullptr;
 
     // What nothing outside the window reaches.
-    QString PrgPfad;  // folder of the executable, with trailing delimiter
     QString PrgName;  // executable name without folder and extension
     QString ProgVers; // title with version
     QWidget *GrafikPanel = nullptr;
     QWidget *GrafikFeld = nullptr; // the view
-    QToolButton *LoadBtn = nullptr, *SaveBtn = nullptr, *InsertBtn = nullptr, *UpdateBtn = nullptr,
-                *TextBtn = nullptr, *PageBtn = nullptr, *ZoomIn = nullptr, *ZoomOut = nullptr, *PrintBtn = nullptr;
     QLabel *PosPanel = nullptr;
     QMenu *EpsPopup = nullptr;
     QAction *EpsPageItem = nullptr; // "Seite ..", shown for PDF boxes

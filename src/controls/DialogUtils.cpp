@@ -45,7 +45,8 @@ void FitToWorkArea(int &X, int &Y, int Height, int Width, const QRect &WorkArea)
         Y = T + 20;
 }
 
-QRect WorkAreaNear(const QPoint &P)
+// The available geometry of the screen nearest to P.
+static QRect WorkAreaNear(const QPoint &P)
 {
     if (QScreen *S = QGuiApplication::screenAt(P))
         return S->availableGeometry();
@@ -178,7 +179,8 @@ int TextLineCount(const QString &Text)
 
 // ---- Message dialogs ----
 
-QString MessageKindTitle(TMessageKind Kind)
+// The standard title of a kind: "Warnung", "Fehler", "Informationen", "Bestätigen".
+static QString MessageKindTitle(TMessageKind Kind)
 {
     switch (Kind) {
     case mkWarning:

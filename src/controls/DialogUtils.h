@@ -52,7 +52,6 @@ enum TModalResult {
 void FitToWorkArea(int &X, int &Y, int Height, int Width, const QRect &WorkArea);
 // The same on the work area of the screen nearest to (X, Y).
 void FitToWorkArea(int &X, int &Y, int Height, int Width);
-QRect WorkAreaNear(const QPoint &P);   // available geometry of the nearest screen
 void KeepFormInWorkArea(QWidget *Form);
 // Centres the form when Pos.x() or Pos.y() is negative; Above: Pos is the bottom-left corner.
 void PlaceFormAt(QWidget *Form, const QPoint &Pos, bool Above = false);
@@ -67,7 +66,6 @@ int MaxLineWidth(const QString &Text, const QFont &Font);
 int TextLineCount(const QString &Text);
 
 // ---- Message dialogs ----
-QString MessageKindTitle(TMessageKind Kind);   // "Warnung", "Fehler", "Informationen", "Bestätigen"
 // OK if among Buttons, else Yes if among them, else Retry.
 TMessageButton DefaultButtonFor(MessageButtons Buttons);
 // Title empty = the kind's standard title. TimeOut > 0: the dialog closes itself after

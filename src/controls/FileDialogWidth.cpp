@@ -64,7 +64,9 @@ QStringList TypeSamples(const QStringList &NameFilters)
 
 } // namespace
 
-QStringList WidestFileColumnTexts(const QStringList &NameFilters)
+// The texts the detail view of a file dialog shows at their widest, column by column
+// (name, size, type, date), in the system locale as the file model writes them.
+static QStringList WidestFileColumnTexts(const QStringList &NameFilters)
 {
     const QFontMetrics metrics(QApplication::font("QTreeView"));
     // Names vary most; about 30 characters show most of them whole.

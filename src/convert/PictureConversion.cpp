@@ -115,7 +115,8 @@ QString RunConverter(const QString &FileName, TPictureKind Kind, int Page, const
 
 } // namespace
 
-QString DefaultConversionFolder()
+// "montavo/conversions" in the user's cache folder, shared by window and batch printer.
+static QString DefaultConversionFolder()
 {
     const QString base = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
     return base.isEmpty() ? QString() : base + QStringLiteral("/montavo/conversions");

@@ -26,9 +26,6 @@ struct TPictureConversion
     std::shared_ptr<TCacheFileHold> Hold;
 };
 
-// "montavo/conversions" in the user's cache folder, shared by window and batch printer.
-QString DefaultConversionFolder();
-
 // Longest time a converter may take on one file.
 constexpr int ConversionTimeMs = 120000;
 

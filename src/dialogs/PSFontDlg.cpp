@@ -14,12 +14,13 @@
 
 #include "controls/DialogUtils.h"
 
-QColor ColorOfPSColor(uint32_t c)
+// 0x00BBGGRR, the colour value of TPSFont, to and from a QColor.
+static QColor ColorOfPSColor(uint32_t c)
 {
     return QColor(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF));
 }
 
-uint32_t PSColorOf(const QColor &c)
+static uint32_t PSColorOf(const QColor &c)
 {
     return uint32_t(c.red()) | (uint32_t(c.green()) << 8) | (uint32_t(c.blue()) << 16);
 }

@@ -55,6 +55,3 @@ private:
     void ShowColor();
 };
 
-// 0x00BBGGRR, the colour value of TPSFont, to and from a QColor.
-QColor ColorOfPSColor(uint32_t c);
-uint32_t PSColorOf(const QColor &c);

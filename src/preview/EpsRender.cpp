@@ -48,7 +48,8 @@ QStringList GhostscriptRenderArgs(const QString &FileName, const TEpsBBox &BBox,
             QStringLiteral("systemdict /showpage get exec")};
 }
 
-QString FirstMessageLine(const QByteArray &Output)
+// The first non-empty line of Ghostscript's output, trimmed; empty when there is none.
+static QString FirstMessageLine(const QByteArray &Output)
 {
     for (const QByteArray &line : Output.split('\n')) {
         const QByteArray t = line.trimmed();

@@ -43,5 +43,3 @@ QStringList GhostscriptRenderArgs(const QString &FileName, const TEpsBBox &BBox,
 // A FileName that is not absolute is refused unrun.
 TRenderResult RenderEps(const TRenderRequest &Request, const std::atomic_bool *Cancel = nullptr);
 
-// The first non-empty line of Ghostscript's output, trimmed; empty when there is none.
-QString FirstMessageLine(const QByteArray &Output);

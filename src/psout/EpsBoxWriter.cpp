@@ -12,7 +12,9 @@
 #include <algorithm>
 #include <cmath>
 
-QString EpsDocumentName(const QString &fileName, const QString &ArbPfad)
+// The name for %%BeginDocument: relative to the EPS folder when the path
+// begins with it, else the full path.
+static QString EpsDocumentName(const QString &fileName, const QString &ArbPfad)
 {
     // Linux file names are case-sensitive, so is the comparison.
     if (ArbPfad.isEmpty() || !fileName.startsWith(ArbPfad))
@@ -90,7 +92,8 @@ QString EpsBoxMatrix(const TEPSBox &box)
         + QStringLiteral(" cm translate");
 }
 
-QString EpsBoxClippath(const TEPSBox &box)
+// The path the file gets for clippath: its bounding box, all four corners.
+static QString EpsBoxClippath(const TEPSBox &box)
 {
     // All four corners: a file that fills its clipping path fills its box.
     const TFPoint f = StoredPoint(box.Offs), s = StoredPoint(box.Size);

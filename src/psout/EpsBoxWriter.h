@@ -17,18 +17,11 @@ enum TEpsBoxResult {
     ebReadFailed // reading broke off in a stream that cannot be cut back: the box is incomplete
 };
 
-// The name for %%BeginDocument: relative to the EPS folder when the path
-// begins with it, else the full path.
-QString EpsDocumentName(const QString &fileName, const QString &ArbPfad);
-
 // The PostScript that takes the file's own coordinates to the box on the
 // sheet (the body of the wrapper's matrix procedure): the bounding box's lower
 // left corner (Offs) to where it lies on the paper, turned and scaled as the
 // box says. Upright at its natural size it is the one translate it always was.
 QString EpsBoxMatrix(const TEPSBox &box);
-
-// The path the file gets for clippath: its bounding box, all four corners.
-QString EpsBoxClippath(const TEPSBox &box);
 
 // Embeds the EPS file of box, its bounding box moved to the box's place (scaled
 // and turned as the box says, and then clipped to it) and run contained by the

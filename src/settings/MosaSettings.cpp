@@ -44,7 +44,7 @@ void ParseFootPosition(const QString &text, double &FootPosX, double &FootPosY)
     FootPosY = footField(s, 0.5);
 }
 
-QString FormatFootPosition(double FootPosX, double FootPosY)
+static QString FormatFootPosition(double FootPosX, double FootPosY)
 {
     return FormatFixed(5, 2, QChar(0), FootPosX) + QLatin1Char('|') + FormatFixed(5, 2, QChar(0), FootPosY);
 }

@@ -7,7 +7,6 @@
 class TIniFile;
 class TSheet;
 
-
 // The program settings that live in the settings file, apart from those of the
 // sheet (orientation, paper, footnote), which are read into the sheet itself.
 struct TMosaSettings
@@ -48,4 +47,3 @@ void SaveMosaSettings(TIniFile &ini, const TMosaSettings &cfg, const TSheet &she
 // "FootPosition": two centimetre values joined by "|"; a missing or bad field
 // keeps its default (2.0 and 0.5).
 void ParseFootPosition(const QString &text, double &FootPosX, double &FootPosY);
-QString FormatFootPosition(double FootPosX, double FootPosY);

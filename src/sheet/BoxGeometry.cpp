@@ -46,7 +46,8 @@ void TextExtent(const TEPSBox &Box, TFPoint &Low, TFPoint &High)
 
 } // namespace
 
-TFPoint ScaledSize(const TEPSBox &Box)
+// The picture's scaled size along its own axes (cm), before the turn.
+static TFPoint ScaledSize(const TEPSBox &Box)
 {
     if (!IsPictureBox(Box))
         return Box.Size;

@@ -23,8 +23,6 @@ double NormalAngle(double degrees);
 // their font and turned by its angle instead.
 bool IsPictureBox(const TEPSBox &Box);
 
-// The picture's scaled size along its own axes (cm), before the turn.
-TFPoint ScaledSize(const TEPSBox &Box);
 // The box's width and height on the paper: the scaled size, turned.
 TFPoint PlacedSize(const TEPSBox &Box);
 // Where the picture's lower left corner (Offs) lies, from Orig: (0, 0) at 0°,

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-TFPoint CornerPoint(const TFRect &Frame, TBoxCorner Corner)
+static TFPoint CornerPoint(const TFRect &Frame, TBoxCorner Corner)
 {
     switch (Corner) {
     case bcBottomLeft:
@@ -18,7 +18,7 @@ TFPoint CornerPoint(const TFRect &Frame, TBoxCorner Corner)
     }
 }
 
-TBoxCorner OppositeCorner(TBoxCorner Corner)
+static TBoxCorner OppositeCorner(TBoxCorner Corner)
 {
     switch (Corner) {
     case bcBottomLeft:

@@ -9,9 +9,6 @@ enum TBoxCorner { bcBottomLeft, bcBottomRight, bcTopLeft, bcTopRight };
 // No side of a dragged picture gets smaller than this (cm).
 constexpr double MinDraggedSide = 0.1;
 
-TFPoint CornerPoint(const TFRect &Frame, TBoxCorner Corner);
-TBoxCorner OppositeCorner(TBoxCorner Corner);
-
 // Start (the picture as it was when the drag began) with its Corner dragged to Pointer
 // (cm): scaled through SizeBox, the aspect ratio kept unless Free, and placed so that
 // the opposite corner stays. With GridCm above 0 the corner travels whole grid steps

@@ -38,7 +38,8 @@ bool IsRegularEpsFile(const QString &FileName)
     return ::stat(QFile::encodeName(FileName).constData(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
-bool DosEpsSectionsFit(const TDosEpsHeader &Header, qint64 FileSize)
+// The header's sections checked against the size of the file.
+static bool DosEpsSectionsFit(const TDosEpsHeader &Header, qint64 FileSize)
 {
     return Header.PsLength > 0 && SectionFits(Header.PsOffset, Header.PsLength, FileSize)
         && SectionFits(Header.WmfOffset, Header.WmfLength, FileSize)

@@ -28,9 +28,6 @@ bool ReadDosEpsHeader(const QString &FileName, TDosEpsHeader &Header, QString &M
 // not fit the file.
 bool ParseDosEpsHeader(const unsigned char *Head, qint64 Got, qint64 FileSize, TDosEpsHeader &Header);
 
-// The header's sections checked against the size of the file.
-bool DosEpsSectionsFit(const TDosEpsHeader &Header, qint64 FileSize);
-
 // Whether FileName names a regular file (or a link to one); a FIFO, a device or
 // a socket could block a reader or never end.
 bool IsRegularEpsFile(const QString &FileName);

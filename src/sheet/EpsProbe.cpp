@@ -6,6 +6,8 @@
 #include <cmath>
 #include <limits>
 
+static bool TakeBoxValue(QByteArray &Line, double &Value);
+
 namespace {
 
 constexpr int MaxHeaderLines = 100;
@@ -86,7 +88,11 @@ bool BoxValues(QByteArray values, double (&v)[4])
 
 } // namespace
 
-bool TakeBoxValue(QByteArray &Line, double &Value)
+// The same for the values of a bounding box comment, which may have a
+// fraction (%%HiResBoundingBox, and files that write real numbers into
+// %%BoundingBox): false, and Value unchanged, when Line is empty or the token
+// is no decimal number.
+static bool TakeBoxValue(QByteArray &Line, double &Value)
 {
     qsizetype start = 0;
     while (start < Line.size() && Line.at(start) == ' ')
@@ -121,7 +127,8 @@ bool TakeBoxValue(QByteArray &Line, double &Value)
     return true;
 }
 
-QString DamagedEpsMessage(const QString &FileName)
+// "Beschädigte EPS-Datei: ...": a comment line beyond any sane length.
+static QString DamagedEpsMessage(const QString &FileName)
 {
     return QStringLiteral("Beschädigte EPS-Datei: \n") + ShortName(FileName);
 }

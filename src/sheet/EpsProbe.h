@@ -18,14 +18,5 @@ bool ProbeEpsFile(const QString &FileName, TBoxTyp &BoxTyp, TFPoint &Offs, TFPoi
 // or Default when Line is empty or the token is no integer.
 int NextBoxNumber(QByteArray &Line, int Default);
 
-// The same for the values of a bounding box comment, which may have a
-// fraction (%%HiResBoundingBox, and files that write real numbers into
-// %%BoundingBox): false, and Value unchanged, when Line is empty or the token
-// is no decimal number.
-bool TakeBoxValue(QByteArray &Line, double &Value);
-
-// "Beschädigte EPS-Datei: ...": a comment line beyond any sane length.
-QString DamagedEpsMessage(const QString &FileName);
-
 // "EPS-Datei: ... nicht gefunden!", also used when a job cannot open an EPS file.
 QString EpsNotFoundMessage(const QString &FileName);

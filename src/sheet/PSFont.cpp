@@ -18,7 +18,7 @@ bool operator==(const TPSFont &a, const TPSFont &b)
 
 int ValidFontTyp(int typ) { return typ >= 0 && typ < PSFontCount ? typ : 1; }
 
-int ValidFontStyle(int style) { return style >= 0 && style < 4 ? style : 0; }
+static int ValidFontStyle(int style) { return style >= 0 && style < 4 ? style : 0; }
 
 QString PSFontName(const TPSFont &font)
 {

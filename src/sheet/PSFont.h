@@ -27,7 +27,6 @@ extern const TFontType PSFontTable[PSFontCount];
 // Hand-edited files may carry values outside 0..3: those fall back to row 1
 // (Helvetica) and column 0 (regular), the defaults of a new text.
 int ValidFontTyp(int typ);
-int ValidFontStyle(int style);
 
 QString PSFontName(const TPSFont &font);   // PostScript name for the job
 QString ScreenFontName(const TPSFont &font); // screen font for the view

@@ -13,7 +13,9 @@ QString PictureProblemMessage(const QString &FileName, const QString &Reason)
     return QStringLiteral("Bild nicht verwendbar: \n") + ShortenPath(FileName, 40) + QStringLiteral("\n") + Reason;
 }
 
-QString ReadNaturalSize(const QString &FileName, TPictureKind Kind, int Page, TNaturalSize &Size)
+// Why FileName's page Page cannot be placed, or empty with its natural size.
+// Only for the kinds that are no EPS; Problem names the reason, not the file.
+static QString ReadNaturalSize(const QString &FileName, TPictureKind Kind, int Page, TNaturalSize &Size)
 {
     Size = TNaturalSize();
     Size.Kind = Kind;

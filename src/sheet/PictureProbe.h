@@ -13,10 +13,6 @@ struct TNaturalSize
     double HeightPt = 0.0;
 };
 
-// Why FileName's page Page cannot be placed, or empty with its natural size.
-// Only for the kinds that are no EPS; Problem names the reason, not the file.
-QString ReadNaturalSize(const QString &FileName, TPictureKind Kind, int Page, TNaturalSize &Size);
-
 // The probe for every picture: an EPS file as ProbeEpsFile does it; any other
 // picture gets its natural size as Size, Offs (0, 0) and BoxTyp btBoundingBox,
 // as an EPS file with a bounding box from 0 0. False, with Message for the

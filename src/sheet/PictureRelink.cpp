@@ -51,7 +51,12 @@ QString PictureFileName(const QString &Name)
     return parts.isEmpty() ? QString() : parts.constLast();
 }
 
-TRelinkChoice ChooseRelinkTarget(const QString &Missing, const QStringList &Candidates, const QString &Folder)
+// Of Candidates, files below Folder of the same name as Missing (its case may
+// differ), the one in Missing's place: the name as written before one with another
+// case, then the most trailing folders in common with Missing's (figures/plot.eps
+// finds .../figures/plot.eps), then the fewest folders below Folder. A tie on all
+// three takes none.
+static TRelinkChoice ChooseRelinkTarget(const QString &Missing, const QStringList &Candidates, const QString &Folder)
 {
     TRelinkChoice choice;
     const QString name = PictureFileName(Missing);

@@ -27,13 +27,6 @@ struct TRelinkChoice
     bool Ambiguous = false;
 };
 
-// Of Candidates, files below Folder of the same name as Missing (its case may
-// differ), the one in Missing's place: the name as written before one with another
-// case, then the most trailing folders in common with Missing's (figures/plot.eps
-// finds .../figures/plot.eps), then the fewest folders below Folder. A tie on all
-// three takes none.
-TRelinkChoice ChooseRelinkTarget(const QString &Missing, const QStringList &Candidates, const QString &Folder);
-
 // How far the search goes: a folder picked by mistake (the home folder, "/") ends
 // it early rather than keep the window busy.
 constexpr int MaxRelinkDepth = 12;

@@ -15,7 +15,8 @@ void TSheet::SetPaperFormat(TPaperFormat format)
     PapSize = PaperFormatSize(format, UserSize);
 }
 
-double RulerStep(double h)
+// The ruler step for a portrait height h: 0.1, 0.2 or 0.5 times a power of ten.
+static double RulerStep(double h)
 {
     const double e = std::pow(10.0, std::floor(std::log10(std::fabs(h)) - 0.05));
     const double a = h / e;

@@ -47,5 +47,3 @@ public:
     void MarkChangedIfBoxes();
 };
 
-// The ruler step for a portrait height h: 0.1, 0.2 or 0.5 times a power of ten.
-double RulerStep(double h);

@@ -1,6 +1,8 @@
 #include "sheet/SheetSnapshot.h"
 #include "sheet/Sheet.h"
 
+static bool SameBoxes(const TSheetSnapshot &a, const TSheetSnapshot &b);
+
 namespace {
 
 bool SameRect(const TFRect &a, const TFRect &b)
@@ -77,7 +79,7 @@ void ApplySnapshotDifference(TSheet &sheet, const TSheetSnapshot &From, const TS
     Take(sheet.BoxSize, From.BoxSize, To.BoxSize);
 }
 
-bool SameBoxes(const TSheetSnapshot &a, const TSheetSnapshot &b)
+static bool SameBoxes(const TSheetSnapshot &a, const TSheetSnapshot &b)
 {
     return a.Boxes == b.Boxes;
 }

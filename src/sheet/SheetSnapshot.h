@@ -35,6 +35,5 @@ TSheetSnapshot TakeSnapshot(const TSheet &sheet);
 // width, the footnote text of a saved sheet) survives undoing and redoing it.
 void ApplySnapshotDifference(TSheet &sheet, const TSheetSnapshot &From, const TSheetSnapshot &To);
 
-bool SameBoxes(const TSheetSnapshot &a, const TSheetSnapshot &b);
 bool operator==(const TSheetSnapshot &a, const TSheetSnapshot &b);
 inline bool operator!=(const TSheetSnapshot &a, const TSheetSnapshot &b) { return !(a == b); }

@@ -4,6 +4,8 @@
 #include <QXmlStreamReader>
 #include <cmath>
 
+static bool SvgLengthPt(const QString &Text, double &Points);
+
 namespace {
 
 bool SaneLength(double v) { return std::isfinite(v) && v > 0 && v < 1e7; }
@@ -69,7 +71,9 @@ QString RootSize(const QXmlStreamAttributes &a, TSvgSize &size)
 
 } // namespace
 
-bool SvgLengthPt(const QString &Text, double &Points)
+// A length of CSS ("12.5mm", "300", "2in") in points; false for a relative
+// one (%, em) or one that does not convert.
+static bool SvgLengthPt(const QString &Text, double &Points)
 {
     static const QRegularExpression length(QStringLiteral("^\\s*([+]?(?:\\d+\\.?\\d*|\\.\\d+)(?:[eE][+-]?\\d+)?)\\s*"
                                                           "(px|pt|pc|mm|cm|in|q)?\\s*$"),

@@ -19,6 +19,3 @@ struct TSvgSize
 // outside itself (another file, a URL, an external entity), which it says.
 QString ReadSvgSize(QIODevice &In, TSvgSize &Size, bool WholeFile);
 
-// A length of CSS ("12.5mm", "300", "2in") in points; false for a relative
-// one (%, em) or one that does not convert.
-bool SvgLengthPt(const QString &Text, double &Points);

@@ -100,7 +100,8 @@ void RemoveConfinedLeftovers(const QString &Base)
     }
 }
 
-int ConfinedCpuSeconds(const TConfinedLimits &Limits)
+// The effective CPU limit of a request in seconds (what RLIMIT_CPU is set to).
+static int ConfinedCpuSeconds(const TConfinedLimits &Limits)
 {
     if (Limits.CpuSeconds > 0)
         return Limits.CpuSeconds;

@@ -40,7 +40,6 @@ constexpr bool ConfinedMemoryLimited = true;
 constexpr bool ConfinedMemoryLimited = true;
 #endif
 
-
 struct TConfinedLimits
 {
     int TimeMs = 20000;                      // wall clock; then the process is killed
@@ -97,5 +96,3 @@ TConfinedResult RunConfined(const TConfinedRequest &Request, const std::atomic_b
 // does this once a program run, in the folder it makes its own folders in.
 void RemoveConfinedLeftovers(const QString &Base);
 
-// The effective CPU limit of a request in seconds (what RLIMIT_CPU is set to).
-int ConfinedCpuSeconds(const TConfinedLimits &Limits);

@@ -47,7 +47,8 @@ QByteArray UniqueSuffix()
 
 } // namespace
 
-QString ReplacedFile(const QString &Target)
+// The file Target stands for: the one a symlink points to, else Target.
+static QString ReplacedFile(const QString &Target)
 {
     const QFileInfo info(Target);
     return info.isSymLink() && info.exists() ? info.canonicalFilePath() : Target;

@@ -3,9 +3,6 @@
 #include <QString>
 #include <sys/types.h>
 
-// The file Target stands for: the one a symlink points to, else Target.
-QString ReplacedFile(const QString &Target);
-
 // A new version of the file Target, written beside it (in the same folder, so
 // that one rename puts it in Target's place) under the hidden name
 // ".NAME.XXXXXX" and held under a lock (flock) while it is written.

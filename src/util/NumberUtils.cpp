@@ -375,7 +375,9 @@ const double PrefixFactors[11] = {1, 1e-15, 1e-12, 1e-9, 1e-6, 1e-3, 1, 1e3, 1e6
 const char16_t PrefixLetters[11] = {0, u'f', u'p', u'n', u'\u00B5', u'm', 0, u'k', u'M', u'G', u'T'};
 } // namespace
 
-QChar PrefixLetter(int Index)
+// Prefix index 1..10 = f p n µ m (none) k M G T; index 6 = no prefix.
+// QChar() for index 6 or out of range
+static QChar PrefixLetter(int Index)
 {
     if (Index < 1 || Index > 10 || Index == 6)
         return QChar();

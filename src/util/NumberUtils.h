@@ -44,8 +44,6 @@ void NextField(QString &S, QChar Sep, QString &Field);
 QString NextField(QString &S, QChar Sep);
 
 // ---- Engineering notation ----
-// Prefix index 1..10 = f p n µ m (none) k M G T; index 6 = no prefix.
-QChar PrefixLetter(int Index);            // QChar() for index 6 or out of range
 double PrefixFactor(int Index);           // 10^(3*Index-18)
 void PrefixScale(double &Value, double &Factor, int &Index);
 void FormatSignificant(int Count, QString &Text, int &Index, QChar DecSep, double Value);

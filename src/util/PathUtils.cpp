@@ -252,13 +252,13 @@ int ShellItemOperation(QObject *Owner, const QString &Source, const QString &Tar
     return QDir().rename(Src, Dst) ? seOK : seFailed;
 }
 
-int RecycleFolder(QObject *Owner, const QString &Folder, bool AllowUndo, bool NoErrorUI)
+// No operation here shows a user interface or follows connected elements: NoErrorUI
+// has nothing to switch off, the caller hears of a failure by the result.
+int RecycleFolder(QObject *Owner, const QString &Folder, bool AllowUndo, bool /*NoErrorUI*/)
 {
-    unsigned Flags = foNoConfirmation | foNoConnectedElements;
+    unsigned Flags = foNoConfirmation;
     if (AllowUndo)
         Flags |= foAllowUndo;
-    if (NoErrorUI)
-        Flags |= foNoErrorUI;
     if (Folder.isEmpty())
         return seBadArgument;
     const QString F = Folder.endsWith(Delim) ? Folder : Folder + Delim;

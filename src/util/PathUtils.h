@@ -48,8 +48,6 @@ bool ReadShellLink(const QString &LinkFile, QString &Target);
 // Flags of ShellItemOperation.
 constexpr unsigned foNoConfirmation = 0x0010;
 constexpr unsigned foAllowUndo = 0x0040;       // delete = move to the desktop's trash
-constexpr unsigned foNoErrorUI = 0x0400;
-constexpr unsigned foNoConnectedElements = 0x2000;
 
 // Operations.
 constexpr int soMove = 1;
