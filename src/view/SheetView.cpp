@@ -401,15 +401,29 @@ void TSheetView::PaintStatic(size_t Key, const QColor &Face)
     // Drawn into its own image; the marks then start from a copy of it.
     if (FStatic.size() != FImage.size() || FStatic.format() != FImage.format())
         FStatic = QImage(FImage.size(), FImage.format());
-    Canvas.SetImage(&FStatic);
-    // The field's fill covers the image unless the field is narrower than the view:
-    // the window's colour shows beside it, as it does inside the margins.
-    const TRect &wf = GrPlot.WindField;
-    const TPoint fa = Canvas.LPtoDP(TPoint{wf.Left, wf.Top}), fb = Canvas.LPtoDP(TPoint{wf.Right, wf.Bottom});
-    if (!QRect(QPoint(fa.X, fa.Y), QPoint(fb.X, fb.Y)).normalized().contains(FStatic.rect()))
-        FStatic.fill(Face);
-    Canvas.BeginPaint();
+    // The plot's state set back without its fill of the whole field: the window's
+    // colour goes only around the paper (inside the margins and beside a field that
+    // is narrower than the view), the paper is filled white, every pixel once.
+    Canvas.SetImage(nullptr);
     GrPlot.InitPlot(true, FromQColor(Face));
+    Canvas.SetImage(&FStatic);
+    const TPoint pa = Canvas.LPtoDP(TPoint{PaperLeft(), PaperTop()});
+    const TPoint pb = Canvas.LPtoDP(TPoint{PaperRight(), PaperBottom()});
+    // A little inside the paper's edge: the bands overlap the white fill, no pixel
+    // between them is left as it was.
+    const QRect paper = QRect(QPoint(pa.X, pa.Y), QPoint(pb.X, pb.Y)).normalized().adjusted(2, 2, -2, -2) & FStatic.rect();
+    if (paper.isEmpty()) {
+        FStatic.fill(Face);
+    } else {
+        QPainter p(&FStatic);
+        p.setCompositionMode(QPainter::CompositionMode_Source);
+        const QRect all = FStatic.rect();
+        p.fillRect(QRect(all.left(), all.top(), all.width(), paper.top() - all.top()), Face);
+        p.fillRect(QRect(QPoint(all.left(), paper.bottom() + 1), all.bottomRight()), Face);
+        p.fillRect(QRect(QPoint(all.left(), paper.top()), QPoint(paper.left() - 1, paper.bottom())), Face);
+        p.fillRect(QRect(QPoint(paper.right() + 1, paper.top()), QPoint(all.right(), paper.bottom())), Face);
+    }
+    Canvas.BeginPaint();
     const TFRect uf = GrPlot.UserField;
     GrPlot.PlotRect(uf.Left, uf.Bottom, uf.Right, uf.Top, clWhite);
     SetPaintOrigin();
