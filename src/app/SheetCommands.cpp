@@ -10,16 +10,6 @@ TSheetCommand::TSheetCommand(const QString &Text, TSheet &Sheet, TSheetSnapshot 
 {
 }
 
-bool TSheetCommand::mergeWith(const QUndoCommand *Other)
-{
-    const auto *other = dynamic_cast<const TSheetCommand *>(Other);
-    if (!other || other->FId != FId || !other->FJoins || !FDone)
-        return false;
-    FAfter = other->FAfter;
-    FMarks = FMarks || other->FMarks;
-    return true;
-}
-
 void TSheetCommand::undo()
 {
     ApplySnapshotDifference(FSheet, FAfter, FBefore);
@@ -53,17 +43,6 @@ bool TSheetUndo::Record(const QString &Text, const TSheetSnapshot &Before, TChan
         return false;
     const bool marks = Mark == cmChange || (Mark == cmIfBoxes && !(Before.Boxes.empty() && after.Boxes.empty()));
     Stack.push(new TSheetCommand(Text, FSheet, Before, std::move(after), marks, FRestored));
-    return true;
-}
-
-bool TSheetUndo::RecordJoined(const QString &Text, const TSheetSnapshot &Before, int Id, bool Join)
-{
-    TSheetSnapshot after = TakeSnapshot(FSheet);
-    if (after == Before)
-        return false;
-    auto *command = new TSheetCommand(Text, FSheet, Before, std::move(after), true, FRestored);
-    command->SetJoin(Id, Join);
-    Stack.push(command);
     return true;
 }
 

@@ -37,14 +37,6 @@ public:
     void undo() override;
     void redo() override;
     bool Marks() const override { return FMarks; }
-    // Edits of one kind (Id) done in a row: a later one that Joins becomes part of this.
-    void SetJoin(int Id, bool Joins)
-    {
-        FId = Id;
-        FJoins = Joins;
-    }
-    int id() const override { return FId; }
-    bool mergeWith(const QUndoCommand *Other) override;
 
 private:
     TSheet &FSheet;
@@ -52,8 +44,6 @@ private:
     TSheetSnapshot FAfter;
     bool FMarks;
     bool FDone = true; // pushed after the edit was made: the first redo has nothing to do
-    int FId = -1;
-    bool FJoins = false;
     std::function<void()> FRestored;
 };
 
@@ -71,12 +61,10 @@ public:
     // Pushes the edit from Before to the sheet as it is now; nothing when it changed
     // nothing. Returns whether a command was pushed.
     bool Record(const QString &Text, const TSheetSnapshot &Before, TChangeMark Mark = cmChange);
-    // The same as a step of kind Id; with Join it becomes part of the last step when
-    // that is of the same kind (a key held down).
-    bool RecordJoined(const QString &Text, const TSheetSnapshot &Before, int Id, bool Join);
     // The boxes Indices were moved from their origins From to where they lie now: a
     // step that keeps only these places, so that moving many boxes copies no sheet.
-    // Id and Join as above.
+    // A step of kind Id; with Join it becomes part of the last step when that is of
+    // the same kind (a key held down).
     bool RecordMove(const QString &Text, const std::vector<int> &Indices, const std::vector<TFPoint> &From, int Id,
                     bool Join);
     // After saving: the sheet as it is now is the saved one.

@@ -27,12 +27,12 @@ public:
 private:
     void Load() const
     {
-        if (FOwn) {
-            if (!FTexts.load(FName, OwnTranslationFolder()))
-                FTexts.load(FName, QStringLiteral(":/i18n"));
-        } else {
-            FTexts.load(FName, QLibraryInfo::path(QLibraryInfo::TranslationsPath));
-        }
+        bool found = FOwn && FTexts.load(FName, OwnTranslationFolder());
+        if (!found)
+            found = FTexts.load(FName, FOwn ? QStringLiteral(":/i18n")
+                                            : QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+        // A file found nowhere leaves the German source texts, as without a translator.
+        Q_UNUSED(found);
     }
 
     const QString FName;

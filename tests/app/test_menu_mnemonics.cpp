@@ -92,9 +92,10 @@ TEST_P(MenuMnemonics, NoTwoItemsOfAMenuShareOne)
             unexpected << clash;
     EXPECT_TRUE(unexpected.isEmpty()) << unexpected.join(QLatin1Char('\n')).toStdString();
     // An exception whose clash has gone is dropped from the list.
-    if (c.language == TLanguage::German)
+    if (c.language == TLanguage::German) {
         for (const QString &allowed : AllowedClashes)
             EXPECT_TRUE(clashes.contains(allowed)) << "no longer clashes: " << allowed.toStdString();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Window, MenuMnemonics,
