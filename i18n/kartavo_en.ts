@@ -53,6 +53,21 @@ montavo-print.
     </message>
 </context>
 <context>
+    <name>CupsJob</name>
+    <message>
+        <source>Der Drucker nimmt keinen Auftrag an: %1: %2</source>
+        <translation>Printer %1 is not accepting jobs: %2</translation>
+    </message>
+    <message>
+        <source>Fehler beim Senden an %1: %2</source>
+        <translation>Cannot send to %1: %2</translation>
+    </message>
+    <message>
+        <source>Fehler beim Freigeben des Auftrags auf %1: %2</source>
+        <translation>Cannot release the job on %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>DialogUtils</name>
     <message>
         <source>Warnung</source>
@@ -104,6 +119,63 @@ montavo-print.
     </message>
 </context>
 <context>
+    <name>EpsErrorNotes</name>
+    <message>
+        <source>Fehler in EPS-Datei %1: %2</source>
+        <translation>Error in EPS file %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>EpsSource</name>
+    <message>
+        <source>Fehler beim Lesen von %1: %2</source>
+        <translation>Cannot read %1: %2</translation>
+    </message>
+    <message>
+        <source>Bild beim Drucken geändert: %1</source>
+        <translation>Picture changed while printing: %1</translation>
+    </message>
+</context>
+<context>
+    <name>JobMessages</name>
+    <message>
+        <source>de_DE</source>
+        <comment>the locale whose digit grouping the byte counts take</comment>
+        <translation>en_US</translation>
+    </message>
+    <message>
+        <source>PDF geschrieben: %1 (%2 Bytes)</source>
+        <translation>PDF written: %1 (%2 bytes)</translation>
+    </message>
+    <message>
+        <source>PostScript-Datei geschrieben: %1 (%2 Bytes)</source>
+        <translation>PostScript file written: %1 (%2 bytes)</translation>
+    </message>
+    <message>
+        <source>PDF unvollständig geschrieben: %1 (%2 Bytes, nicht alle EPS-Dateien)</source>
+        <translation>Incomplete PDF written: %1 (%2 bytes, not all EPS files)</translation>
+    </message>
+    <message>
+        <source>PostScript-Datei unvollständig geschrieben: %1 (%2 Bytes, nicht alle EPS-Dateien)</source>
+        <translation>Incomplete PostScript file written: %1 (%2 bytes, not all EPS files)</translation>
+    </message>
+    <message>
+        <source>An Drucker %1 übergeben (Auftrag %2)</source>
+        <translation>Sent to printer %1 (job %2)</translation>
+    </message>
+    <message>
+        <source>An Drucker %1 übergeben</source>
+        <translation>Sent to printer %1</translation>
+    </message>
+</context>
+<context>
+    <name>JpegBoxWriter</name>
+    <message>
+        <source>Beschädigte JPEG-Datei</source>
+        <translation>Damaged JPEG file</translation>
+    </message>
+</context>
+<context>
     <name>OkCancelRow</name>
     <message>
         <source>OK</source>
@@ -112,6 +184,75 @@ montavo-print.
     <message>
         <source>Abbrechen</source>
         <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>OutputNames</name>
+    <message>
+        <source>Ausgabe nach %1</source>
+        <translation>Output to %1</translation>
+    </message>
+</context>
+<context>
+    <name>PortJob</name>
+    <message>
+        <source>der Anschluss ist nicht belegt</source>
+        <translation>the port is not assigned</translation>
+    </message>
+    <message>
+        <source>es gibt keinen Standarddrucker</source>
+        <translation>there is no default printer</translation>
+    </message>
+    <message>
+        <source>den Drucker %1 gibt es nicht</source>
+        <translation>printer %1 does not exist</translation>
+    </message>
+    <message>
+        <source>%1 (nicht belegt)</source>
+        <translation>%1 (not assigned)</translation>
+    </message>
+    <message>
+        <source>%1 (Standarddrucker)</source>
+        <translation>%1 (default printer)</translation>
+    </message>
+    <message>
+        <source>%1 (Standarddrucker %2)</source>
+        <translation>%1 (default printer %2)</translation>
+    </message>
+</context>
+<context>
+    <name>PortTargets</name>
+    <message>
+        <source>das Gerät %1 gibt es nicht</source>
+        <translation>device %1 does not exist</translation>
+    </message>
+    <message>
+        <source>am Gerät %1 liest niemand</source>
+        <translation>nothing reads from device %1</translation>
+    </message>
+    <message>
+        <source>%1 ist kein Gerät</source>
+        <translation>%1 is not a device</translation>
+    </message>
+    <message>
+        <source>%1 lässt sich nicht öffnen (%2)</source>
+        <translation>%1 cannot be opened (%2)</translation>
+    </message>
+    <message>
+        <source>%1 lässt sich nicht öffnen</source>
+        <translation>%1 cannot be opened</translation>
+    </message>
+    <message>
+        <source>Kein Drucker für %1 eingerichtet.</source>
+        <translation>No printer set up for %1.</translation>
+    </message>
+    <message>
+        <source>Kein Drucker für %1 eingerichtet: %2.</source>
+        <translation>No printer set up for %1: %2.</translation>
+    </message>
+    <message>
+        <source>Einen Drucker wählen Sie unter Einstellungen → Drucker → Zuordnung ..</source>
+        <translation>Choose a printer under Settings → Printer → Port mapping …</translation>
     </message>
 </context>
 <context>
@@ -142,6 +283,17 @@ montavo-print.
     <message>
         <source>%1, %2 x %3 cm</source>
         <translation>%1, %2 x %3 cm</translation>
+    </message>
+</context>
+<context>
+    <name>PsJob</name>
+    <message>
+        <source>Ausgabedatei ist zugleich Eingabe: %1</source>
+        <translation>Output file is also an input: %1</translation>
+    </message>
+    <message>
+        <source>Fehler beim Öffnen von %1</source>
+        <translation>Cannot open %1</translation>
     </message>
 </context>
 <context>
@@ -455,6 +607,25 @@ Exit status: 0 job complete (for a printer: accepted by CUPS),
     <message>
         <source>Duplizieren</source>
         <translation>Duplicate</translation>
+    </message>
+</context>
+<context>
+    <name>TCupsConnection</name>
+    <message>
+        <source>keine Antwort nach %1 Sekunden</source>
+        <translation>no answer after %1 seconds</translation>
+    </message>
+    <message>
+        <source>CUPS ist nicht installiert</source>
+        <translation>CUPS is not installed</translation>
+    </message>
+    <message>
+        <source>CUPS-Server nicht erreichbar: %1</source>
+        <translation>Cannot reach the CUPS server: %1</translation>
+    </message>
+    <message>
+        <source>CUPS-Server nicht erreichbar: %1: %2</source>
+        <translation>Cannot reach the CUPS server %1: %2</translation>
     </message>
 </context>
 <context>
@@ -1231,6 +1402,27 @@ Exit status: 0 job complete (for a printer: accepted by CUPS),
     </message>
 </context>
 <context>
+    <name>TPdfWork</name>
+    <message>
+        <source>Fehler beim Öffnen von %1</source>
+        <translation>Cannot open %1</translation>
+    </message>
+    <message>
+        <source>Ghostscript endete mit Fehler %1</source>
+        <translation>Ghostscript failed with exit code %1</translation>
+    </message>
+    <message>
+        <source>Ghostscript schrieb nichts</source>
+        <translation>Ghostscript wrote nothing</translation>
+    </message>
+    <message>
+        <source>Fehler beim Erzeugen von %1:
+%2</source>
+        <translation>Cannot create %1:
+%2</translation>
+    </message>
+</context>
+<context>
     <name>TPictureSizeDialog</name>
     <message>
         <source>Größe auf dem Papier:</source>
@@ -1598,6 +1790,17 @@ could not be created.</translation>
     <message>
         <source>Breite:</source>
         <translation>Width:</translation>
+    </message>
+</context>
+<context>
+    <name>TiledJob</name>
+    <message>
+        <source>Fehler beim Öffnen von %1</source>
+        <translation>Cannot open %1</translation>
+    </message>
+    <message>
+        <source>Fehler beim Lesen von %1: %2</source>
+        <translation>Cannot read %1: %2</translation>
     </message>
 </context>
 <context>

@@ -1,4 +1,5 @@
 #include "psout/CupsConnection.h"
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <cerrno>
 #include <cstring>
@@ -56,7 +57,7 @@ QString ConnectFailure(const QByteArray &server, int port)
 
 QString NoAnswer()
 {
-    return QStringLiteral("keine Antwort nach %1 Sekunden").arg(CupsAnswerLimitMs / 1000);
+    return QCoreApplication::translate("TCupsConnection", "keine Antwort nach %1 Sekunden").arg(CupsAnswerLimitMs / 1000);
 }
 
 } // namespace
@@ -67,8 +68,8 @@ TCupsConnection::TCupsConnection()
     // the environment again lets a changed CUPS_SERVER count.
     cupsSetServer(nullptr);
     const QByteArray server = cupsServer();
-    if (server.isEmpty()) {
-        FReason = QString::fromUtf8(cupsLastErrorString()); // no client library
+    if (server.isEmpty()) { // no client library: nothing of it to ask why
+        FReason = QCoreApplication::translate("TCupsConnection", "CUPS ist nicht installiert");
         return;
     }
     const int port = ippPort();
@@ -121,5 +122,7 @@ QString TCupsConnection::Problem() const
     if (FHttp && !FTimedOut)
         return QString();
     const QString reason = FTimedOut ? NoAnswer() : FReason;
-    return QStringLiteral("CUPS-Server nicht erreichbar: ") + (FServer.isEmpty() ? reason : FServer + QStringLiteral(": ") + reason);
+    return FServer.isEmpty()
+        ? QCoreApplication::translate("TCupsConnection", "CUPS-Server nicht erreichbar: %1").arg(reason)
+        : QCoreApplication::translate("TCupsConnection", "CUPS-Server nicht erreichbar: %1: %2").arg(FServer, reason);
 }

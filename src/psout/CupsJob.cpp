@@ -1,16 +1,18 @@
 #include "psout/CupsJob.h"
 #include "psout/CupsConnection.h"
 #include "streams/ExtStreams.h"
+#include <QCoreApplication>
 
 namespace {
 
-// A server that went away is said as such, not as the queue's failure.
+// A server that went away is said as such, not as the queue's failure. What
+// names the queue as %1 and the server's reason as %2.
 void ReportCups(const TJobReporter &report, const TCupsConnection &cups, const QString &what, const QString &queue)
 {
     if (!report)
         return;
     const QString lost = cups.Problem();
-    report(!lost.isEmpty() ? lost : what + queue + QStringLiteral(": ") + QString::fromUtf8(cupsLastErrorString()));
+    report(!lost.isEmpty() ? lost : what.arg(queue, QString::fromUtf8(cupsLastErrorString())));
 }
 
 // Lets a held job print.
@@ -63,12 +65,12 @@ TCupsJobResult SubmitCupsJob(const QString &Destination, const QString &Title, c
     const int id = cupsCreateJob(http, queue.constData(), title.constData(), optionCount, options);
     cupsFreeOptions(optionCount, options);
     if (id <= 0) {
-        ReportCups(report, cups, QStringLiteral("Der Drucker nimmt keinen Auftrag an: "), result.Destination);
+        ReportCups(report, cups, QCoreApplication::translate("CupsJob", "Der Drucker nimmt keinen Auftrag an: %1: %2"), result.Destination);
         return result;
     }
     if (cupsStartDocument(http, queue.constData(), id, title.constData(), CUPS_FORMAT_POSTSCRIPT, 1)
         != HTTP_STATUS_CONTINUE) {
-        ReportCups(report, cups, QStringLiteral("Fehler beim Senden an "), result.Destination);
+        ReportCups(report, cups, QCoreApplication::translate("CupsJob", "Fehler beim Senden an %1: %2"), result.Destination);
         cupsCancelJob2(http, queue.constData(), id, 0);
         return result;
     }
@@ -82,7 +84,7 @@ TCupsJobResult SubmitCupsJob(const QString &Destination, const QString &Title, c
     const bool sent = out->Close() && !result.Job.WriteFailed;
     const bool finished = cupsFinishDocument(http, queue.constData()) <= IPP_STATUS_OK_EVENTS_COMPLETE;
     if (!finished || (!sent && !writerReported))
-        ReportCups(report, cups, QStringLiteral("Fehler beim Senden an "), result.Destination);
+        ReportCups(report, cups, QCoreApplication::translate("CupsJob", "Fehler beim Senden an %1: %2"), result.Destination);
     if (!finished)
         result.Job.WriteFailed = true;
     // Half a job is no print: an EPS file that broke off, or bytes that got lost.
@@ -91,7 +93,7 @@ TCupsJobResult SubmitCupsJob(const QString &Destination, const QString &Title, c
         return result;
     }
     if (!ReleaseJob(http, id)) {
-        ReportCups(report, cups, QStringLiteral("Fehler beim Freigeben des Auftrags auf "), result.Destination);
+        ReportCups(report, cups, QCoreApplication::translate("CupsJob", "Fehler beim Freigeben des Auftrags auf %1: %2"), result.Destination);
         cupsCancelJob2(http, queue.constData(), id, 0);
         return result;
     }

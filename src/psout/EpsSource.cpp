@@ -3,6 +3,7 @@
 #include "sheet/EpsProbe.h"
 #include "util/SystemErrorText.h"
 #include "util/PathUtils.h"
+#include <QCoreApplication>
 #include <QFile>
 #include <algorithm>
 #include <cerrno>
@@ -20,13 +21,13 @@ constexpr qint64 HeadSize = 65536;
 
 QString EpsReadErrorMessage(const QString &FileName, int ErrorCode)
 {
-    return QStringLiteral("Fehler beim Lesen von ") + ShortenPath(FileName, 40) + QStringLiteral(": ")
-        + SystemErrorText(ErrorCode);
+    return QCoreApplication::translate("EpsSource", "Fehler beim Lesen von %1: %2")
+        .arg(ShortenPath(FileName, 40), SystemErrorText(ErrorCode));
 }
 
 QString EpsChangedMessage(const QString &FileName)
 {
-    return QStringLiteral("Bild beim Drucken geändert: ") + ShortenPath(FileName, 40);
+    return QCoreApplication::translate("EpsSource", "Bild beim Drucken geändert: %1").arg(ShortenPath(FileName, 40));
 }
 
 namespace {

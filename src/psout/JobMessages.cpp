@@ -1,22 +1,39 @@
 #include "psout/JobMessages.h"
+#include <QCoreApplication>
 #include <QLocale>
+
+namespace {
+
+// The byte count grouped as the message's language groups it (German 1.234,
+// English 1,234), not as the locale of the machine would.
+QString ByteCount(qint64 Size)
+{
+    return QLocale(QCoreApplication::translate("JobMessages", "de_DE",
+                                               "the locale whose digit grouping the byte counts take"))
+        .toString(Size);
+}
+
+} // namespace
 
 QString FileWrittenText(bool Pdf, const QString &FileName, qint64 Size)
 {
-    return (Pdf ? QStringLiteral("PDF geschrieben: ") : QStringLiteral("PostScript-Datei geschrieben: ")) + FileName
-        + QStringLiteral(" (") + QLocale(QLocale::German).toString(Size) + QStringLiteral(" Bytes)");
+    return (Pdf ? QCoreApplication::translate("JobMessages", "PDF geschrieben: %1 (%2 Bytes)")
+                : QCoreApplication::translate("JobMessages", "PostScript-Datei geschrieben: %1 (%2 Bytes)"))
+        .arg(FileName, ByteCount(Size));
 }
 
 QString FileIncompleteText(bool Pdf, const QString &FileName, qint64 Size)
 {
-    return (Pdf ? QStringLiteral("PDF unvollständig geschrieben: ")
-                : QStringLiteral("PostScript-Datei unvollständig geschrieben: "))
-        + FileName + QStringLiteral(" (") + QLocale(QLocale::German).toString(Size)
-        + QStringLiteral(" Bytes, nicht alle EPS-Dateien)");
+    return (Pdf ? QCoreApplication::translate("JobMessages",
+                                              "PDF unvollständig geschrieben: %1 (%2 Bytes, nicht alle EPS-Dateien)")
+                : QCoreApplication::translate(
+                    "JobMessages", "PostScript-Datei unvollständig geschrieben: %1 (%2 Bytes, nicht alle EPS-Dateien)"))
+        .arg(FileName, ByteCount(Size));
 }
 
 QString PrinterTakenText(const QString &Destination, int JobId)
 {
-    return QStringLiteral("An Drucker ") + Destination + QStringLiteral(" übergeben")
-        + (JobId > 0 ? QStringLiteral(" (Auftrag %1)").arg(JobId) : QString());
+    return JobId > 0 ? QCoreApplication::translate("JobMessages", "An Drucker %1 übergeben (Auftrag %2)")
+                           .arg(Destination, QString::number(JobId))
+                     : QCoreApplication::translate("JobMessages", "An Drucker %1 übergeben").arg(Destination);
 }

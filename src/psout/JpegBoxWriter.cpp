@@ -5,6 +5,7 @@
 #include "sheet/PictureProbe.h"
 #include "sheet/RasterHeader.h"
 #include "streams/ExtStreams.h"
+#include <QCoreApplication>
 #include <QFile>
 #include <cerrno>
 #include <sys/stat.h>
@@ -37,7 +38,8 @@ std::optional<TEpsBoxResult> WriteJpegBox(TWriteFileStream &out, const TEPSBox &
         QFile in;
         if (!in.open(Handle, QIODevice::ReadOnly, QFileDevice::DontCloseHandle) || !in.seek(0)
             || !ReadRasterHeader(in, pkJpeg, h))
-            return fail(PictureProblemMessage(box.PSBoxName, QStringLiteral("Beschädigte JPEG-Datei")));
+            return fail(PictureProblemMessage(
+                box.PSBoxName, QCoreApplication::translate("JpegBoxWriter", "Beschädigte JPEG-Datei")));
     }
     const QString big = RasterSizeProblem(h);
     if (!big.isEmpty())

@@ -1,5 +1,6 @@
 #include "psout/OutputNames.h"
 #include "util/PathUtils.h"
+#include <QCoreApplication>
 #include <QFileInfo>
 
 QString DerivedPrtFile(const QString &fileName, const QString &Suffix)
@@ -28,11 +29,11 @@ QString FileJobTarget(const QString &ArbPfad, const QString &PrtPfad, const QStr
 QString OutputTargetText(TPrintMode PrintMode, int PrtNr, const QString &ArbPfad, const QString &PrtPfad,
                          const QString &PrtFile, bool Pdf)
 {
-    if (PrintMode != pmPrinter)
-        return QStringLiteral(" Ausgabe nach ")
-            + MakeFileName(OutputFolder(ArbPfad, PrtPfad), PdfName(PrtFile, Pdf),
-                           Pdf ? QStringLiteral("PDF") : QStringLiteral("PS"));
-    return QStringLiteral(" Ausgabe nach LPT") + QString::number(PrtNr);
+    const QString target = PrintMode != pmPrinter
+        ? MakeFileName(OutputFolder(ArbPfad, PrtPfad), PdfName(PrtFile, Pdf),
+                       Pdf ? QStringLiteral("PDF") : QStringLiteral("PS"))
+        : PrinterPortName(PrtNr);
+    return QLatin1Char(' ') + QCoreApplication::translate("OutputNames", "Ausgabe nach %1").arg(target);
 }
 
 QString PrinterPortName(int PrtNr) { return QStringLiteral("LPT") + QString::number(PrtNr); }

@@ -7,6 +7,7 @@
 #include "streams/ExtStreams.h"
 #include "util/ConfinedGhostscript.h"
 #include "util/FileReplace.h"
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -44,7 +45,7 @@ bool TPdfWork::Prepare(const QString &Target, long long PageWidth, long long Pag
     // Held open (and locked) while Ghostscript writes it by name.
     FPdf = std::make_unique<TFileReplace>(Target);
     if (!FPdf->IsOpen()) {
-        say(QStringLiteral("Fehler beim Öffnen von ") + Target);
+        say(QCoreApplication::translate("TPdfWork", "Fehler beim Öffnen von %1").arg(Target));
         return false;
     }
 
@@ -57,7 +58,7 @@ bool TPdfWork::Prepare(const QString &Target, long long PageWidth, long long Pag
         }
     }
     if (!out) {
-        say(QStringLiteral("Fehler beim Öffnen von ") + FJob->fileTemplate());
+        say(QCoreApplication::translate("TPdfWork", "Fehler beim Öffnen von %1").arg(FJob->fileTemplate()));
         return false;
     }
     FResult.Job = write(*out);
@@ -128,9 +129,11 @@ void TPdfWork::Convert(const std::atomic_bool *Cancel, const std::function<void(
     FNotes = EpsErrorNotes(gs.Out);
     const QString first = FirstLine(gs.Out + gs.Err);
     if (gs.ExitCode != 0)
-        FProblem = first.isEmpty() ? QStringLiteral("Ghostscript endete mit Fehler %1").arg(gs.ExitCode) : first;
+        FProblem = first.isEmpty()
+            ? QCoreApplication::translate("TPdfWork", "Ghostscript endete mit Fehler %1").arg(gs.ExitCode)
+            : first;
     else if (QFileInfo(pdf).size() == 0)
-        FProblem = first.isEmpty() ? QStringLiteral("Ghostscript schrieb nichts") : first;
+        FProblem = first.isEmpty() ? QCoreApplication::translate("TPdfWork", "Ghostscript schrieb nichts") : first;
 }
 
 TPdfResult TPdfWork::Finish(const TJobReporter &report)
@@ -146,7 +149,7 @@ TPdfResult TPdfWork::Finish(const TJobReporter &report)
         say(note);
     FResult.Job.EpsErrors = static_cast<int>(FNotes.size());
     if (!FProblem.isEmpty()) {
-        say(QStringLiteral("Fehler beim Erzeugen von ") + FTarget + QStringLiteral(":\n") + FProblem);
+        say(QCoreApplication::translate("TPdfWork", "Fehler beim Erzeugen von %1:\n%2").arg(FTarget, FProblem));
         return FResult;
     }
     if (!FPdf->Commit()) {

@@ -3,13 +3,15 @@
 #include "psout/CupsJob.h"
 #include "psout/JobMessages.h"
 #include "streams/ExtStreams.h"
+#include <QCoreApplication>
 
 TPortJobResult SendToPort(const TPortTarget &Port, const QString &PortName, const QString &Title,
                           const TJobWriter &write, const TJobReporter &report, const QString &HowToChoose)
 {
     TPortJobResult result;
     if (Port.Kind == TPortTarget::ptNone) {
-        result.NoPrinter = NoPrinterMessage(PortName, QStringLiteral("der Anschluss ist nicht belegt"), HowToChoose);
+        result.NoPrinter = NoPrinterMessage(
+            PortName, QCoreApplication::translate("PortJob", "der Anschluss ist nicht belegt"), HowToChoose);
         return result;
     }
     if (Port.Kind == TPortTarget::ptDevice) {
@@ -28,10 +30,11 @@ TPortJobResult SendToPort(const TPortTarget &Port, const QString &PortName, cons
     const QString queue = Port.Kind == TPortTarget::ptQueue ? Port.Queue : QString();
     const TCupsJobResult sent = SubmitCupsJob(queue, Title, write, report);
     if (sent.NoDestination) {
-        result.NoPrinter = NoPrinterMessage(PortName, queue.isEmpty() ? QStringLiteral("es gibt keinen Standarddrucker")
-                                                                      : QStringLiteral("den Drucker ") + queue
-                                                                          + QStringLiteral(" gibt es nicht"),
-                                            HowToChoose);
+        result.NoPrinter = NoPrinterMessage(
+            PortName,
+            queue.isEmpty() ? QCoreApplication::translate("PortJob", "es gibt keinen Standarddrucker")
+                            : QCoreApplication::translate("PortJob", "den Drucker %1 gibt es nicht").arg(queue),
+            HowToChoose);
         return result;
     }
     result.Job = sent.Job;
@@ -49,11 +52,11 @@ QString PortCaption(const TPortTarget &Port, const QString &PortName)
     case TPortTarget::ptDevice:
         return PortName + QStringLiteral(" (") + Port.Device + QLatin1Char(')');
     case TPortTarget::ptNone:
-        return PortName + QStringLiteral(" (nicht belegt)");
+        return QCoreApplication::translate("PortJob", "%1 (nicht belegt)").arg(PortName);
     case TPortTarget::ptDefault:
         break;
     }
     const QString queue = CupsDefaultDestination();
-    return PortName + (queue.isEmpty() ? QStringLiteral(" (Standarddrucker)")
-                                       : QStringLiteral(" (Standarddrucker ") + queue + QLatin1Char(')'));
+    return queue.isEmpty() ? QCoreApplication::translate("PortJob", "%1 (Standarddrucker)").arg(PortName)
+                           : QCoreApplication::translate("PortJob", "%1 (Standarddrucker %2)").arg(PortName, queue);
 }

@@ -2,6 +2,7 @@
 #include "psout/OutputNames.h"
 #include "streams/ExtStreams.h"
 #include "util/IniFile.h"
+#include <QCoreApplication>
 #include <QFile>
 #include <cerrno>
 #include <cstring>
@@ -59,20 +60,20 @@ std::unique_ptr<TWriteFileStream> OpenDevice(const QString &Device, QString &Why
     if (fd < 0) {
         const int err = errno;
         if (err == ENOENT || err == ENOTDIR)
-            Why = QStringLiteral("das Gerät ") + Device + QStringLiteral(" gibt es nicht");
+            Why = QCoreApplication::translate("PortTargets", "das Gerät %1 gibt es nicht").arg(Device);
         else if (err == ENXIO)
-            Why = QStringLiteral("am Gerät ") + Device + QStringLiteral(" liest niemand");
+            Why = QCoreApplication::translate("PortTargets", "am Gerät %1 liest niemand").arg(Device);
         else if (err == EISDIR)
-            Why = Device + QStringLiteral(" ist kein Gerät");
+            Why = QCoreApplication::translate("PortTargets", "%1 ist kein Gerät").arg(Device);
         else
-            Why = Device + QStringLiteral(" lässt sich nicht öffnen (") + QString::fromLocal8Bit(std::strerror(err))
-                + QLatin1Char(')');
+            Why = QCoreApplication::translate("PortTargets", "%1 lässt sich nicht öffnen (%2)")
+                      .arg(Device, QString::fromLocal8Bit(std::strerror(err)));
         return nullptr;
     }
     struct stat st;
     if (::fstat(fd, &st) != 0 || (!S_ISCHR(st.st_mode) && !S_ISFIFO(st.st_mode))) {
         ::close(fd);
-        Why = Device + QStringLiteral(" ist kein Gerät");
+        Why = QCoreApplication::translate("PortTargets", "%1 ist kein Gerät").arg(Device);
         return nullptr;
     }
     // The job itself is written blocking, as to any printer.
@@ -81,7 +82,7 @@ std::unique_ptr<TWriteFileStream> OpenDevice(const QString &Device, QString &Why
     try {
         out = TWriteFileStream::FromHandle(fd, Device, 65536);
     } catch (const EStreamError &) {
-        Why = Device + QStringLiteral(" lässt sich nicht öffnen");
+        Why = QCoreApplication::translate("PortTargets", "%1 lässt sich nicht öffnen").arg(Device);
     }
     ::close(fd); // the stream holds its own copy
     return out;
@@ -89,8 +90,12 @@ std::unique_ptr<TWriteFileStream> OpenDevice(const QString &Device, QString &Why
 
 QString NoPrinterMessage(const QString &PortName, const QString &Why, const QString &HowToChoose)
 {
-    return QStringLiteral("Kein Drucker für ") + PortName + QStringLiteral(" eingerichtet")
-        + (Why.isEmpty() ? QString() : QStringLiteral(": ") + Why) + QStringLiteral(".\n")
-        + (HowToChoose.isEmpty() ? QStringLiteral("Einen Drucker wählen Sie unter Einstellungen → Drucker → Zuordnung ..")
-                                 : HowToChoose);
+    const QString none = Why.isEmpty()
+        ? QCoreApplication::translate("PortTargets", "Kein Drucker für %1 eingerichtet.").arg(PortName)
+        : QCoreApplication::translate("PortTargets", "Kein Drucker für %1 eingerichtet: %2.").arg(PortName, Why);
+    return none + QLatin1Char('\n')
+        + (HowToChoose.isEmpty()
+               ? QCoreApplication::translate("PortTargets",
+                                             "Einen Drucker wählen Sie unter Einstellungen → Drucker → Zuordnung ..")
+               : HowToChoose);
 }

@@ -13,6 +13,7 @@
 #include "streams/ExtStreams.h"
 #include "util/FileReplace.h"
 #include "util/SystemErrorText.h"
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -150,7 +151,7 @@ QString TargetIsInputProblem(const QString &target, const TSheet &sheet)
         const TEPSBox &box = *sheet.EPSList.Boxes(i);
         input = IsEpsBox(box) && identity.Is(box.PSBoxName);
     }
-    return input ? QStringLiteral("Ausgabedatei ist zugleich Eingabe: ") + target : QString();
+    return input ? QCoreApplication::translate("PsJob", "Ausgabedatei ist zugleich Eingabe: %1").arg(target) : QString();
 }
 
 void WriteSheetContent(TWriteFileStream &out, const TSheet &sheet, const TJobSettings &settings,
@@ -284,7 +285,7 @@ TJobResult PrintSheetJob(const QString &target, const TSheet &sheet, TJobSetting
         settings.Created = QDateTime::currentDateTime();
     auto openFailed = [&] {
         if (report)
-            report(QStringLiteral("Fehler beim Öffnen von ") + target);
+            report(QCoreApplication::translate("PsJob", "Fehler beim Öffnen von %1").arg(target));
         return TJobResult{};
     };
 

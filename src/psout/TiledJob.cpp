@@ -7,6 +7,7 @@
 #include "sheet/SheetLength.h"
 #include "streams/ExtStreams.h"
 #include "util/SystemErrorText.h"
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QTemporaryFile>
@@ -164,7 +165,7 @@ TJobResult WriteTiledSheetJob(TWriteFileStream &out, const TSheet &sheet, const 
     QTemporaryFile tmp(QDir::tempPath() + QStringLiteral("/kartavo-tiles-XXXXXX"));
     if (!tmp.open()) {
         if (report)
-            report(QStringLiteral("Fehler beim Öffnen von ") + tmp.fileTemplate());
+            report(QCoreApplication::translate("TiledJob", "Fehler beim Öffnen von %1").arg(tmp.fileTemplate()));
         result.WriteFailed = true;
         return result;
     }
@@ -192,7 +193,8 @@ TJobResult WriteTiledSheetJob(TWriteFileStream &out, const TSheet &sheet, const 
         uint8_t last = '\n';
         const int error = out.CopyFileSection(tmp.handle(), 0, size, nullptr, last);
         if (error != 0 && report && !result.ReadFailed) {
-            report(QStringLiteral("Fehler beim Lesen von ") + tmp.fileName() + QStringLiteral(": ") + SystemErrorText(error));
+            report(QCoreApplication::translate("TiledJob", "Fehler beim Lesen von %1: %2")
+                       .arg(tmp.fileName(), SystemErrorText(error)));
             result.ReadFailed = true;
         }
         if (last != '\n')

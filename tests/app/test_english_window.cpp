@@ -1,9 +1,10 @@
 // The window in English, as --lang en starts it: a sample of what it shows, each
 // case one text and the English it must read (menus, a dialog, a question, the
-// selection's count in the status bar, --help).
+// selection's count in the status bar, where a job goes and went, --help).
 #include "test_cmd_support.h"
 #include "controls/ElidedLabel.h"
 #include "dialogs/PictureSizeDlg.h"
+#include "dialogs/PsPrintDlg.h"
 #include "util/Translations.h"
 #include <QCheckBox>
 #include <QGroupBox>
@@ -11,6 +12,7 @@
 #include <QMenuBar>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QRadioButton>
 #include <ostream>
 
 namespace {
@@ -37,6 +39,8 @@ public:
     using TFormTest::Dir;
     using TFormTest::Form;
     using TFormTest::MakeUnsavedChange;
+    using TFormTest::Path;
+    using TFormTest::WriteSetting;
 
     // The texts of a menu's items, separators left out, joined by "|".
     static QString Items(const QList<QAction *> &actions)
@@ -58,6 +62,21 @@ public:
     {
         Form->SheetView()->SetSelection(selection);
         return Form->findChild<TElidedLabel *>(QStringLiteral("SelectionPanel"))->text();
+    }
+    // Prints through the output dialog, to the printer or into the file; the
+    // dialog's choice and the messages shown, joined by "|".
+    QString Print(bool ToFile) const
+    {
+        QStringList seen;
+        TModalScript script;
+        script.On<TPsPrintDialog>([&seen, ToFile](TPsPrintDialog *d) {
+            seen << d->rbtPrinter->text();
+            (ToFile ? d->rbtFile : d->rbtPrinter)->click();
+            d->OKBtn->click();
+        });
+        script.Answer(QStringLiteral("OK"));
+        Form->PrintBtnClick();
+        return (seen + script.Messages).join(QLatin1Char('|'));
     }
     std::unique_ptr<TTranslations> English;
 };
@@ -132,6 +151,25 @@ const TEnglishCase EnglishTable[] = {
      "Save sheet?|&No|&Yes|Cancel"},
     {"OneBoxSelected", [](EnglishWindow &w) { return w.SelectionShown({0}); }, "1 box selected, 4.00 x 2.00 cm"},
     {"TwoBoxesSelected", [](EnglishWindow &w) { return w.SelectionShown({1, 0}); }, "2 boxes selected, 8.00 x 7.00 cm"},
+    {"OutputTarget", [](EnglishWindow &w) { return w.Form->TargetPanel->text(); }, " Output to LPT1"},
+    {"PortNotAssigned",
+     [](EnglishWindow &w) {
+         w.WriteSetting(QStringLiteral("Ports"), QStringLiteral("LPT1"), QString());
+         return w.Print(false);
+     },
+     "to printer LPT1 (not assigned)|No printer set up for LPT1: the port is not assigned.\n"
+     "Choose a printer under Settings → Printer → Port mapping …"},
+    {"FileWritten",
+     [](EnglishWindow &w) {
+         w.Form->SetJobFile(QStringLiteral("blatt.ps"));
+         w.Print(true);
+         // The byte count grouped in English (a job is some thousand bytes).
+         const QString job = w.Path(QStringLiteral("blatt.ps"));
+         return w.Form->JobPanel->text()
+             .replace(job, QStringLiteral("JOB"))
+             .replace(QLocale(QLocale::English).toString(QFileInfo(job).size()), QStringLiteral("N"));
+     },
+     "PostScript file written: JOB (N bytes)"},
     {"Help",
      [](EnglishWindow &w) {
          QProcessEnvironment env = QProcessEnvironment::systemEnvironment();

@@ -1,5 +1,7 @@
 // The batch printer's language: --lang, the stored setting, the locale rule; its
-// help and a message in each, the German word for word as it always was.
+// help, its own messages and the job's in each, the German word for word as it
+// always was.
+#include "CupsServer.h"
 #include "TestFiles.h"
 #include <QDir>
 #include <QProcess>
@@ -55,6 +57,14 @@ TRun RunPrint(const TLanguageCase &c, const QStringList &Args)
     return r;
 }
 
+// A sheet that prints: one text.
+QString WriteSheet(const QTemporaryDir &dir)
+{
+    return WriteFile(dir.filePath(QStringLiteral("blatt.mzb")),
+                     "[Global]\nCount=1\nLandscape=0\nPaperSize=1\nFootLine=0\n[Frame01]\nName=Text\nBBox=2\n"
+                     "XOrigin=3.0\nYOrigin=20.0\nFontType=1\nFontSize=20\nFontStyle=0\n");
+}
+
 class PrintLanguage : public ::testing::TestWithParam<TLanguageCase>
 {
 };
@@ -66,12 +76,18 @@ TEST_P(PrintLanguage, HelpAndMessagesInTheChosenLanguage)
     EXPECT_EQ(help.Exit, 0);
     const TRun wrong = RunPrint(c, {QStringLiteral("--zoom"), QStringLiteral("blatt.mzb")});
     EXPECT_EQ(wrong.Exit, 2);
+    // The job's own message, made below the program.
+    QTemporaryDir work;
+    const QString sheet = WriteSheet(work);
+    const TRun clash = RunPrint(c, {QStringLiteral("-o"), sheet, sheet});
+    EXPECT_EQ(clash.Exit, 1);
     if (c.English) {
         EXPECT_TRUE(help.Out.startsWith(QStringLiteral("Usage: montavo-print [-o FILE|-] [-P [PRINTER]]"))) << help.Out.toStdString();
         EXPECT_TRUE(help.Out.contains(QStringLiteral("\nWrites the sheet SHEET (an mzb file) as one PostScript job.\n")));
         EXPECT_EQ(wrong.Err, QStringLiteral("montavo-print: Unknown option: --zoom\n"
                                             "Usage: montavo-print [-o FILE|-] [-P [PRINTER]] [--eps-dir FOLDER] SHEET "
                                             "(--help explains)\n"));
+        EXPECT_EQ(clash.Err, "montavo-print: Output file is also an input: " + sheet + "\n");
     } else {
         EXPECT_TRUE(help.Out.startsWith(QStringLiteral(
             "Aufruf: montavo-print [-o DATEI|-] [-P [DRUCKER]] [--eps-dir VERZEICHNIS]\n"
@@ -83,6 +99,7 @@ TEST_P(PrintLanguage, HelpAndMessagesInTheChosenLanguage)
         EXPECT_EQ(wrong.Err, QStringLiteral("montavo-print: Unbekannte Option: --zoom\n"
                                             "Aufruf: montavo-print [-o DATEI|-] [-P [DRUCKER]] [--eps-dir VERZEICHNIS] "
                                             "BLATT (--help erklärt es)\n"));
+        EXPECT_EQ(clash.Err, "montavo-print: Ausgabedatei ist zugleich Eingabe: " + sheet + "\n");
     }
 }
 
@@ -103,5 +120,25 @@ const TLanguageCase LanguageTable[] = {
 
 INSTANTIATE_TEST_SUITE_P(Choices, PrintLanguage, ::testing::ValuesIn(LanguageTable),
                          [](const ::testing::TestParamInfo<TLanguageCase> &info) { return std::string(info.param.Name); });
+
+// A queue the server does not have: the job's message and the program's hint
+// how to choose a printer, in one language.
+TEST(PrintLanguageOfTheJob, MissingPrinterInEachLanguage)
+{
+    TCupsServer cups;
+    ASSERT_TRUE(cups.Started());
+    QTemporaryDir work;
+    const QString sheet = WriteSheet(work);
+    const QStringList args = {QStringLiteral("-P"), QStringLiteral("Keiner"), sheet};
+    const TRun english = RunPrint(LanguageTable[0], args);
+    EXPECT_EQ(english.Exit, 1);
+    EXPECT_EQ(english.Err, QStringLiteral("montavo-print: No printer set up for blatt.mzb: printer Keiner does not "
+                                          "exist. -P PRINTER chooses one; lpstat -p lists the printers.\n"));
+    const TRun german = RunPrint(LanguageTable[1], args);
+    EXPECT_EQ(german.Exit, 1);
+    EXPECT_EQ(german.Err, QStringLiteral("montavo-print: Kein Drucker für blatt.mzb eingerichtet: den Drucker Keiner "
+                                         "gibt es nicht. -P DRUCKER wählt einen, lpstat -p zeigt die Drucker.\n"));
+    EXPECT_TRUE(english.Out.isEmpty() && german.Out.isEmpty());
+}
 
 } // namespace
