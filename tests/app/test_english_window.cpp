@@ -151,13 +151,13 @@ const TEnglishCase EnglishTable[] = {
      "Save sheet?|&No|&Yes|Cancel"},
     {"OneBoxSelected", [](EnglishWindow &w) { return w.SelectionShown({0}); }, "1 box selected, 4.00 x 2.00 cm"},
     {"TwoBoxesSelected", [](EnglishWindow &w) { return w.SelectionShown({1, 0}); }, "2 boxes selected, 8.00 x 7.00 cm"},
-    {"OutputTarget", [](EnglishWindow &w) { return w.Form->TargetPanel->text(); }, " Output to LPT1"},
+    {"OutputTarget", [](EnglishWindow &w) { return w.Form->TargetPanel->text(); }, " Output to LPT3"},
     {"PortNotAssigned",
      [](EnglishWindow &w) {
-         w.WriteSetting(QStringLiteral("Ports"), QStringLiteral("LPT1"), QString());
+         w.WriteSetting(QStringLiteral("Ports"), QStringLiteral("LPT3"), QString());
          return w.Print(false);
      },
-     "to printer LPT1 (not assigned)|No printer set up for LPT1: the port is not assigned.\n"
+     "to printer LPT3 (not assigned)|No printer set up for LPT3: the port is not assigned.\n"
      "Choose a printer under Settings → Printer → Port mapping …"},
     {"FileWritten",
      [](EnglishWindow &w) {
