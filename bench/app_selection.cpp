@@ -9,6 +9,7 @@
 #include <chrono>
 #include <memory>
 
+#include "SelectionSheet.h"
 #include "app/MoveCommands.h"
 #include "app/SheetCommands.h"
 #include "view/SheetView.h"
@@ -24,23 +25,7 @@ struct BigSelection
 
     explicit BigSelection(int Count)
     {
-        Sheet.QuerFormat = false;
-        Sheet.SetPaperFormat(piA0);
-        Sheet.InitSheetGeometry(Sheet.PapSize);
-        for (int i = 0; i < Count; ++i) {
-            auto box = std::make_unique<TEPSBox>(TFPoint{0.6, 0.6});
-            box->Orig = TFPoint{1.0 + (i % 100) * 0.8, 1.0 + (i / 100) * 1.1};
-            if (i % 5 == 3) {
-                box->BoxTyp = btText;
-                box->PSBoxName = QStringLiteral("T%1").arg(i);
-                box->Size = TFPoint{0.6, 0.3};
-            } else {
-                box->BoxTyp = btBoundingBox;
-                box->PSBoxName = QStringLiteral("/home/anwender/Zeichnungen/teil_%1.eps").arg(i);
-            }
-            const QString key = box->PSBoxName;
-            Sheet.EPSList.Add(key, std::move(box));
-        }
+        FillSelectionSheet(Sheet, Count);
         View = std::make_unique<TSheetView>(Sheet, nullptr, nullptr);
         View->SetPictures(false);
         View->resize(1920, 1080);

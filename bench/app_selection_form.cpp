@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 #include <memory>
 
+#include "SelectionSheet.h"
 #include "app/MosaMain.h"
 #include "dialogs/MissingPicturesDlg.h"
 #include "sheet/SheetFile.h"
@@ -37,23 +38,7 @@ struct BigForm
         View->SetPictures(false);
         // Written as a sheet file and opened as the user opens one.
         TSheet sheet = Form->CurrentSheet();
-        sheet.QuerFormat = false;
-        sheet.SetPaperFormat(piA0);
-        sheet.InitSheetGeometry(sheet.PapSize);
-        for (int i = 0; i < Count; ++i) {
-            auto box = std::make_unique<TEPSBox>(TFPoint{0.6, 0.6});
-            box->Orig = TFPoint{1.0 + (i % 100) * 0.8, 1.0 + (i / 100) * 1.1};
-            if (i % 5 == 3) {
-                box->BoxTyp = btText;
-                box->PSBoxName = QStringLiteral("T%1").arg(i);
-                box->Size = TFPoint{0.6, 0.3};
-            } else {
-                box->BoxTyp = btBoundingBox;
-                box->PSBoxName = QStringLiteral("/home/anwender/Zeichnungen/teil_%1.eps").arg(i);
-            }
-            const QString key = box->PSBoxName;
-            sheet.EPSList.Add(key, std::move(box));
-        }
+        FillSelectionSheet(sheet, Count);
         const QString file = Dir.filePath(QStringLiteral("gross.mzb"));
         QString error;
         if (!SaveSheet(file, sheet, TSheetFileContext{QString(), Form->Settings().TextFont}, error))

@@ -16,18 +16,6 @@ namespace {
 // The window's undo history, the object it keeps it in.
 QUndoStack &History(TMosaForm &form) { return form.findChild<TSheetUndo *>()->Stack; }
 
-// The item of that text (accelerator included) in the menu bar's menu of that text.
-QAction *MenuItem(QMainWindow &form, const QString &menu, const QString &item)
-{
-    for (QAction *top : form.menuBar()->actions())
-        if (top->text() == menu && top->menu())
-            for (QAction *a : top->menu()->actions())
-                if (a->text() == item)
-                    return a;
-    ADD_FAILURE() << "no item " << item.toStdString() << " in " << menu.toStdString();
-    return nullptr;
-}
-
 const QString Arrange = QStringLiteral("An&ordnen");
 
 class ArrangeWindow : public TFormTest
@@ -75,7 +63,7 @@ TEST_P(ArrangeItem, MovesTheSelectionAsOneStep)
     const TItemCase &c = GetParam();
     const std::vector<TFPoint> before{{1, 1}, {6, 3}, {10, 8}, {3, 12}};
     Form->SheetView()->SetSelection(c.selection);
-    QAction *item = MenuItem(*Form, Arrange, QString::fromUtf8(c.item));
+    QAction *item = MenuBarItem(*Form, Arrange, QString::fromUtf8(c.item));
     ASSERT_TRUE(item);
     ASSERT_TRUE(item->isEnabled());
     item->trigger();
@@ -114,8 +102,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(ArrangeWindow, OneAlignmentOnTheSheetIsBothItsItems)
 {
     Form->SheetView()->SetSelection({1});
-    MenuItem(*Form, Arrange, QStringLiteral("Auf dem Blatt &horizontal zentrieren"))->trigger();
-    MenuItem(*Form, Arrange, QStringLiteral("Auf dem Blatt &vertikal zentrieren"))->trigger();
+    MenuBarItem(*Form, Arrange, QStringLiteral("Auf dem Blatt &horizontal zentrieren"))->trigger();
+    MenuBarItem(*Form, Arrange, QStringLiteral("Auf dem Blatt &vertikal zentrieren"))->trigger();
     EXPECT_NEAR(Low(1).X, 14.05, 0.005);
     EXPECT_NEAR(Low(1).Y, 9.25, 0.005);
     EXPECT_EQ(History(*Form).count(), 2);
@@ -124,7 +112,7 @@ TEST_F(ArrangeWindow, OneAlignmentOnTheSheetIsBothItsItems)
 TEST_F(ArrangeWindow, SameSizeFollowsTheFirstSelected)
 {
     Form->SheetView()->SetSelection({2, 0, 1});
-    MenuItem(*Form, Arrange, QStringLiteral("Gleiche &Breite"))->trigger();
+    MenuBarItem(*Form, Arrange, QStringLiteral("Gleiche &Breite"))->trigger();
     EXPECT_NEAR(FrameSize(*Form->CurrentSheet().EPSList.Boxes(0)).X, 1.0, 0.005);
     EXPECT_NEAR(FrameSize(*Form->CurrentSheet().EPSList.Boxes(0)).Y, 0.5, 0.005);
     EXPECT_NEAR(FrameSize(*Form->CurrentSheet().EPSList.Boxes(1)).X, 1.0, 0.005);
@@ -133,7 +121,7 @@ TEST_F(ArrangeWindow, SameSizeFollowsTheFirstSelected)
     EXPECT_NEAR(FrameSize(*Form->CurrentSheet().EPSList.Boxes(0)).X, 4.0, 0.005);
 
     Form->SheetView()->SetSelection({0, 1});
-    MenuItem(*Form, Arrange, QStringLiteral("&Gleiche Höhe"))->trigger();
+    MenuBarItem(*Form, Arrange, QStringLiteral("&Gleiche Höhe"))->trigger();
     EXPECT_NEAR(FrameSize(*Form->CurrentSheet().EPSList.Boxes(1)).Y, 2.0, 0.005);
     EXPECT_EQ(Form->UndoItem->text(), QStringLiteral("&Rückgängig: Gleiche Höhe"));
 }
@@ -142,10 +130,10 @@ TEST_F(ArrangeWindow, ToFrontAndBackChangeThePrintOrderAndKeepTheSelection)
 {
     const TEPSBox first = *Form->CurrentSheet().EPSList.Boxes(0);
     Form->SheetView()->SetSelection({0});
-    MenuItem(*Form, Arrange, QStringLiteral("In den Vor&dergrund"))->trigger();
+    MenuBarItem(*Form, Arrange, QStringLiteral("In den Vor&dergrund"))->trigger();
     EXPECT_EQ(*Form->CurrentSheet().EPSList.Boxes(3), first);
     EXPECT_EQ(Form->SheetView()->Selection().Indices(), (std::vector<int>{3}));
-    MenuItem(*Form, Arrange, QStringLiteral("In den Hi&ntergrund"))->trigger();
+    MenuBarItem(*Form, Arrange, QStringLiteral("In den Hi&ntergrund"))->trigger();
     EXPECT_EQ(*Form->CurrentSheet().EPSList.Boxes(0), first);
     EXPECT_EQ(Form->SheetView()->Selection().Indices(), (std::vector<int>{0}));
     Form->UndoItem->trigger();
@@ -188,8 +176,8 @@ TEST_P(Enabled, ByTheSizeOfTheSelection)
     EXPECT_EQ(find(QStringLiteral("In den Vor&dergrund"))->isEnabled(), c.align);
     EXPECT_EQ(find(QStringLiteral("Gleiche &Breite"))->isEnabled(), c.sizeAlike);
     EXPECT_EQ(find(QStringLiteral("Horizontal ver&teilen"))->isEnabled(), c.distribute);
-    EXPECT_EQ(MenuItem(*Form, QStringLiteral("&Bearbeiten"), QStringLiteral("Ko&pieren"))->isEnabled(), c.align);
-    EXPECT_EQ(MenuItem(*Form, QStringLiteral("&Bearbeiten"), QStringLiteral("Dupli&zieren"))->isEnabled(), c.align);
+    EXPECT_EQ(MenuBarItem(*Form, QStringLiteral("&Bearbeiten"), QStringLiteral("Ko&pieren"))->isEnabled(), c.align);
+    EXPECT_EQ(MenuBarItem(*Form, QStringLiteral("&Bearbeiten"), QStringLiteral("Dupli&zieren"))->isEnabled(), c.align);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -226,7 +214,7 @@ TEST_F(ArrangeWindow, TheContextMenuOfASelectionHoldsTheArrangeItems)
 TEST_F(ArrangeWindow, DeleteRemovesTheSelectionAsOneStepWithoutAQuestion)
 {
     Form->SheetView()->SetSelection({3, 1});
-    MenuItem(*Form, QStringLiteral("&Bearbeiten"), QStringLiteral("&Löschen"))->trigger();
+    MenuBarItem(*Form, QStringLiteral("&Bearbeiten"), QStringLiteral("&Löschen"))->trigger();
     ASSERT_EQ(Form->CurrentSheet().EPSList.Count(), 2);
     EXPECT_EQ(Form->CurrentSheet().EPSList.Boxes(1)->Rotation, 90);
     EXPECT_TRUE(Form->SheetView()->Selection().Empty());

@@ -17,17 +17,6 @@ namespace {
 // The window's undo history, the object it keeps it in.
 QUndoStack &History(TMosaForm &form) { return form.findChild<TSheetUndo *>()->Stack; }
 
-QAction *MenuItem(QMainWindow &form, const QString &menu, const QString &item)
-{
-    for (QAction *top : form.menuBar()->actions())
-        if (top->text() == menu && top->menu())
-            for (QAction *a : top->menu()->actions())
-                if (a->text() == item)
-                    return a;
-    ADD_FAILURE() << "no item " << item.toStdString() << " in " << menu.toStdString();
-    return nullptr;
-}
-
 class ArrangedPrint : public TFormTest
 {
 protected:
@@ -38,8 +27,8 @@ protected:
         return WriteFile(name, "%!PS-Adobe-3.0 EPSF-3.0\n%%BoundingBox: 0 0 " + size + "\n" + rgb + " setrgbcolor 0 0 "
                                    + size + " rectfill\n%%EOF\n");
     }
-    void Arrange(const QString &item) { MenuItem(*Form, QStringLiteral("An&ordnen"), item)->trigger(); }
-    void Edit(const QString &item) { MenuItem(*Form, QStringLiteral("&Bearbeiten"), item)->trigger(); }
+    void Arrange(const QString &item) { MenuBarItem(*Form, QStringLiteral("An&ordnen"), item)->trigger(); }
+    void Edit(const QString &item) { MenuBarItem(*Form, QStringLiteral("&Bearbeiten"), item)->trigger(); }
 };
 
 // The rectangle (cm from the paper's lower left corner) that pixels of Colour cover.

@@ -17,17 +17,7 @@ namespace {
 // The window's undo history, the object it keeps it in.
 QUndoStack &History(TMosaForm &form) { return form.findChild<TSheetUndo *>()->Stack; }
 
-QAction *EditItem(QMainWindow &form, const QString &item)
-{
-    for (QAction *top : form.menuBar()->actions())
-        if (top->text() == QStringLiteral("&Bearbeiten") && top->menu())
-            for (QAction *a : top->menu()->actions())
-                if (a->text() == item)
-                    return a;
-    ADD_FAILURE() << "no item " << item.toStdString() << " in Bearbeiten";
-    return nullptr;
-}
-
+const QString EditMenu = QStringLiteral("&Bearbeiten");
 const QString Cut = QStringLiteral("Auss&chneiden");
 const QString Copy = QStringLiteral("Ko&pieren");
 const QString Paste = QStringLiteral("&Einfügen");
@@ -99,7 +89,7 @@ TEST_F(ClipboardWindow, CopyAndPasteIntoAnotherWindowKeepsEveryKey)
     const TEPSBox picture = *Form->CurrentSheet().EPSList.Boxes(0);
     const TEPSBox text = *Form->CurrentSheet().EPSList.Boxes(1);
     Form->SheetView()->SetSelection({1, 0});
-    EditItem(*Form, Copy)->trigger();
+    MenuBarItem(*Form, EditMenu, Copy)->trigger();
     const QMimeData *data = QGuiApplication::clipboard()->mimeData();
     ASSERT_TRUE(data);
     EXPECT_TRUE(data->hasFormat(QStringLiteral("application/x-kartavo-boxes")));
@@ -107,7 +97,7 @@ TEST_F(ClipboardWindow, CopyAndPasteIntoAnotherWindowKeepsEveryKey)
     EXPECT_EQ(History(*Form).count(), 0); // a copy changes nothing
 
     TMosaForm &other = Second();
-    QAction *paste = EditItem(other, Paste);
+    QAction *paste = MenuBarItem(other, EditMenu, Paste);
     ASSERT_TRUE(paste->isEnabled());
     paste->trigger();
     // Not over the sheet: one grid step (2 mm) to the right and down.
@@ -136,7 +126,7 @@ TEST_F(ClipboardWindow, CutAndPasteWithinOneWindow)
 {
     const TEPSBox picture = *Form->CurrentSheet().EPSList.Boxes(0);
     Form->SheetView()->SetSelection({0});
-    EditItem(*Form, Cut)->trigger();
+    MenuBarItem(*Form, EditMenu, Cut)->trigger();
     ASSERT_EQ(Form->CurrentSheet().EPSList.Count(), 1);
     EXPECT_TRUE(Form->SheetView()->Selection().Empty());
     EXPECT_EQ(Form->UndoItem->text(), QStringLiteral("&Rückgängig: Ausschneiden"));
@@ -146,7 +136,7 @@ TEST_F(ClipboardWindow, CutAndPasteWithinOneWindow)
     Form->RedoItem->trigger();
     ASSERT_EQ(Form->CurrentSheet().EPSList.Count(), 1);
 
-    EditItem(*Form, Paste)->trigger();
+    MenuBarItem(*Form, EditMenu, Paste)->trigger();
     ASSERT_EQ(Form->CurrentSheet().EPSList.Count(), 2);
     ExpectBox(*Form->CurrentSheet().EPSList.Boxes(1), Moved(picture, 0.2, -0.2));
     EXPECT_EQ(Form->SheetView()->Selection().Indices(), (std::vector<int>{1}));
@@ -159,7 +149,7 @@ TEST_F(ClipboardWindow, CutAndPasteWithinOneWindow)
 TEST_F(ClipboardWindow, APasteLandsAtThePointerOverTheSheet)
 {
     Form->SheetView()->SetSelection({0, 1});
-    EditItem(*Form, Copy)->trigger();
+    MenuBarItem(*Form, EditMenu, Copy)->trigger();
     TMosaForm &other = Second();
     QPoint at;
     other.SheetView()->SheetToScreen(at, 12.34, 9.87);
@@ -169,7 +159,7 @@ TEST_F(ClipboardWindow, APasteLandsAtThePointerOverTheSheet)
     QTest::mouseMove(other.SheetView(), at + QPoint(3, 3));
     QTest::mouseMove(other.SheetView(), at);
     ASSERT_TRUE(other.SheetView()->HasPointer());
-    EditItem(other, Paste)->trigger();
+    MenuBarItem(other, EditMenu, Paste)->trigger();
     ASSERT_EQ(other.CurrentSheet().EPSList.Count(), 2);
     // The group's lower left corner on the pointer, snapped to the grid as a drop is.
     const TFPoint want = other.SheetView()->DropPlace(at, TFPoint{1, 1}, 0);
@@ -211,10 +201,10 @@ TEST_F(ClipboardWindow, DuplicateKeyCopiesTheSelectionOneGridStepOn)
 
 TEST_F(ClipboardWindow, TheKeysOfTheClipboardItems)
 {
-    EXPECT_EQ(EditItem(*Form, Cut)->shortcut(), QKeySequence(QKeySequence::Cut));
-    EXPECT_EQ(EditItem(*Form, Copy)->shortcut(), QKeySequence(QKeySequence::Copy));
-    EXPECT_EQ(EditItem(*Form, Paste)->shortcut(), QKeySequence(QKeySequence::Paste));
-    EXPECT_EQ(EditItem(*Form, Duplicate)->shortcut().toString(QKeySequence::PortableText), QStringLiteral("Ctrl+D"));
+    EXPECT_EQ(MenuBarItem(*Form, EditMenu, Cut)->shortcut(), QKeySequence(QKeySequence::Cut));
+    EXPECT_EQ(MenuBarItem(*Form, EditMenu, Copy)->shortcut(), QKeySequence(QKeySequence::Copy));
+    EXPECT_EQ(MenuBarItem(*Form, EditMenu, Paste)->shortcut(), QKeySequence(QKeySequence::Paste));
+    EXPECT_EQ(MenuBarItem(*Form, EditMenu, Duplicate)->shortcut().toString(QKeySequence::PortableText), QStringLiteral("Ctrl+D"));
 }
 
 TEST_F(ClipboardWindow, FilesCopiedInAFileManagerArePlacedAndSelected)
@@ -224,7 +214,7 @@ TEST_F(ClipboardWindow, FilesCopiedInAFileManagerArePlacedAndSelected)
     auto *data = new QMimeData;
     data->setUrls({QUrl::fromLocalFile(a), QUrl(QStringLiteral("https://example.org/c.eps")), QUrl::fromLocalFile(b)});
     QGuiApplication::clipboard()->setMimeData(data);
-    EditItem(*Form, Paste)->trigger();
+    MenuBarItem(*Form, EditMenu, Paste)->trigger();
     ASSERT_EQ(Form->CurrentSheet().EPSList.Count(), 4);
     EXPECT_EQ(Form->CurrentSheet().EPSList.Boxes(2)->PSBoxName, a);
     EXPECT_EQ(Form->CurrentSheet().EPSList.Boxes(3)->PSBoxName, b);
@@ -257,7 +247,7 @@ TEST_P(DamagedClipboard, IsToldAndChangesNothing)
     const TSheetSnapshot before = TakeSnapshot(Form->CurrentSheet());
     TModalScript script;
     script.Answer(QStringLiteral("OK"));
-    EditItem(*Form, Paste)->trigger();
+    MenuBarItem(*Form, EditMenu, Paste)->trigger();
     EXPECT_TRUE(script.Done());
     EXPECT_TRUE(script.Messages.value(0).startsWith(QStringLiteral("Die Boxen in der Zwischenablage sind beschädigt")))
         << script.Messages.value(0).toStdString();
@@ -277,8 +267,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(ClipboardWindow, PlainTextThatIsNoFragmentIsNotPasted)
 {
     QGuiApplication::clipboard()->setText(QStringLiteral("irgendein Text"));
-    EXPECT_FALSE(EditItem(*Form, Paste)->isEnabled());
-    EditItem(*Form, Paste)->trigger();
+    EXPECT_FALSE(MenuBarItem(*Form, EditMenu, Paste)->isEnabled());
+    MenuBarItem(*Form, EditMenu, Paste)->trigger();
     EXPECT_EQ(Form->CurrentSheet().EPSList.Count(), 2);
 }
 

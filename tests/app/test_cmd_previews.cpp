@@ -45,15 +45,6 @@ protected:
         Form->SheetView()->SheetToScreen(p, box.Orig.X + box.Size.X / 2, box.Orig.Y + box.Size.Y / 2);
         return Form->SheetView()->Image().pixelColor(p);
     }
-    QAction *MenuItem(const QString &menu, const QString &text)
-    {
-        for (QAction *m : Form->menuBar()->actions())
-            if (m->text() == menu && m->menu())
-                for (QAction *a : m->menu()->actions())
-                    if (a->text() == text)
-                        return a;
-        return nullptr;
-    }
 };
 
 struct UpdateCase
@@ -169,7 +160,7 @@ TEST_F(PreviewCommands, WithoutGhostscriptTheWindowSaysSoOnceAndShowsFrames)
 TEST_F(PreviewCommands, MenuItemSwitchesPicturesAndIsKeptInTheSettings)
 {
     REQUIRE_GHOSTSCRIPT();
-    QAction *item = MenuItem(QStringLiteral("&Anzeige"), QStringLiteral("EPS-&Bilder"));
+    QAction *item = MenuBarItem(*Form, QStringLiteral("&Anzeige"), QStringLiteral("EPS-&Bilder"));
     ASSERT_NE(item, nullptr);
     EXPECT_TRUE(item->isCheckable());
     EXPECT_TRUE(item->isChecked());
@@ -188,7 +179,7 @@ TEST_F(PreviewCommands, MenuItemSwitchesPicturesAndIsKeptInTheSettings)
     CreateRunDialogs(Form.get());
     Form->show();
     QApplication::processEvents();
-    item = MenuItem(QStringLiteral("&Anzeige"), QStringLiteral("EPS-&Bilder"));
+    item = MenuBarItem(*Form, QStringLiteral("&Anzeige"), QStringLiteral("EPS-&Bilder"));
     ASSERT_NE(item, nullptr);
     EXPECT_FALSE(item->isChecked());
     EXPECT_FALSE(Form->SheetView()->PictureService().Enabled());

@@ -118,12 +118,26 @@ private:
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 #include <memory>
 #include <vector>
+
+// The item of that text (accelerator included) in the menu bar's menu of that text.
+inline QAction *MenuBarItem(const QMainWindow &Form, const QString &Menu, const QString &Item)
+{
+    for (QAction *top : Form.menuBar()->actions())
+        if (top->text() == Menu && top->menu())
+            for (QAction *a : top->menu()->actions())
+                if (a->text() == Item)
+                    return a;
+    ADD_FAILURE() << "no item " << Item.toStdString() << " in " << Menu.toStdString();
+    return nullptr;
+}
 
 // A window of its own for each test: fresh settings folder, the run dialogs,
 // the EPS folder in a temporary folder, as the settings file says at the start.

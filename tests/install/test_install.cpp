@@ -111,7 +111,7 @@ TEST_F(Installed, TheDesktopEntryValidates)
                              "GenericName=Sheet composer", "GenericName[de]=Blattmontage",
                              "Comment=Compose one sheet of paper from pictures and text labels and print it",
                              "Comment[de]=Ein Blatt Papier aus Bildern und Texten zusammenstellen und drucken",
-                             "MimeType=application/x-kartavo-sheet;image/x-eps;"})
+                             "MimeType=application/x-kartavo-sheet;image/x-eps;application/pdf;image/svg+xml;image/png;image/jpeg;image/tiff;"})
         EXPECT_TRUE(lines.contains(QString::fromLatin1(line))) << line;
 }
 

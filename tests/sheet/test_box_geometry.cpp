@@ -1,22 +1,10 @@
 #include "sheet/BoxGeometry.h"
+#include "ScaledPictureBox.h"
 #include <gtest/gtest.h>
 #include <ostream>
 #include <string>
 
 namespace {
-
-// A picture of 4 x 2 cm whose bounding box starts at (1, 3) in its own coordinates.
-TEPSBox Picture(double sx, double sy, int rotation)
-{
-    TEPSBox box(TFPoint{4.0, 2.0});
-    box.BoxTyp = btBoundingBox;
-    box.Orig = TFPoint{5.0, 7.0};
-    box.Offs = TFPoint{1.0, 3.0};
-    box.XScale = sx;
-    box.YScale = sy;
-    box.Rotation = rotation;
-    return box;
-}
 
 struct TPlaced
 {
@@ -37,7 +25,7 @@ class Placed : public ::testing::TestWithParam<TPlaced>
 TEST_P(Placed, FillsTheBoxFromOrig)
 {
     const TPlaced &c = GetParam();
-    const TEPSBox box = Picture(c.sx, c.sy, c.rotation);
+    const TEPSBox box = ScaledPictureBox(c.sx, c.sy, c.rotation);
     const TFPoint size = PlacedSize(box);
     EXPECT_NEAR(size.X, c.placed.X, 1e-12);
     EXPECT_NEAR(size.Y, c.placed.Y, 1e-12);
@@ -93,13 +81,13 @@ TEST(BoxGeometry, DamagedValuesTakeTheDefaults)
     EXPECT_EQ(NormalAngle(720.0), 0.0);
     EXPECT_EQ(NormalAngle(std::numeric_limits<double>::quiet_NaN()), 0.0);
     // A damaged value in the model counts as its default.
-    TEPSBox box = Picture(-3, 1, 45);
+    TEPSBox box = ScaledPictureBox(-3, 1, 45);
     EXPECT_EQ(PlacedSize(box), (TFPoint{4, 2}));
 }
 
 TEST(BoxGeometry, ATurnKeepsTheCentre)
 {
-    TEPSBox box = Picture(2, 0.5, 0);
+    TEPSBox box = ScaledPictureBox(2, 0.5, 0);
     const TFRect before = BoxFrame(box);
     for (int turn : {1, 1, -1, 2, -3, 5}) {
         TurnBox(box, turn);
@@ -116,7 +104,7 @@ TEST(BoxGeometry, ATurnKeepsTheCentre)
 
 TEST(BoxGeometry, ASizeChangeKeepsOrig)
 {
-    TEPSBox box = Picture(1, 1, 90);
+    TEPSBox box = ScaledPictureBox(1, 1, 90);
     ScaleBox(box, 3, 0.5);
     EXPECT_EQ(box.Orig, (TFPoint{5, 7}));
     EXPECT_EQ(PlacedSize(box), (TFPoint{1, 12}));
@@ -142,7 +130,7 @@ TEST(BoxGeometry, ASizeChangeKeepsOrig)
 
 TEST(BoxGeometry, FitKeepsTheAspectInsideTheSpace)
 {
-    TEPSBox box = Picture(2, 0.5, 0);
+    TEPSBox box = ScaledPictureBox(2, 0.5, 0);
     EXPECT_NEAR(FitScale(box, 10, 10), 2.5, 1e-12);  // 4 x 2 into 10 x 10: the width rules
     EXPECT_NEAR(FitScale(box, 10, 1), 0.5, 1e-12);   // the height rules
     box.Rotation = 90;                                 // 2 x 4 on the paper

@@ -1,22 +1,10 @@
 #include "sheet/BoxGeometry.h"
 #include "sheet/CornerDrag.h"
+#include "ScaledPictureBox.h"
 #include <gtest/gtest.h>
 #include <string>
 
 namespace {
-
-// A picture of 4 x 2 cm natural size at (5, 7), at the given factors and turn.
-TEPSBox Picture(double sx, double sy, int rotation)
-{
-    TEPSBox box(TFPoint{4.0, 2.0});
-    box.BoxTyp = btBoundingBox;
-    box.Orig = TFPoint{5.0, 7.0};
-    box.Offs = TFPoint{1.0, 3.0};
-    box.XScale = sx;
-    box.YScale = sy;
-    box.Rotation = rotation;
-    return box;
-}
 
 struct TDragCase
 {
@@ -48,25 +36,25 @@ TEST_P(CornerDrag, TheOppositeCornerStays)
     EXPECT_EQ(b.Size.X, c.start.Size.X) << "the natural size is the file's";
 }
 
-// Frames: {Left, Top, Right, Bottom}. The start frame of Picture(1, 1, 0) is 5..9 x 7..9.
+// Frames: {Left, Top, Right, Bottom}. The start frame of ScaledPictureBox(1, 1, 0) is 5..9 x 7..9.
 INSTANTIATE_TEST_SUITE_P(
     Cases, CornerDrag,
     ::testing::Values(
-        TDragCase{"TopRightDoublesWithAspect", Picture(1, 1, 0), bcTopRight, {13.0, 9.5}, false, 0.0, {5, 11, 13, 7}},
+        TDragCase{"TopRightDoublesWithAspect", ScaledPictureBox(1, 1, 0), bcTopRight, {13.0, 9.5}, false, 0.0, {5, 11, 13, 7}},
         // Height leads here: the pointer asks for 3 of 2 cm, the width follows to 6.
-        TDragCase{"TheLeadingSideDecides", Picture(1, 1, 0), bcTopRight, {9.5, 10.0}, false, 0.0, {5, 10, 11, 7}},
-        TDragCase{"BottomLeftKeepsTopRight", Picture(1, 1, 0), bcBottomLeft, {3.0, 5.0}, false, 0.0, {1, 9, 9, 5}},
-        TDragCase{"TopLeftKeepsBottomRight", Picture(1, 1, 0), bcTopLeft, {7.0, 8.0}, false, 0.0, {7, 8, 9, 7}},
-        TDragCase{"FreeTakesBothSides", Picture(1, 1, 0), bcTopRight, {12.0, 8.0}, true, 0.0, {5, 8, 12, 7}},
+        TDragCase{"TheLeadingSideDecides", ScaledPictureBox(1, 1, 0), bcTopRight, {9.5, 10.0}, false, 0.0, {5, 10, 11, 7}},
+        TDragCase{"BottomLeftKeepsTopRight", ScaledPictureBox(1, 1, 0), bcBottomLeft, {3.0, 5.0}, false, 0.0, {1, 9, 9, 5}},
+        TDragCase{"TopLeftKeepsBottomRight", ScaledPictureBox(1, 1, 0), bcTopLeft, {7.0, 8.0}, false, 0.0, {7, 8, 9, 7}},
+        TDragCase{"FreeTakesBothSides", ScaledPictureBox(1, 1, 0), bcTopRight, {12.0, 8.0}, true, 0.0, {5, 8, 12, 7}},
         // Travel 2.96 rounds to 3 cm on a 0.2 cm grid... and 0.64 to 0.6.
-        TDragCase{"FreeOnTheGrid", Picture(1, 1, 0), bcTopRight, {11.96, 9.64}, true, 0.2, {5, 9.6, 11.96 + 0.04, 7}},
-        TDragCase{"KeptAspectOnTheGrid", Picture(1, 1, 0), bcTopRight, {12.97, 9.1}, false, 0.2, {5, 11, 13, 7}},
-        TDragCase{"NeverBelowATenth", Picture(1, 1, 0), bcTopRight, {0.0, 0.0}, true, 0.0, {5, 7.1, 5.1, 7}},
-        TDragCase{"NeverPastTheOppositeCorner", Picture(1, 1, 0), bcBottomRight, {-50.0, 80.0}, false, 0.0,
+        TDragCase{"FreeOnTheGrid", ScaledPictureBox(1, 1, 0), bcTopRight, {11.96, 9.64}, true, 0.2, {5, 9.6, 11.96 + 0.04, 7}},
+        TDragCase{"KeptAspectOnTheGrid", ScaledPictureBox(1, 1, 0), bcTopRight, {12.97, 9.1}, false, 0.2, {5, 11, 13, 7}},
+        TDragCase{"NeverBelowATenth", ScaledPictureBox(1, 1, 0), bcTopRight, {0.0, 0.0}, true, 0.0, {5, 7.1, 5.1, 7}},
+        TDragCase{"NeverPastTheOppositeCorner", ScaledPictureBox(1, 1, 0), bcBottomRight, {-50.0, 80.0}, false, 0.0,
                   {5, 9, 5.2, 8.9}},
         // Turned a quarter: the frame is 2 x 4, and stays upright in its aspect.
-        TDragCase{"TurnedPicture", Picture(1, 1, 90), bcTopRight, {9.0, 12.0}, false, 0.0, {5, 15, 9, 7}},
-        TDragCase{"UnequalFactorsKeepTheirRatio", Picture(2, 0.5, 0), bcTopRight, {21.0, 8.0}, false, 0.0,
+        TDragCase{"TurnedPicture", ScaledPictureBox(1, 1, 90), bcTopRight, {9.0, 12.0}, false, 0.0, {5, 15, 9, 7}},
+        TDragCase{"UnequalFactorsKeepTheirRatio", ScaledPictureBox(2, 0.5, 0), bcTopRight, {21.0, 8.0}, false, 0.0,
                   {5, 9, 21, 7}}),
     [](const ::testing::TestParamInfo<TDragCase> &i) { return std::string(i.param.name); });
 
@@ -81,7 +69,7 @@ TEST(CornerDrag, ATextIsLeftAsItWas)
 
 TEST(CornerDrag, KeptAspectScalesBothFactorsAlike)
 {
-    const TEPSBox b = CornerDraggedBox(Picture(2, 0.5, 0), bcTopRight, TFPoint{21.0, 8.0}, false, 0.0);
+    const TEPSBox b = CornerDraggedBox(ScaledPictureBox(2, 0.5, 0), bcTopRight, TFPoint{21.0, 8.0}, false, 0.0);
     EXPECT_NEAR(b.XScale, 4.0, 1e-12);
     EXPECT_NEAR(b.YScale, 1.0, 1e-12);
 }
