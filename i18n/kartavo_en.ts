@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="de">
 <context>
+    <name>CmykTiff</name>
+    <message>
+        <source>Fehler beim Packen der Bilddaten</source>
+        <translation>Cannot compress the image data</translation>
+    </message>
+    <message>
+        <source>Beschädigte TIFF-Datei</source>
+        <translation>Damaged TIFF file</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>Option --lang verlangt de oder en.</source>
@@ -50,6 +61,37 @@ montavo-print.
     <message>
         <source>Aufruf: montavo [OPTION] [DATEI ...] (--help erklärt es)</source>
         <translation>Usage: montavo [OPTION] [FILE ...] (--help explains)</translation>
+    </message>
+</context>
+<context>
+    <name>ConvertedPicture</name>
+    <message>
+        <source>pdftops (poppler-utils) nicht gefunden</source>
+        <translation>pdftops (poppler-utils) not found</translation>
+    </message>
+    <message>
+        <source>montavo-picture nicht gefunden</source>
+        <translation>montavo-picture not found</translation>
+    </message>
+    <message>
+        <source>Umwandlung fehlgeschlagen</source>
+        <translation>Conversion failed</translation>
+    </message>
+    <message>
+        <source>Kein Zwischenspeicher für umgewandelte Bilder</source>
+        <translation>No cache folder for converted pictures</translation>
+    </message>
+    <message>
+        <source>Datei nicht gefunden</source>
+        <translation>File not found</translation>
+    </message>
+    <message>
+        <source>Datei nicht lesbar</source>
+        <translation>Cannot read the file</translation>
+    </message>
+    <message>
+        <source>Umgewandeltes Bild im Zwischenspeicher verschwunden</source>
+        <translation>The converted picture vanished from the cache</translation>
     </message>
 </context>
 <context>
@@ -119,10 +161,47 @@ montavo-print.
     </message>
 </context>
 <context>
+    <name>DosEpsSections</name>
+    <message>
+        <source>PostScript-Teil nicht lesbar</source>
+        <translation>Cannot read the PostScript section</translation>
+    </message>
+</context>
+<context>
     <name>EpsErrorNotes</name>
     <message>
         <source>Fehler in EPS-Datei %1: %2</source>
         <translation>Error in EPS file %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>EpsImageWriter</name>
+    <message>
+        <source>Fehler beim Öffnen von %1</source>
+        <translation>Cannot open %1</translation>
+    </message>
+    <message>
+        <source>Fehler beim Schreiben von %1</source>
+        <translation>Error writing %1</translation>
+    </message>
+</context>
+<context>
+    <name>EpsRender</name>
+    <message>
+        <source>Leere Bounding Box</source>
+        <translation>Empty bounding box</translation>
+    </message>
+    <message>
+        <source>Datei nicht gefunden</source>
+        <translation>File not found</translation>
+    </message>
+    <message>
+        <source>Ghostscript-Fehler %1</source>
+        <translation>Ghostscript error %1</translation>
+    </message>
+    <message>
+        <source>Ghostscript hat kein Bild geliefert</source>
+        <translation>Ghostscript returned no picture</translation>
     </message>
 </context>
 <context>
@@ -191,6 +270,14 @@ montavo-print.
     <message>
         <source>Ausgabe nach %1</source>
         <translation>Output to %1</translation>
+    </message>
+</context>
+<context>
+    <name>PictureHelper</name>
+    <message>
+        <source>de</source>
+        <comment>the code of the language these texts are in, as --lang takes it</comment>
+        <translation>en</translation>
     </message>
 </context>
 <context>
@@ -308,6 +395,56 @@ montavo-print.
     <message>
         <source>Fehler bei Bereichsprüfung (%1)</source>
         <translation>Value out of range (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>RasterEps</name>
+    <message>
+        <source>Beschädigte %1-Datei</source>
+        <translation>Damaged %1 file</translation>
+    </message>
+    <message>
+        <source>Datei nicht lesbar</source>
+        <translation>Cannot read the file</translation>
+    </message>
+    <message>
+        <source>Fehler beim Lesen</source>
+        <translation>Read error</translation>
+    </message>
+    <message>
+        <source>Nicht genug Speicher für das Bild</source>
+        <translation>Not enough memory for the picture</translation>
+    </message>
+    <message>
+        <source>Fehler beim Packen der Bilddaten</source>
+        <translation>Cannot compress the image data</translation>
+    </message>
+    <message>
+        <source>Beschädigte %1-Datei (%2)</source>
+        <translation>Damaged %1 file (%2)</translation>
+    </message>
+</context>
+<context>
+    <name>SvgEps</name>
+    <message>
+        <source>Datei nicht lesbar</source>
+        <translation>Cannot read the file</translation>
+    </message>
+    <message>
+        <source>SVG-Datei größer als 256 MB</source>
+        <translation>SVG file larger than 256 MB</translation>
+    </message>
+    <message>
+        <source>Beschädigte SVG-Datei (%1)</source>
+        <translation>Damaged SVG file (%1)</translation>
+    </message>
+    <message>
+        <source>SVG-Datei nicht darstellbar (%1)</source>
+        <translation>Cannot draw the SVG file (%1)</translation>
+    </message>
+    <message>
+        <source>Fehler beim Schreiben von %1</source>
+        <translation>Error writing %1</translation>
     </message>
 </context>
 <context>
@@ -1504,6 +1641,21 @@ Exit status: 0 job complete (for a printer: accepted by CUPS),
     </message>
 </context>
 <context>
+    <name>TPreviewService</name>
+    <message>
+        <source>EPS-Datei nicht gefunden</source>
+        <translation>EPS file not found</translation>
+    </message>
+    <message>
+        <source>EPS-Bilder brauchen Ghostscript (gs), es wurde nicht gefunden</source>
+        <translation>EPS pictures need Ghostscript (gs), which was not found</translation>
+    </message>
+    <message>
+        <source>abgebrochen</source>
+        <translation>cancelled</translation>
+    </message>
+</context>
+<context>
     <name>TPsPrintDialog</name>
     <message>
         <source>Postscript-Ausgabe</source>
@@ -1808,6 +1960,17 @@ could not be created.</translation>
     <message>
         <source>Zoom %1 %</source>
         <translation>Zoom %1 %</translation>
+    </message>
+</context>
+<context>
+    <name>montavo-picture</name>
+    <message>
+        <source>Aufruf: montavo-picture [--lang de|en] eps BILD EPS-DATEI</source>
+        <translation>Usage: montavo-picture [--lang de|en] eps PICTURE EPS-FILE</translation>
+    </message>
+    <message>
+        <source>Keine Bilddatei, die sich umwandeln lässt</source>
+        <translation>Not a picture that can be converted</translation>
     </message>
 </context>
 </TS>

@@ -6,6 +6,7 @@
 #include "util/ConfinedProcess.h"
 #include "util/FileReplace.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
@@ -87,14 +88,17 @@ QString RunConverter(const QString &FileName, TPictureKind Kind, int Page, const
         });
         r.Program = QStandardPaths::findExecutable(QStringLiteral("pdftops"));
         if (r.Program.isEmpty())
-            return QStringLiteral("pdftops (poppler-utils) nicht gefunden");
+            return QCoreApplication::translate("ConvertedPicture",
+                                               "pdftops (poppler-utils) nicht gefunden");
         const QString page = QString::number(Page);
         r.Arguments = {QStringLiteral("-eps"), QStringLiteral("-f"), page, QStringLiteral("-l"), page, FileName, Out};
     } else {
         r.Program = PictureHelperProgram();
         if (r.Program.isEmpty())
-            return QStringLiteral("montavo-picture nicht gefunden");
-        r.Arguments = {QStringLiteral("eps"), FileName, Out};
+            return QCoreApplication::translate("ConvertedPicture", "montavo-picture nicht gefunden");
+        // The helper speaks the language of our own messages; it reads its
+        // translation only when it has something to say.
+        r.Arguments = {QStringLiteral("--lang"), HelperLanguageCode(), QStringLiteral("eps"), FileName, Out};
         // An image of the largest size held decoded, composited and written.
         r.Limits.MemoryBytes = qint64(4) << 30;
     }
@@ -108,9 +112,10 @@ QString RunConverter(const QString &FileName, TPictureKind Kind, int Page, const
         return QString();
     if (result.End == TConfinedEnd::ceFinished) {
         const QString why = MessageOf(result.Err);
-        return why.isEmpty() ? QStringLiteral("Umwandlung fehlgeschlagen") : why;
+        return why.isEmpty() ? QCoreApplication::translate("ConvertedPicture", "Umwandlung fehlgeschlagen") : why;
     }
-    return result.Problem.isEmpty() ? QStringLiteral("Umwandlung fehlgeschlagen") : result.Problem;
+    return result.Problem.isEmpty() ? QCoreApplication::translate("ConvertedPicture", "Umwandlung fehlgeschlagen")
+                                    : result.Problem;
 }
 
 } // namespace
@@ -131,12 +136,13 @@ TPictureConversion ConvertedPicture(const QString &FileName, TPictureKind Kind, 
     if (Kind != pkPdf)
         Page = 1;
     if (folder.isEmpty()) {
-        c.Problem = QStringLiteral("Kein Zwischenspeicher für umgewandelte Bilder");
+        c.Problem
+            = QCoreApplication::translate("ConvertedPicture", "Kein Zwischenspeicher für umgewandelte Bilder");
         return c;
     }
     const QByteArray identity = Identity(path, Page);
     if (identity.isEmpty()) {
-        c.Problem = QStringLiteral("Datei nicht gefunden");
+        c.Problem = QCoreApplication::translate("ConvertedPicture", "Datei nicht gefunden");
         return c;
     }
     const QString idFile = folder + QStringLiteral("/id-")
@@ -157,7 +163,7 @@ TPictureConversion ConvertedPicture(const QString &FileName, TPictureKind Kind, 
     const QByteArray content = ContentHash(path);
     c.Hashed = true;
     if (content.isEmpty()) {
-        c.Problem = QStringLiteral("Datei nicht lesbar");
+        c.Problem = QCoreApplication::translate("ConvertedPicture", "Datei nicht lesbar");
         return c;
     }
     const QString eps = epsOf(content + "-" + CacheVersion);
@@ -178,7 +184,8 @@ TPictureConversion ConvertedPicture(const QString &FileName, TPictureKind Kind, 
             return c;
         }
         if (!hold->Take(eps)) {
-            c.Problem = QStringLiteral("Umgewandeltes Bild im Zwischenspeicher verschwunden");
+            c.Problem = QCoreApplication::translate("ConvertedPicture",
+                                                    "Umgewandeltes Bild im Zwischenspeicher verschwunden");
             return c;
         }
         // The cache grows only here; held files, ours among them, stay.

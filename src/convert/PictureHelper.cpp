@@ -1,4 +1,5 @@
 #include "convert/PictureHelper.h"
+#include "util/Language.h"
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QStandardPaths>
@@ -25,4 +26,12 @@ QString PictureHelperProgram()
     if (Runnable(built))
         return built;
     return QStandardPaths::findExecutable(name);
+}
+
+QString HelperLanguageCode()
+{
+    const QString code = QCoreApplication::translate(
+        "PictureHelper", "de", "the code of the language these texts are in, as --lang takes it");
+    TLanguage language = TLanguage::German;
+    return ParseLanguage(code, language) ? LanguageCode(language) : LanguageCode(TLanguage::German);
 }

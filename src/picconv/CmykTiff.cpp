@@ -2,6 +2,7 @@
 #include "picconv/EpsImageWriter.h"
 #include "sheet/RasterHeader.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <memory>
 #include <tiffio.h>
@@ -54,14 +55,14 @@ QString WriteCmykTiffEps(const QString &In, const TRasterHeader &Header, const Q
 
     z_stream z{};
     if (deflateInit(&z, 6) != Z_OK)
-        return QStringLiteral("Fehler beim Packen der Bilddaten");
+        return QCoreApplication::translate("CmykTiff", "Fehler beim Packen der Bilddaten");
     std::vector<unsigned char> line(size_t(TIFFScanlineSize(tif.get())));
     std::vector<unsigned char> row(size_t(width) * 4);
     unsigned char buf[1 << 16];
     QString problem;
     for (uint32_t y = 0; y < height && problem.isEmpty(); ++y) {
         if (line.size() < row.size() * (bits / 8) || TIFFReadScanline(tif.get(), line.data(), y, 0) < 0) {
-            problem = QStringLiteral("Beschädigte TIFF-Datei");
+            problem = QCoreApplication::translate("CmykTiff", "Beschädigte TIFF-Datei");
             break;
         }
         if (bits == 8) {
@@ -82,7 +83,9 @@ QString WriteCmykTiffEps(const QString &In, const TRasterHeader &Header, const Q
             r = deflate(&z, last ? Z_FINISH : Z_NO_FLUSH);
             const qint64 got = qint64(sizeof buf - z.avail_out);
             if (r == Z_STREAM_ERROR || (got > 0 && !w.Write(reinterpret_cast<const char *>(buf), got))) {
-                problem = w.Problem().isEmpty() ? QStringLiteral("Fehler beim Packen der Bilddaten") : w.Problem();
+                problem = w.Problem().isEmpty()
+                    ? QCoreApplication::translate("CmykTiff", "Fehler beim Packen der Bilddaten")
+                    : w.Problem();
                 break;
             }
         } while (z.avail_out == 0 || (last && r != Z_STREAM_END));

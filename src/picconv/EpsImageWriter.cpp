@@ -1,4 +1,5 @@
 #include "picconv/EpsImageWriter.h"
+#include <QCoreApplication>
 
 bool TEpsImageWriter::Fail(const QString &Problem)
 {
@@ -11,10 +12,10 @@ bool TEpsImageWriter::Begin(const QString &Out, const TEpsImage &Image)
 {
     FFile.setFileName(Out);
     if (!FFile.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return Fail(QStringLiteral("Fehler beim Öffnen von ") + Out);
+        return Fail(QCoreApplication::translate("EpsImageWriter", "Fehler beim Öffnen von %1").arg(Out));
     FHead = EpsImageHead(Image, 0);
     if (FFile.write(FHead.Text) != FHead.Text.size())
-        return Fail(QStringLiteral("Fehler beim Schreiben von ") + Out);
+        return Fail(QCoreApplication::translate("EpsImageWriter", "Fehler beim Schreiben von %1").arg(Out));
     FDataStart = FFile.pos();
     return true;
 }
@@ -22,7 +23,7 @@ bool TEpsImageWriter::Begin(const QString &Out, const TEpsImage &Image)
 bool TEpsImageWriter::Write(const char *Data, qint64 Size)
 {
     if (FFile.write(Data, Size) != Size)
-        return Fail(QStringLiteral("Fehler beim Schreiben von ") + FFile.fileName());
+        return Fail(QCoreApplication::translate("EpsImageWriter", "Fehler beim Schreiben von %1").arg(FFile.fileName()));
     return true;
 }
 
@@ -39,6 +40,6 @@ bool TEpsImageWriter::Finish()
     FFile.close();
     ok = ok && FFile.error() == QFileDevice::NoError;
     if (!ok)
-        return Fail(QStringLiteral("Fehler beim Schreiben von ") + FFile.fileName());
+        return Fail(QCoreApplication::translate("EpsImageWriter", "Fehler beim Schreiben von %1").arg(FFile.fileName()));
     return true;
 }

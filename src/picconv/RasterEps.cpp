@@ -3,6 +3,7 @@
 #include "picconv/EpsImageWriter.h"
 #include "sheet/RasterHeader.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QImage>
 #include <QImageReader>
@@ -12,14 +13,17 @@
 
 namespace {
 
-QString Damaged(TPictureKind kind) { return QStringLiteral("Beschädigte %1-Datei").arg(PictureKindName(kind)); }
+QString Damaged(TPictureKind kind)
+{
+    return QCoreApplication::translate("RasterEps", "Beschädigte %1-Datei").arg(PictureKindName(kind));
+}
 
 // The JPEG's own bytes behind DCTDecode: no decoding, no loss.
 QString WriteJpeg(const QString &In, const TRasterHeader &h, const QString &Out)
 {
     QFile in(In);
     if (!in.open(QIODevice::ReadOnly))
-        return QStringLiteral("Datei nicht lesbar");
+        return QCoreApplication::translate("RasterEps", "Datei nicht lesbar");
     TEpsImageWriter w;
     if (!w.Begin(Out, JpegEpsImage(h)))
         return w.Problem();
@@ -28,7 +32,7 @@ QString WriteJpeg(const QString &In, const TRasterHeader &h, const QString &Out)
         if (!w.Write(buf.constData(), buf.size()))
             return w.Problem();
     if (in.error() != QFileDevice::NoError)
-        return QStringLiteral("Fehler beim Lesen");
+        return QCoreApplication::translate("RasterEps", "Fehler beim Lesen");
     return w.Finish() ? QString() : w.Problem();
 }
 
@@ -115,7 +119,7 @@ QString WriteSamples(QImage img, const TRasterHeader &h, const QString &Out)
         alpha = alBlend;
     QImage rgb(img.size(), QImage::Format_RGB32);
     if (rgb.isNull())
-        return QStringLiteral("Nicht genug Speicher für das Bild");
+        return QCoreApplication::translate("RasterEps", "Nicht genug Speicher für das Bild");
     rgb.fill(alpha == alMask ? QColor(key) : QColor(Qt::white));
     {
         QPainter p(&rgb);
@@ -152,7 +156,8 @@ QString WriteSamples(QImage img, const TRasterHeader &h, const QString &Out)
         z.Add(row.data(), row.size(), y == image.Height - 1);
     }
     if (!z.Ok())
-        return w.Problem().isEmpty() ? QStringLiteral("Fehler beim Packen der Bilddaten") : w.Problem();
+        return w.Problem().isEmpty() ? QCoreApplication::translate("RasterEps", "Fehler beim Packen der Bilddaten")
+                                      : w.Problem();
     return w.Finish() ? QString() : w.Problem();
 }
 
@@ -164,7 +169,7 @@ QString WriteRasterEps(const QString &In, TPictureKind Kind, const QString &Out)
     {
         QFile f(In);
         if (!f.open(QIODevice::ReadOnly))
-            return QStringLiteral("Datei nicht lesbar");
+            return QCoreApplication::translate("RasterEps", "Datei nicht lesbar");
         if (!ReadRasterHeader(f, Kind, h))
             return Damaged(Kind);
     }
@@ -188,7 +193,8 @@ QString WriteRasterEps(const QString &In, TPictureKind Kind, const QString &Out)
     QImageReader::setAllocationLimit(int(MaxRasterBytes / (1 << 20)) * 4);
     QImage img;
     if (!reader.read(&img) || img.isNull())
-        return Damaged(Kind) + QStringLiteral(" (") + reader.errorString() + QLatin1Char(')');
+        return QCoreApplication::translate("RasterEps", "Beschädigte %1-Datei (%2)")
+            .arg(PictureKindName(Kind), reader.errorString());
     if (img.width() != h.Width || img.height() != h.Height)
         return Damaged(Kind);
     return WriteSamples(img, h, Out);

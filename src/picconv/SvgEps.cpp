@@ -2,6 +2,7 @@
 #include "sheet/SvgSize.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFile>
 #include <cairo-ps.h>
 #include <cairo.h>
@@ -18,9 +19,9 @@ QString WriteSvgEps(const QString &In, const QString &Out)
 {
     QFile f(In);
     if (!f.open(QIODevice::ReadOnly))
-        return QStringLiteral("Datei nicht lesbar");
+        return QCoreApplication::translate("SvgEps", "Datei nicht lesbar");
     if (f.size() > MaxSvgBytes)
-        return QStringLiteral("SVG-Datei größer als 256 MB");
+        return QCoreApplication::translate("SvgEps", "SVG-Datei größer als 256 MB");
     const QByteArray data = f.readAll();
     QBuffer b;
     b.setData(data);
@@ -37,7 +38,7 @@ QString WriteSvgEps(const QString &In, const QString &Out)
         const QString why = error ? QString::fromUtf8(error->message) : QString();
         if (error)
             g_error_free(error);
-        return QStringLiteral("Beschädigte SVG-Datei (%1)").arg(why);
+        return QCoreApplication::translate("SvgEps", "Beschädigte SVG-Datei (%1)").arg(why);
     }
     cairo_surface_t *surface = cairo_ps_surface_create(QFile::encodeName(Out).constData(), size.Width, size.Height);
     cairo_ps_surface_set_eps(surface, TRUE);
@@ -46,14 +47,15 @@ QString WriteSvgEps(const QString &In, const QString &Out)
     const gboolean drawn = rsvg_handle_render_document(svg, cr, &viewport, &error);
     QString result;
     if (!drawn) {
-        result = QStringLiteral("SVG-Datei nicht darstellbar (%1)").arg(error ? QString::fromUtf8(error->message) : QString());
+        result = QCoreApplication::translate("SvgEps", "SVG-Datei nicht darstellbar (%1)")
+                     .arg(error ? QString::fromUtf8(error->message) : QString());
         if (error)
             g_error_free(error);
     }
     cairo_destroy(cr);
     cairo_surface_finish(surface);
     if (result.isEmpty() && cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS)
-        result = QStringLiteral("Fehler beim Schreiben von ") + Out;
+        result = QCoreApplication::translate("SvgEps", "Fehler beim Schreiben von %1").arg(Out);
     cairo_surface_destroy(surface);
     g_object_unref(svg);
     return result;

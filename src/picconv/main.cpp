@@ -4,7 +4,10 @@
 #include "picconv/RasterEps.h"
 #include "picconv/SvgEps.h"
 #include "sheet/PictureKind.h"
+#include "util/Language.h"
+#include "util/Translations.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QGuiApplication>
 #include <QString>
@@ -20,6 +23,11 @@ int Fail(const QString &message)
     return 1;
 }
 
+QString Usage()
+{
+    return QCoreApplication::translate("montavo-picture", "Aufruf: montavo-picture [--lang de|en] eps BILD EPS-DATEI");
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -28,9 +36,17 @@ int main(int argc, char **argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) {});
     QGuiApplication app(argc, argv);
-    if (argc != 4 || QByteArray(argv[1]) != "eps")
-        return Fail(QStringLiteral("Aufruf: montavo-picture eps BILD EPS-DATEI"));
-    const QString in = QString::fromLocal8Bit(argv[2]), out = QString::fromLocal8Bit(argv[3]);
+    // The caller's language, so that the reason reads like its other messages;
+    // without one the source texts. The translation is read only for a failure.
+    TLanguage language = TLanguage::German;
+    int first = 1;
+    const bool chosen = argc > 2 && QByteArray(argv[1]) == "--lang";
+    if (chosen && ParseLanguage(QString::fromLatin1(argv[2]), language))
+        first = 3;
+    const TTranslations translations(language, false);
+    if ((chosen && first == 1) || argc - first != 3 || QByteArray(argv[first]) != "eps")
+        return Fail(Usage());
+    const QString in = QString::fromLocal8Bit(argv[first + 1]), out = QString::fromLocal8Bit(argv[first + 2]);
     const TPictureKind kind = ReadPictureKind(in);
     QString problem;
     if (kind == pkSvg)
@@ -38,7 +54,7 @@ int main(int argc, char **argv)
     else if (IsRasterKind(kind))
         problem = WriteRasterEps(in, kind, out);
     else
-        problem = QStringLiteral("Keine Bilddatei, die sich umwandeln lässt");
+        problem = QCoreApplication::translate("montavo-picture", "Keine Bilddatei, die sich umwandeln lässt");
     if (!problem.isEmpty()) {
         QFile::remove(out);
         return Fail(problem);

@@ -1,6 +1,7 @@
 #include "preview/DosEpsSections.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QImageReader>
@@ -31,7 +32,7 @@ std::unique_ptr<QTemporaryFile> DosEpsPostScript(const QString &FileName, const 
     QFile in(FileName);
     auto out = std::make_unique<QTemporaryFile>(QDir::tempPath() + QStringLiteral("/kartavo-eps-XXXXXX.ps"));
     if (!in.open(QIODevice::ReadOnly) || !in.seek(Header.PsOffset) || !out->open()) {
-        Message = QStringLiteral("PostScript-Teil nicht lesbar");
+        Message = QCoreApplication::translate("DosEpsSections", "PostScript-Teil nicht lesbar");
         return nullptr;
     }
     qint64 left = Header.PsLength;
@@ -39,7 +40,7 @@ std::unique_ptr<QTemporaryFile> DosEpsPostScript(const QString &FileName, const 
     while (left > 0) {
         chunk = in.read(qMin<qint64>(left, 1 << 20));
         if (chunk.isEmpty() || out->write(chunk) != chunk.size()) {
-            Message = QStringLiteral("PostScript-Teil nicht lesbar");
+            Message = QCoreApplication::translate("DosEpsSections", "PostScript-Teil nicht lesbar");
             return nullptr;
         }
         left -= chunk.size();

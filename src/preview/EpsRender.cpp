@@ -1,5 +1,6 @@
 #include "preview/EpsRender.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <memory>
 
@@ -63,7 +64,7 @@ TRenderResult RenderEps(const TRenderRequest &Request, const std::atomic_bool *C
 {
     TRenderResult r;
     if (Request.BBox.IsEmpty() || Request.Pixels.isEmpty()) {
-        r.Message = QStringLiteral("Leere Bounding Box");
+        r.Message = QCoreApplication::translate("EpsRender", "Leere Bounding Box");
         return r;
     }
     // Only an absolute name is a file for certain: Ghostscript reads "%pipe%..." as a
@@ -74,7 +75,7 @@ TRenderResult RenderEps(const TRenderRequest &Request, const std::atomic_bool *C
         return r;
     }
     if (!QFileInfo(Request.FileName).isFile()) {
-        r.Message = QStringLiteral("Datei nicht gefunden");
+        r.Message = QCoreApplication::translate("EpsRender", "Datei nicht gefunden");
         return r;
     }
 
@@ -117,14 +118,14 @@ TRenderResult RenderEps(const TRenderRequest &Request, const std::atomic_bool *C
     if (run.ExitCode != 0) {
         r.Message = FirstMessageLine(messages);
         if (r.Message.isEmpty())
-            r.Message = QStringLiteral("Ghostscript-Fehler %1").arg(run.ExitCode);
+            r.Message = QCoreApplication::translate("EpsRender", "Ghostscript-Fehler %1").arg(run.ExitCode);
         return r;
     }
     QImage img;
     if (!img.loadFromData(png, "PNG") || img.size() != Request.Pixels) {
         r.Message = FirstMessageLine(messages);
         if (r.Message.isEmpty())
-            r.Message = QStringLiteral("Ghostscript hat kein Bild geliefert");
+            r.Message = QCoreApplication::translate("EpsRender", "Ghostscript hat kein Bild geliefert");
         return r;
     }
     r.Ok = true;

@@ -126,7 +126,7 @@ TPreviewService::TPicture TPreviewService::Picture(const QString &FileName, cons
     TFileEntry &entry = Entry(FileName);
     if (!entry.Id.Exists()) {
         result.State = psFailed;
-        result.Message = QStringLiteral("EPS-Datei nicht gefunden");
+        result.Message = tr("EPS-Datei nicht gefunden");
         return result;
     }
     if (BBox.IsEmpty())
@@ -196,7 +196,7 @@ void TPreviewService::Queue(const QString &FileName, const QString &Key, const T
     job->MayRender = GhostscriptFound();
     if (!job->MayRender && !FMissingTold) {
         FMissingTold = true;
-        emit ghostscriptMissing(QStringLiteral("EPS-Bilder brauchen Ghostscript (gs), es wurde nicht gefunden"));
+        emit ghostscriptMissing(tr("EPS-Bilder brauchen Ghostscript (gs), es wurde nicht gefunden"));
     }
     if (!job->LoadFirst && !job->MayRender)
         return;
@@ -308,7 +308,7 @@ void TPreviewService::Run(std::shared_ptr<TJob> Job)
                 PruneOnce(QFileInfo(Job->DiskPath).absolutePath(), diskLimit);
             }
         } else if (!result.Ok && result.Message.isEmpty()) {
-            result.Message = QStringLiteral("abgebrochen");
+            result.Message = tr("abgebrochen");
         }
         QMetaObject::invokeMethod(this, [this, Job, result] { Finished(Job, result); }, Qt::QueuedConnection);
     });

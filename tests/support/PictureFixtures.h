@@ -70,6 +70,17 @@ inline QByteArray GradientSvg(const QByteArray &Size = "width=\"200\" height=\"1
            "</svg>\n";
 }
 
+// A PNG whose header promises a 2 x 2 colour image that no data follows: the
+// header readers take it, the image reader does not.
+inline QByteArray PngWithoutData()
+{
+    QByteArray png("\x89PNG\r\n\x1A\n", 8);
+    png += QByteArray("\0\0\0\x0D" "IHDR" "\0\0\0\x02" "\0\0\0\x02" "\x08\x02\0\0\0", 21) + QByteArray(4, '\0');
+    png += QByteArray("\0\0\0\x05" "IDAT" "junk!", 13) + QByteArray(4, '\0');
+    png += QByteArray("\0\0\0\0" "IEND", 8) + QByteArray(4, '\0');
+    return png;
+}
+
 inline bool WritePictureFile(const QString &FileName, const QByteArray &Data)
 {
     QFile f(FileName);
