@@ -172,7 +172,17 @@ TJobResult WriteTiledSheetJob(TWriteFileStream &out, const TSheet &sheet, const 
     TByteKinds kinds;
     kinds.High = true; // the labels' "×" and "—"
     {
-        std::unique_ptr<TWriteFileStream> body = TWriteFileStream::FromHandle(tmp.handle(), tmp.fileName(), 65536);
+        // The stream writes through a copy of the handle, which a process out of
+        // handles cannot make.
+        std::unique_ptr<TWriteFileStream> body;
+        try {
+            body = TWriteFileStream::FromHandle(tmp.handle(), tmp.fileName(), 65536);
+        } catch (const EStreamError &) {
+            if (report)
+                report(QCoreApplication::translate("TiledJob", "Fehler beim Öffnen von %1").arg(tmp.fileName()));
+            result.WriteFailed = true;
+            return result;
+        }
         WriteSheetContent(*body, sheet, settings, report, &kinds, true, result);
         if (!body->Close()) {
             result.WriteFailed = true;
