@@ -7,6 +7,10 @@
 # (user and system: the figure to go by on a busy machine) are printed.
 # Usage: bench/sheet_load_speed.sh [BUILD_DIR] [SHEET_TO_KEEP]
 #   SHEET_TO_KEEP: also leave the big sheet there (for timing the window on it).
+# With BASELINE=PROGRAM (an earlier montavo-print, copied aside) the big sheet is
+# also printed by it, each of its runs right after one of the build's, so that
+# both see the same load, and the job files of the two are compared (their
+# %%CreationDate lines aside).
 set -euo pipefail
 
 build=${1:-build}
@@ -42,30 +46,60 @@ print(n, file=open(path + ".count", "w"))
 PY
 printf '[Global]\nCount=1\nPaperSize=0\n[Frame01]\nName=Ein Text\nBBox=2\n' > "$work/small.mzb"
 
-run() { # $1 sheet [$2 program]: "wall cpu" seconds of one run (cpu: user and system)
+baseline=${BASELINE:-}
+[ -z "$baseline" ] || [ -x "$baseline" ] || { echo "BASELINE $baseline is no program" >&2; exit 2; }
+
+# $1 sheet [$2 program [$3 montavo-print instead of the build's]]: "wall cpu"
+# seconds of one run (cpu: user and system)
+run() {
     if [ -n "${2:-}" ]; then
         /usr/bin/time -f '%e %U %S' -o "$work/time" "$2" "$1" >/dev/null 2>&1 || true
     else
         HOME="$work" XDG_CONFIG_HOME="$work/config" /usr/bin/time -f '%e %U %S' -o "$work/time" \
-            "$prog" -o /dev/null "$1" >/dev/null 2>&1 || true
+            "${3:-$prog}" -o /dev/null "$1" >/dev/null 2>&1 || true
     fi
     awk '{ printf "%.3f %.3f\n", $1, $2 + $3 }' "$work/time"
 }
 
+summary() { # $1 file of "wall cpu" lines: best and median of each
+    printf '%s %s %s %s\n' \
+        "$(cut -d' ' -f1 "$1" | sort -n | head -1)" "$(cut -d' ' -f1 "$1" | sort -n | sed -n "$(((runs + 1) / 2))p")" \
+        "$(cut -d' ' -f2 "$1" | sort -n | head -1)" "$(cut -d' ' -f2 "$1" | sort -n | sed -n "$(((runs + 1) / 2))p")"
+}
+
 stats() { # $1 sheet [$2 program]: best and median of wall and cpu time over RUNS runs
     for _ in $(seq "$runs"); do run "$1" "${2:-}"; done > "$work/runs"
-    printf '%s %s %s %s\n' \
-        "$(cut -d' ' -f1 "$work/runs" | sort -n | head -1)" "$(cut -d' ' -f1 "$work/runs" | sort -n | sed -n "$(((runs + 1) / 2))p")" \
-        "$(cut -d' ' -f2 "$work/runs" | sort -n | head -1)" "$(cut -d' ' -f2 "$work/runs" | sort -n | sed -n "$(((runs + 1) / 2))p")"
+    summary "$work/runs"
+}
+
+line() { # $1 label, then best and median of wall and cpu time
+    printf '%-36s wall best %.3f s median %.3f s   cpu best %.3f s median %.3f s\n' "$@"
 }
 
 read -r swb swm scb scm < <(stats "$work/small.mzb")
-read -r bwb bwm bcb bcm < <(stats "$work/big.mzb")
+: > "$work/runs"
+: > "$work/baseline.runs"
+for _ in $(seq "$runs"); do
+    run "$work/big.mzb" >> "$work/runs"
+    [ -z "$baseline" ] || run "$work/big.mzb" "" "$baseline" >> "$work/baseline.runs"
+done
+read -r bwb bwm bcb bcm < <(summary "$work/runs")
 read -r cwb cwm ccb ccm < <(stats "$work/big.mzb" cat)
-printf '%-36s wall best %.3f s median %.3f s   cpu best %.3f s median %.3f s\n' \
-    "one box:" "$swb" "$swm" "$scb" "$scm"
-printf '%-36s wall best %.3f s median %.3f s   cpu best %.3f s median %.3f s\n' \
-    "$(cat "$work/big.mzb.count") boxes, $(stat -c %s "$work/big.mzb") bytes:" "$bwb" "$bwm" "$bcb" "$bcm"
-printf '%-36s wall best %.3f s median %.3f s   cpu best %.3f s median %.3f s\n' \
-    "cat of the same file:" "$cwb" "$cwm" "$ccb" "$ccm"
+line "one box:" "$swb" "$swm" "$scb" "$scm"
+line "$(cat "$work/big.mzb.count") boxes, $(stat -c %s "$work/big.mzb") bytes:" "$bwb" "$bwm" "$bcb" "$bcm"
+if [ -n "$baseline" ]; then
+    read -r owb owm ocb ocm < <(summary "$work/baseline.runs")
+    line "the same by BASELINE:" "$owb" "$owm" "$ocb" "$ocm"
+    # One name in two folders: the name is the job's title.
+    mkdir -p "$work/build" "$work/baseline"
+    HOME="$work" XDG_CONFIG_HOME="$work/config" "$prog" -o "$work/build/big.ps" "$work/big.mzb" >/dev/null 2>&1 || true
+    HOME="$work" XDG_CONFIG_HOME="$work/config" "$baseline" -o "$work/baseline/big.ps" "$work/big.mzb" >/dev/null 2>&1 || true
+    if [ -s "$work/build/big.ps" ] && cmp -s <(grep -av '^%%CreationDate: ' "$work/build/big.ps") \
+        <(grep -av '^%%CreationDate: ' "$work/baseline/big.ps"); then
+        echo "jobs of the build and of BASELINE: the same bytes"
+    else
+        echo "jobs of the build and of BASELINE: DIFFERENT"
+    fi
+fi
+line "cat of the same file:" "$cwb" "$cwm" "$ccb" "$ccm"
 [ -z "$keep" ] || cp "$work/big.mzb" "$keep"

@@ -1,21 +1,24 @@
 #include "psout/PsFormat.h"
 #include "sheet/SheetTypes.h"
-#include "util/NumberUtils.h"
 #include <cmath>
 
-QString F3(double value) { return FormatFixed(3, 1, QLatin1Char('.'), value); }
+QString F3(double value) { return FixedText(3, 1, value).ToString(); }
 
-QString F4(double value) { return FormatFixed(4, 1, QLatin1Char('.'), value); }
+QString F4(double value) { return F4Text(value).ToString(); }
 
-QString FPlace(double value)
+TNumberText F4Text(double value) { return FixedText(4, 1, value); }
+
+QString FPlace(double value) { return FPlaceText(value).ToString(); }
+
+TNumberText FPlaceText(double value)
 {
     if (!std::isfinite(value))
-        return QStringLiteral("0.0");
-    QString text = QString::number(value, 'f', 4);
-    while (text.endsWith(QLatin1Char('0')) && text.at(text.size() - 2) != QLatin1Char('.'))
-        text.chop(1);
-    if (text == QLatin1String("-0.0"))
-        text = QStringLiteral("0.0");
+        return TNumberText("0.0");
+    TNumberText text = DecimalText(value, 4);
+    while (text.back() == '0' && text.data()[text.size() - 2] != '.')
+        text.Chop(1);
+    if (text == "-0.0")
+        return TNumberText("0.0");
     return text;
 }
 

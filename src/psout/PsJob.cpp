@@ -11,6 +11,7 @@
 #include "sheet/Sheet.h"
 #include "sheet/SheetLength.h"
 #include "streams/ExtStreams.h"
+#include "util/Cp1252.h"
 #include "util/FileReplace.h"
 #include "util/SystemErrorText.h"
 #include <QCoreApplication>
@@ -30,8 +31,10 @@ const char *DocumentDataWord(bool binary, bool high)
 
 bool HasHighBytes(const QString &text)
 {
-    for (const char c : TWriteFileStream::ToAnsi(text))
-        if (static_cast<unsigned char>(c) >= 128)
+    // As ToAnsi writes it, without making the bytes: a character the code page
+    // lacks is a "?".
+    for (const QChar c : text)
+        if (c.unicode() >= 0x80 && Cp1252Byte(c) >= 128)
             return true;
     return false;
 }
@@ -232,7 +235,7 @@ TJobResult WriteSheetJob(TWriteFileStream &out, const TSheet &sheet, const TJobS
     WriteSetup(out, sheet);
     out.WriteAnsiStringLine("%%Page: 0 1");
     if (sheet.QuerFormat)
-        out.WriteAnsiStringLine(F4(StoredLength(sheet.PapSize.X)) + QStringLiteral(" cm 0 translate 90 rotate"));
+        out.WriteLineParts({F4Text(StoredLength(sheet.PapSize.X)), " cm 0 translate 90 rotate"});
     WriteSheetContent(out, sheet, settings, report, rewritable ? &kinds : nullptr, rewritable, result, &read);
     out.WriteAnsiStringLine("showpage end");
     out.WriteAnsiStringLine("%%Trailer");

@@ -8,6 +8,7 @@
 #include "sheet/TextSize.h"
 #include "util/Cp1252.h"
 #include "util/TextMarkup.h"
+#include <charconv>
 
 namespace {
 
@@ -15,45 +16,50 @@ namespace {
 bool KeepsOwnEncoding(const TPSFont &font) { return ValidFontTyp(font.PSFontTyp) == 3; }
 
 // A short decimal with the point: trailing zeros dropped, never "-0".
-QString PsNumber(double value, int decimals)
+TNumberText PsNumber(double value, int decimals)
 {
-    QString s = QString::number(value, 'f', decimals);
-    if (s.contains(QLatin1Char('.'))) {
-        while (s.endsWith(QLatin1Char('0')))
-            s.chop(1);
-        if (s.endsWith(QLatin1Char('.')))
-            s.chop(1);
+    TNumberText s = DecimalText(value, decimals);
+    if (s.View().contains('.')) {
+        while (s.back() == '0')
+            s.Chop(1);
+        if (s.back() == '.')
+            s.Chop(1);
     }
-    return s == QLatin1String("-0") ? QStringLiteral("0") : s;
+    return s == "-0" ? TNumberText("0") : s;
+}
+
+// A whole number as QByteArray::number writes it.
+TNumberText WholeText(int value)
+{
+    char digits[16];
+    const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+    return TNumberText(QByteArrayView(digits, end - digits));
 }
 
 // "(TEXT) show" as the job's bytes: EscapePsString's text in Windows-1252 as
-// the stream's ToAnsi writes it, made in one pass (a large sheet's texts are
-// most of its job).
-QByteArray ShowLine(const QString &text)
+// the stream's ToAnsi writes it, straight into the stream (a large sheet's
+// texts are most of its job).
+void WriteShowLine(TWriteFileStream &out, const QString &text)
 {
-    QByteArray out;
-    out.reserve(text.size() + 8);
-    out += '(';
+    out.WriteChar('(');
     const QChar *c = text.constData();
     const qsizetype n = text.size();
     for (qsizetype i = 0; i < n; ++i) {
         const char16_t u = c[i].unicode();
         if (u < 32 || u == 127 || (u >= 0x80 && u < 0xA0)) { // as DscText
-            out += '?';
+            out.WriteChar('?');
         } else if (u < 0x80) {
             if (u == u'(' || u == u')' || u == u'\\')
-                out += '\\';
-            out += char(u);
+                out.WriteChar('\\');
+            out.WriteChar(char(u));
         } else {
             const int b = Cp1252Byte(c[i]);
             if (c[i].isHighSurrogate() && i + 1 < n && c[i + 1].isLowSurrogate())
                 ++i; // one character, one replacement
-            out += b >= 0 ? char(b) : '?';
+            out.WriteChar(b >= 0 ? char(b) : '?');
         }
     }
-    out += ") show";
-    return out;
+    out.WriteAnsiStringLine(") show");
 }
 
 // The pieces as the screen sets them: each one raised or lowered by its level, the
@@ -71,11 +77,10 @@ void WriteMarkupPieces(TWriteFileStream &out, const QString &text, int size)
         if (piece.Text.isEmpty())
             continue;
         if (gap != 0.0 || piece.Level != level)
-            out.WriteAnsiStringLine(PsNumber(gap, 2) + QStringLiteral(" cm ")
-                                    + PsNumber((piece.Level - level) * step, 3) + QStringLiteral(" rmoveto"));
+            out.WriteLineParts({PsNumber(gap, 2), " cm ", PsNumber((piece.Level - level) * step, 3), " rmoveto"});
         gap = 0.0;
         level = piece.Level;
-        out.WriteAnsiStringLine(ShowLine(piece.Text));
+        WriteShowLine(out, piece.Text);
     }
 }
 
@@ -99,26 +104,26 @@ void WriteTextBox(TWriteFileStream &out, const TEPSBox &box)
 {
     // The job's words and numbers here are ASCII, written as bytes.
     const int size = TextPointSize(box.BFont);
-    const QByteArray name = '/' + PSFontName(box.BFont).toLatin1();
-    const QByteArray points = QByteArray::number(size);
+    const char *name = PSFontNameBytes(box.BFont);
+    const TNumberText points = WholeText(size);
     if (KeepsOwnEncoding(box.BFont)) {
-        out.WriteAnsiStringLine(name + " findfont " + points + " scalefont setfont");
+        out.WriteLineParts({"/", name, " findfont ", points, " scalefont setfont"});
     } else {
         out.WriteAnsiStringLine("StEnc enc");
-        out.WriteAnsiStringLine(name + ' ' + points + " selfont");
+        out.WriteLineParts({"/", name, " ", points, " selfont"});
     }
     // A turned text turns about its origin, and only it: the state goes back after it.
     const double angle = box.BoxTyp == btText ? NormalAngle(box.BFont.PSAngle) : 0.0;
-    const QByteArray at = F4(StoredLength(box.Orig.X)).toLatin1() + " cm " + F4(StoredLength(box.Orig.Y)).toLatin1();
+    const TNumberText x = F4Text(StoredLength(box.Orig.X)), y = F4Text(StoredLength(box.Orig.Y));
     if (angle != 0.0)
-        out.WriteAnsiStringLine("gsave " + at + " cm translate " + PsNumber(angle, 4).toLatin1() + " rotate 0 0 moveto");
+        out.WriteLineParts({"gsave ", x, " cm ", y, " cm translate ", PsNumber(angle, 4), " rotate 0 0 moveto"});
     else
-        out.WriteAnsiStringLine(at + " cm moveto");
+        out.WriteLineParts({x, " cm ", y, " cm moveto"});
     // Only text boxes are drawn with markup on the screen; the footnote is a file name.
     if (box.BoxTyp == btText && HasMarkers(box.PSBoxName))
         WriteMarkupPieces(out, box.PSBoxName, size);
     else
-        out.WriteAnsiStringLine(ShowLine(box.PSBoxName));
+        WriteShowLine(out, box.PSBoxName);
     if (angle != 0.0)
         out.WriteAnsiStringLine("grestore");
 }

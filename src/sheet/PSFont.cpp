@@ -20,9 +20,11 @@ int ValidFontTyp(int typ) { return typ >= 0 && typ < PSFontCount ? typ : 1; }
 
 static int ValidFontStyle(int style) { return style >= 0 && style < 4 ? style : 0; }
 
-QString PSFontName(const TPSFont &font)
+QString PSFontName(const TPSFont &font) { return QString::fromLatin1(PSFontNameBytes(font)); }
+
+const char *PSFontNameBytes(const TPSFont &font)
 {
-    return QString::fromLatin1(PSFontTable[ValidFontTyp(font.PSFontTyp)].PSName[ValidFontStyle(font.PSStyle)]);
+    return PSFontTable[ValidFontTyp(font.PSFontTyp)].PSName[ValidFontStyle(font.PSStyle)];
 }
 
 QString ScreenFontName(const TPSFont &font)

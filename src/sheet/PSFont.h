@@ -29,4 +29,5 @@ extern const TFontType PSFontTable[PSFontCount];
 int ValidFontTyp(int typ);
 
 QString PSFontName(const TPSFont &font);   // PostScript name for the job
+const char *PSFontNameBytes(const TPSFont &font); // the same, as the job writes it
 QString ScreenFontName(const TPSFont &font); // screen font for the view

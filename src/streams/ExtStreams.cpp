@@ -755,18 +755,9 @@ bool TWriteFileStream::PatchAt(int64_t position, const QByteArray &bytes)
     return true;
 }
 
-void TWriteFileStream::WriteByte(uint8_t Value)
+void TWriteFileStream::WriteBytesThrough(const char *data, qsizetype count)
 {
-    if (FBufPos == static_cast<int32_t>(FBufSize) - 1)
-        WriteBuffer();
-    ++FBufPos;
-    FBuffer[static_cast<size_t>(FBufPos)] = Value;
-}
-
-void TWriteFileStream::WriteBytes(const char *data, qsizetype count)
-{
-    // Same effect as one WriteByte per byte: the full buffer goes out only when
-    // the next byte arrives.
+    // Same effect as one WriteByte per byte.
     const auto *p = reinterpret_cast<const uint8_t *>(data);
     while (count > 0) {
         if (FBufPos == static_cast<int32_t>(FBufSize) - 1)
@@ -800,9 +791,9 @@ void TWriteFileStream::WriteInt64(int64_t Value)
         WriteByte(static_cast<uint8_t>(v >> (8 * i)));
 }
 
-void TWriteFileStream::WriteAnsiStringLine(const QByteArray &s)
+void TWriteFileStream::WriteAnsiStringLine(QByteArrayView s)
 {
-    WriteBytes(s.constData(), s.size());
+    WriteBytes(s.data(), s.size());
     WriteNewline();
 }
 
@@ -819,7 +810,12 @@ void TWriteFileStream::WriteWideStringLine(const QString &s)
     WriteWord(10);
 }
 
-void TWriteFileStream::WriteNewline() { WriteBytes("\r\n", 2); }
+void TWriteFileStream::WriteLineParts(std::initializer_list<QByteArrayView> parts)
+{
+    for (const QByteArrayView part : parts)
+        WriteBytes(part.data(), part.size());
+    WriteNewline();
+}
 
 void TWriteFileStream::Flush()
 {

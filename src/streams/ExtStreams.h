@@ -1,8 +1,11 @@
 #pragma once
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 #include <cstdint>
+#include <cstring>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <stdexcept>
 #include <vector>
@@ -145,25 +148,46 @@ public:
     static std::unique_ptr<TWriteFileStream> ToSink(TSink sink, const QString &name, uint32_t ABufSize);
     ~TWriteFileStream() override;
 
-    void WriteByte(uint8_t Value);
+    // Inline: texts go out byte by byte.
+    void WriteByte(uint8_t Value)
+    {
+        if (FBufPos == static_cast<int32_t>(FBufSize) - 1)
+            WriteBuffer();
+        FBuffer[static_cast<size_t>(++FBufPos)] = Value;
+    }
     void WriteChar(char Value) { WriteByte(static_cast<uint8_t>(Value)); }
     void WriteWord(uint16_t Value);
     void WriteInteger(int32_t Value);
     void WriteInt64(int64_t Value);
 
-    void WriteAnsiString(const QByteArray &s) { WriteBytes(s.constData(), s.size()); }
-    void WriteAnsiStringLine(const QByteArray &s);
+    void WriteAnsiString(QByteArrayView s) { WriteBytes(s.data(), s.size()); }
+    void WriteAnsiStringLine(QByteArrayView s);
+    void WriteAnsiString(const QByteArray &s) { WriteAnsiString(QByteArrayView(s)); }
+    void WriteAnsiStringLine(const QByteArray &s) { WriteAnsiStringLine(QByteArrayView(s)); }
+    void WriteAnsiString(const char *s) { WriteAnsiString(QByteArrayView(s)); }
+    void WriteAnsiStringLine(const char *s) { WriteAnsiStringLine(QByteArrayView(s)); }
     // Text typed by the user: Windows-1252, unmappable characters as "?".
     void WriteAnsiString(const QString &s) { WriteAnsiString(ToAnsi(s)); }
     void WriteAnsiStringLine(const QString &s) { WriteAnsiStringLine(ToAnsi(s)); }
-    void WriteAnsiString(const char *s) { WriteAnsiString(QByteArray(s)); }
-    void WriteAnsiStringLine(const char *s) { WriteAnsiStringLine(QByteArray(s)); }
     void WriteUtf8StringLine(const QString &s) { WriteAnsiStringLine(s.toUtf8()); }
     void WriteWideString(const QString &s);
     void WriteWideStringLine(const QString &s);
-    void WriteNewline();
+    void WriteNewline() { WriteBytes("\r\n", 2); }
+    // The parts one after another as one line: a line of numbers and words
+    // without putting it together first.
+    void WriteLineParts(std::initializer_list<QByteArrayView> parts);
 
-    void WriteBytes(const char *data, qsizetype count);
+    // Inline while the bytes fit into the buffer; a full buffer goes out only
+    // when the next byte arrives.
+    void WriteBytes(const char *data, qsizetype count)
+    {
+        if (count > 0 && count <= static_cast<qsizetype>(FBufSize) - 1 - FBufPos) {
+            std::memcpy(FBuffer.data() + FBufPos + 1, data, static_cast<size_t>(count));
+            FBufPos += static_cast<int32_t>(count);
+        } else {
+            WriteBytesThrough(data, count);
+        }
+    }
 
     // Copies exactly count bytes of the open regular file handle from offset,
     // read straight into the buffer; what the file no longer holds (it was
@@ -207,6 +231,7 @@ private:
     TWriteFileStream(int handle, const QString &name, uint32_t ABufSize);
     TWriteFileStream(TSink sink, const QString &name, uint32_t ABufSize);
     void WriteBuffer(); // the buffered bytes to the file
+    void WriteBytesThrough(const char *data, qsizetype count); // what the buffer has no room for
     void Fail(int errorCode);
 
     bool FFailed = false;
