@@ -64,6 +64,45 @@ montavo-print.
     </message>
 </context>
 <context>
+    <name>ConfinedProcess</name>
+    <message>
+        <source>Kein absoluter Dateiname: %1</source>
+        <translation>Not an absolute file name: %1</translation>
+    </message>
+    <message>
+        <source>Keine Eingabedatei für %1</source>
+        <translation>No input file for %1</translation>
+    </message>
+    <message>
+        <source>%1 (%2) lässt sich nicht starten</source>
+        <translation>%1 (%2) cannot be started</translation>
+    </message>
+    <message>
+        <source>Kein temporärer Ordner für %1: %2</source>
+        <translation>No temporary folder for %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 lieferte mehr als %2 MB</source>
+        <translation>%1 produced more than %2 MB</translation>
+    </message>
+    <message>
+        <source>abgebrochen</source>
+        <translation>cancelled</translation>
+    </message>
+    <message>
+        <source>%1 nach %2 s abgebrochen</source>
+        <translation>%1 stopped after %2 s</translation>
+    </message>
+    <message>
+        <source>%1 nach %2 s Rechenzeit abgebrochen</source>
+        <translation>%1 stopped after %2 s of CPU time</translation>
+    </message>
+    <message>
+        <source>%1 abgestürzt (Signal %2)</source>
+        <translation>%1 crashed (signal %2)</translation>
+    </message>
+</context>
+<context>
     <name>ConvertedPicture</name>
     <message>
         <source>pdftops (poppler-utils) nicht gefunden</source>
@@ -161,6 +200,17 @@ montavo-print.
     </message>
 </context>
 <context>
+    <name>DosEpsHeader</name>
+    <message>
+        <source>Keine EPS-Datei: %1</source>
+        <translation>Not an EPS file: %1</translation>
+    </message>
+    <message>
+        <source>Beschädigte DOS-EPS-Datei: %1</source>
+        <translation>Damaged DOS EPS file: %1</translation>
+    </message>
+</context>
+<context>
     <name>DosEpsSections</name>
     <message>
         <source>PostScript-Teil nicht lesbar</source>
@@ -183,6 +233,36 @@ montavo-print.
     <message>
         <source>Fehler beim Schreiben von %1</source>
         <translation>Error writing %1</translation>
+    </message>
+</context>
+<context>
+    <name>EpsProbe</name>
+    <message>
+        <source>Beschädigte EPS-Datei: 
+%1</source>
+        <translation>Damaged EPS file:
+%1</translation>
+    </message>
+    <message>
+        <source>EPS-Datei: 
+%1
+ nicht gefunden!</source>
+        <translation>EPS file not found:
+%1</translation>
+    </message>
+    <message>
+        <source>Kein Postscript in 
+%1</source>
+        <translation>No PostScript in
+%1</translation>
+    </message>
+    <message>
+        <source>Keine Bounding Box in 
+%1
+Verwende Standardgröße</source>
+        <translation>No bounding box in
+%1
+Using the default size</translation>
     </message>
 </context>
 <context>
@@ -213,6 +293,25 @@ montavo-print.
     <message>
         <source>Bild beim Drucken geändert: %1</source>
         <translation>Picture changed while printing: %1</translation>
+    </message>
+</context>
+<context>
+    <name>IniFile</name>
+    <message>
+        <source>keine Datei</source>
+        <translation>Not a file</translation>
+    </message>
+    <message>
+        <source>Datei zu groß</source>
+        <translation>File too large</translation>
+    </message>
+    <message>
+        <source>Daten zu groß</source>
+        <translation>Data too large</translation>
+    </message>
+    <message>
+        <source>Fehler beim Lesen von %1</source>
+        <translation>Error reading %1</translation>
     </message>
 </context>
 <context>
@@ -255,6 +354,36 @@ montavo-print.
     </message>
 </context>
 <context>
+    <name>MosaSettings</name>
+    <message>
+        <source>Bilder</source>
+        <translation>Pictures</translation>
+    </message>
+    <message>
+        <source>EPS-Dateien</source>
+        <translation>EPS files</translation>
+    </message>
+    <message>
+        <source>alle</source>
+        <translation>All files</translation>
+    </message>
+</context>
+<context>
+    <name>NumberUtils</name>
+    <message>
+        <source>%1 ist kein gültiger Hexwert</source>
+        <translation>%1 is not a valid hexadecimal number</translation>
+    </message>
+    <message>
+        <source>%1 ist kein gültiger Oktalwert</source>
+        <translation>%1 is not a valid octal number</translation>
+    </message>
+    <message>
+        <source>%1 ist kein gültiger Binärwert</source>
+        <translation>%1 is not a valid binary number</translation>
+    </message>
+</context>
+<context>
     <name>OkCancelRow</name>
     <message>
         <source>OK</source>
@@ -273,11 +402,86 @@ montavo-print.
     </message>
 </context>
 <context>
+    <name>PaperFit</name>
+    <message>
+        <source>1 Box liegt außerhalb des Papiers</source>
+        <translation>1 box lies outside the paper</translation>
+    </message>
+    <message>
+        <source>%1 Boxen liegen außerhalb des Papiers</source>
+        <translation>%1 boxes lie outside the paper</translation>
+    </message>
+</context>
+<context>
+    <name>PaperFormat</name>
+    <message>
+        <source>var.</source>
+        <translation>custom</translation>
+    </message>
+</context>
+<context>
+    <name>PathUtils</name>
+    <message>
+        <source>%1 (Vers. %2)</source>
+        <translation>%1 (version %2)</translation>
+    </message>
+</context>
+<context>
+    <name>PdfPageInfo</name>
+    <message>
+        <source>pdfinfo (poppler-utils) nicht gefunden</source>
+        <translation>pdfinfo (poppler-utils) not found</translation>
+    </message>
+    <message>
+        <source>PDF-Datei ist verschlüsselt</source>
+        <translation>PDF file is encrypted</translation>
+    </message>
+    <message>
+        <source>PDF-Datei hat keine Seite %1</source>
+        <translation>PDF file has no page %1</translation>
+    </message>
+    <message>
+        <source>Beschädigte PDF-Datei</source>
+        <translation>Damaged PDF file</translation>
+    </message>
+    <message>
+        <source>Beschädigte PDF-Datei (%1)</source>
+        <translation>Damaged PDF file (%1)</translation>
+    </message>
+    <message>
+        <source>PDF-Datei hat keine Seite %1 (nur %2)</source>
+        <translation>PDF file has no page %1 (only %2)</translation>
+    </message>
+</context>
+<context>
     <name>PictureHelper</name>
     <message>
         <source>de</source>
         <comment>the code of the language these texts are in, as --lang takes it</comment>
         <translation>en</translation>
+    </message>
+</context>
+<context>
+    <name>PictureProbe</name>
+    <message>
+        <source>Bild nicht verwendbar: 
+%1
+%2</source>
+        <translation>Picture cannot be used:
+%1
+%2</translation>
+    </message>
+    <message>
+        <source>Datei nicht lesbar</source>
+        <translation>File cannot be read</translation>
+    </message>
+    <message>
+        <source>Beschädigte %1-Datei</source>
+        <translation>Damaged %1 file</translation>
+    </message>
+    <message>
+        <source>Keine Bilddatei</source>
+        <translation>Not a picture file</translation>
     </message>
 </context>
 <context>
@@ -425,6 +629,78 @@ montavo-print.
     </message>
 </context>
 <context>
+    <name>RasterHeader</name>
+    <message>
+        <source>Bild größer als %1 × %1 Pixel (%2 × %3)</source>
+        <translation>Picture larger than %1 × %1 pixels (%2 × %3)</translation>
+    </message>
+    <message>
+        <source>Bild größer als 1 GB entpackt (%1 × %2 Pixel)</source>
+        <translation>Picture larger than 1 GB unpacked (%1 × %2 pixels)</translation>
+    </message>
+</context>
+<context>
+    <name>SheetFile</name>
+    <message>
+        <source>Blattdatei zu groß: %1</source>
+        <translation>Sheet file too large: %1</translation>
+    </message>
+    <message>
+        <source>Fehler beim Lesen von %1: %2</source>
+        <translation>Error reading %1: %2</translation>
+    </message>
+    <message>
+        <source>Keine Blattdaten in %1</source>
+        <translation>No sheet data in %1</translation>
+    </message>
+    <message>
+        <source>Blattdatei beschädigt, die Anzahl der Rahmen (Count) fehlt: %1</source>
+        <translation>Damaged sheet file, the number of frames (Count) is missing: %1</translation>
+    </message>
+    <message>
+        <source>Blattdatei beschädigt, die Anzahl der Rahmen (Count=%1) ist ungültig: %2</source>
+        <translation>Damaged sheet file, the number of frames (Count=%1) is not valid: %2</translation>
+    </message>
+    <message>
+        <source>Datei:%1 nicht gefunden!</source>
+        <translation>File not found: %1</translation>
+    </message>
+</context>
+<context>
+    <name>SheetFragment</name>
+    <message>
+        <source>Die Boxen in der Zwischenablage sind beschädigt: %1</source>
+        <translation>The boxes on the clipboard are damaged: %1</translation>
+    </message>
+    <message>
+        <source>Die Boxen in der Zwischenablage sind zu groß (mehr als 16 MB).</source>
+        <translation>The boxes on the clipboard are too large (more than 16 MB).</translation>
+    </message>
+    <message>
+        <source>Die Zwischenablage enthält keine Boxen.</source>
+        <translation>The clipboard holds no boxes.</translation>
+    </message>
+    <message>
+        <source>Die Boxen in der Zwischenablage sind beschädigt: die Anzahl der Rahmen (Count) fehlt oder ist ungültig.</source>
+        <translation>The boxes on the clipboard are damaged: the number of frames (Count) is missing or not valid.</translation>
+    </message>
+    <message>
+        <source>Die Boxen in der Zwischenablage sind beschädigt: mehr Rahmen als ihre Anzahl (Count=%1).</source>
+        <translation>The boxes on the clipboard are damaged: more frames than their number (Count=%1).</translation>
+    </message>
+    <message>
+        <source>Die Boxen in der Zwischenablage sind beschädigt: der Rahmen %1 nennt keine Datei mit vollem Pfad.</source>
+        <translation>The boxes on the clipboard are damaged: frame %1 names no file with a full path.</translation>
+    </message>
+</context>
+<context>
+    <name>SizeFields</name>
+    <message>
+        <source>Die Größe muss zwischen 0,1 % und 10000 % der Originalgröße liegen</source>
+        <translation>The size must be between 0.1% and 10000% of the original size</translation>
+    </message>
+</context>
+<context>
     <name>SvgEps</name>
     <message>
         <source>Datei nicht lesbar</source>
@@ -445,6 +721,88 @@ montavo-print.
     <message>
         <source>Fehler beim Schreiben von %1</source>
         <translation>Error writing %1</translation>
+    </message>
+</context>
+<context>
+    <name>SvgSize</name>
+    <message>
+        <source>SVG-Datei ohne Größe (weder width und height noch viewBox)</source>
+        <translation>SVG file without a size (neither width and height nor viewBox)</translation>
+    </message>
+    <message>
+        <source>SVG-Datei mit unbrauchbarer Größe</source>
+        <translation>SVG file with an unusable size</translation>
+    </message>
+    <message>
+        <source>SVG-Datei verweist auf andere Dateien (%1), die nicht gelesen werden</source>
+        <translation>SVG file refers to other files (%1), which are not read</translation>
+    </message>
+    <message>
+        <source>Keine SVG-Datei</source>
+        <translation>Not an SVG file</translation>
+    </message>
+    <message>
+        <source>Beschädigte SVG-Datei (Zeile %1: %2)</source>
+        <translation>Damaged SVG file (line %1: %2)</translation>
+    </message>
+</context>
+<context>
+    <name>SystemErrorText</name>
+    <message>
+        <source>Kein Platz mehr auf dem Datenträger</source>
+        <translation>Disk full</translation>
+    </message>
+    <message>
+        <source>Speicherkontingent erschöpft</source>
+        <translation>Disk quota exceeded</translation>
+    </message>
+    <message>
+        <source>Datei zu groß</source>
+        <translation>File too large</translation>
+    </message>
+    <message>
+        <source>Keine Berechtigung</source>
+        <translation>Permission denied</translation>
+    </message>
+    <message>
+        <source>Datenträger nur lesbar</source>
+        <translation>Read-only file system</translation>
+    </message>
+    <message>
+        <source>Ordner oder Datei nicht vorhanden</source>
+        <translation>No such file or folder</translation>
+    </message>
+    <message>
+        <source>Ein Teil des Pfads ist kein Ordner</source>
+        <translation>Part of the path is not a folder</translation>
+    </message>
+    <message>
+        <source>Ist ein Ordner</source>
+        <translation>Is a folder</translation>
+    </message>
+    <message>
+        <source>Ein-/Ausgabefehler</source>
+        <translation>Input/output error</translation>
+    </message>
+    <message>
+        <source>Name zu lang</source>
+        <translation>Name too long</translation>
+    </message>
+    <message>
+        <source>Zu viele symbolische Verknüpfungen</source>
+        <translation>Too many symbolic links</translation>
+    </message>
+    <message>
+        <source>Zu viele offene Dateien</source>
+        <translation>Too many open files</translation>
+    </message>
+    <message>
+        <source>Fehler beim Schreiben von %1</source>
+        <translation>Error writing %1</translation>
+    </message>
+    <message>
+        <source>Fehler beim Schreiben von %1: %2</source>
+        <translation>Error writing %1: %2</translation>
     </message>
 </context>
 <context>
@@ -1942,6 +2300,17 @@ could not be created.</translation>
     <message>
         <source>Breite:</source>
         <translation>Width:</translation>
+    </message>
+</context>
+<context>
+    <name>TileLayout</name>
+    <message>
+        <source>Unbekanntes Papier für Kacheln: %1 (A4, A3, Letter oder BREITExHÖHE in cm)</source>
+        <translation>Unknown paper for tiles: %1 (A4, A3, Letter or WIDTHxHEIGHT in cm)</translation>
+    </message>
+    <message>
+        <source>Überlappung der Kacheln muss zwischen 0 und %1 cm liegen</source>
+        <translation>The overlap of the tiles must be between 0 and %1 cm</translation>
     </message>
 </context>
 <context>

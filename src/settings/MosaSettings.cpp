@@ -3,6 +3,7 @@
 #include "util/NumberUtils.h"
 #include "sheet/PaperFormat.h"
 #include "sheet/Sheet.h"
+#include <QCoreApplication>
 #include <QLocale>
 
 const char *const StandardEpsFilter
@@ -31,6 +32,16 @@ double footField(QString &s, double def)
 constexpr int MaxScreenPixels = 1000000;
 
 uint16_t toU16(int v, uint16_t def) { return v >= 0 && v <= 0xFFFF ? static_cast<uint16_t>(v) : def; }
+
+// The standard filter with its names in the program's language. The file keeps
+// the German one, so that the names follow a change of language.
+QString ShownStandardEpsFilter()
+{
+    return QCoreApplication::translate("MosaSettings", "Bilder")
+        + QStringLiteral("|*.eps;*.pdf;*.svg;*.png;*.jpg;*.jpeg;*.tif;*.tiff;*.gif;*.webp|")
+        + QCoreApplication::translate("MosaSettings", "EPS-Dateien") + QStringLiteral("|*.eps|")
+        + QCoreApplication::translate("MosaSettings", "alle") + QStringLiteral("|*.*");
+}
 }
 
 void ParseFootPosition(const QString &text, double &FootPosX, double &FootPosY)
@@ -76,7 +87,9 @@ void LoadMosaSettings(const TIniFile &ini, const QString &DocumentsFolder, TMosa
 {
     cfg.ArbPfad = ini.ReadString(Config, QStringLiteral("WorkDir"), DocumentsFolder);
     cfg.Suffix = ini.ReadString(Config, QStringLiteral("Suffix"), QString());
-    cfg.EpsFilter = ini.ReadString(Config, QStringLiteral("Filter"), QString::fromUtf8(StandardEpsFilter));
+    const QString standard = QString::fromUtf8(StandardEpsFilter);
+    const QString filter = ini.ReadString(Config, QStringLiteral("Filter"), standard);
+    cfg.EpsFilter = filter == standard ? ShownStandardEpsFilter() : filter;
     cfg.PsIgnore = ini.ReadString(Config, QStringLiteral("IgnoreCommands"), QString());
     cfg.ToolbarLeft = ini.ReadBool(Config, QStringLiteral("Toolbar"), true);
     cfg.PrintMode = 0;
@@ -131,7 +144,8 @@ void SaveMosaSettings(TIniFile &ini, const TMosaSettings &cfg, const TSheet &she
 {
     ini.WriteString(Config, QStringLiteral("WorkDir"), cfg.ArbPfad);
     ini.WriteString(Config, QStringLiteral("Suffix"), cfg.Suffix);
-    ini.WriteString(Config, QStringLiteral("Filter"), cfg.EpsFilter);
+    ini.WriteString(Config, QStringLiteral("Filter"),
+                    cfg.EpsFilter == ShownStandardEpsFilter() ? QString::fromUtf8(StandardEpsFilter) : cfg.EpsFilter);
     ini.WriteString(Config, QStringLiteral("IgnoreCommands"), cfg.PsIgnore);
     ini.WriteBool(Config, QStringLiteral("Toolbar"), cfg.ToolbarLeft);
     ini.WriteInteger(Config, QStringLiteral("Printer"), cfg.PrtNr);

@@ -1,6 +1,7 @@
 #include "sheet/DosEpsHeader.h"
 #include "sheet/EpsProbe.h"
 #include "util/PathUtils.h"
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <sys/stat.h>
@@ -24,12 +25,12 @@ bool SectionFits(qint64 offset, qint64 length, qint64 fileSize)
 
 QString NoEpsFileMessage(const QString &FileName)
 {
-    return QStringLiteral("Keine EPS-Datei: ") + ShortenPath(FileName, 40);
+    return QCoreApplication::translate("DosEpsHeader", "Keine EPS-Datei: %1").arg(ShortenPath(FileName, 40));
 }
 
 QString DamagedDosEpsMessage(const QString &FileName)
 {
-    return QStringLiteral("Beschädigte DOS-EPS-Datei: ") + ShortenPath(FileName, 40);
+    return QCoreApplication::translate("DosEpsHeader", "Beschädigte DOS-EPS-Datei: %1").arg(ShortenPath(FileName, 40));
 }
 
 bool IsRegularEpsFile(const QString &FileName)

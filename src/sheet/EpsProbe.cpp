@@ -2,6 +2,7 @@
 #include "sheet/DosEpsHeader.h"
 #include "util/PathUtils.h"
 #include "streams/ExtStreams.h"
+#include <QCoreApplication>
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -130,12 +131,12 @@ static bool TakeBoxValue(QByteArray &Line, double &Value)
 // "Beschädigte EPS-Datei: ...": a comment line beyond any sane length.
 static QString DamagedEpsMessage(const QString &FileName)
 {
-    return QStringLiteral("Beschädigte EPS-Datei: \n") + ShortName(FileName);
+    return QCoreApplication::translate("EpsProbe", "Beschädigte EPS-Datei: \n%1").arg(ShortName(FileName));
 }
 
 QString EpsNotFoundMessage(const QString &FileName)
 {
-    return QStringLiteral("EPS-Datei: \n") + ShortName(FileName) + QStringLiteral("\n nicht gefunden!");
+    return QCoreApplication::translate("EpsProbe", "EPS-Datei: \n%1\n nicht gefunden!").arg(ShortName(FileName));
 }
 
 int NextBoxNumber(QByteArray &Line, int Default)
@@ -196,7 +197,7 @@ bool ProbeEpsFile(const QString &FileName, TBoxTyp &BoxTyp, TFPoint &Offs, TFPoi
         if (line.startsWith("\xEF\xBB\xBF"))
             line.remove(0, 3);
         if (!line.startsWith("%!")) {
-            Message = QStringLiteral("Kein Postscript in \n") + ShortName(FileName);
+            Message = QCoreApplication::translate("EpsProbe", "Kein Postscript in \n%1").arg(ShortName(FileName));
             return false;
         }
         QByteArray box, hiRes;
@@ -219,8 +220,8 @@ bool ProbeEpsFile(const QString &FileName, TBoxTyp &BoxTyp, TFPoint &Offs, TFPoi
                 break;
         }
         if (!found) {
-            Message = QStringLiteral("Keine Bounding Box in \n") + ShortName(FileName)
-                + QStringLiteral("\nVerwende Standardgröße");
+            Message = QCoreApplication::translate("EpsProbe", "Keine Bounding Box in \n%1\nVerwende Standardgröße")
+                          .arg(ShortName(FileName));
             return true;
         }
         if (IsAtEnd(box.mid(BoxTag.size()))) {

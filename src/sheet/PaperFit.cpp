@@ -1,5 +1,6 @@
 #include "sheet/PaperFit.h"
 #include "sheet/BoxGeometry.h"
+#include <QCoreApplication>
 
 namespace {
 // Boxes put down on an edge land there within the view's hundredth of a centimetre.
@@ -18,6 +19,6 @@ QString OutsideNotice(int Count)
     if (Count <= 0)
         return QString();
     if (Count == 1)
-        return QStringLiteral("1 Box liegt außerhalb des Papiers");
-    return QStringLiteral("%1 Boxen liegen außerhalb des Papiers").arg(Count);
+        return QCoreApplication::translate("PaperFit", "1 Box liegt außerhalb des Papiers");
+    return QCoreApplication::translate("PaperFit", "%1 Boxen liegen außerhalb des Papiers").arg(Count);
 }

@@ -1,4 +1,5 @@
 #include "sheet/PaperFormat.h"
+#include <QCoreApplication>
 
 namespace {
 const TFPoint FormatSizes[] = {
@@ -26,6 +27,6 @@ QString PaperShortName(int format)
     case piA2: return QStringLiteral("A2");
     case piA1: return QStringLiteral("A1");
     case piA0: return QStringLiteral("A0");
-    default: return QStringLiteral("var.");
+    default: return QCoreApplication::translate("PaperFormat", "var.");
     }
 }

@@ -1,5 +1,6 @@
 #include "sheet/PdfPageInfo.h"
 #include "util/ConfinedProcess.h"
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QList>
 #include <QStandardPaths>
@@ -85,7 +86,7 @@ QString ReadPdfPageInfo(const QString &FileName, int Page, TPdfPageInfo &Info)
     Info = TPdfPageInfo();
     const QString program = QStandardPaths::findExecutable(QStringLiteral("pdfinfo"));
     if (program.isEmpty())
-        return QStringLiteral("pdfinfo (poppler-utils) nicht gefunden");
+        return QCoreApplication::translate("PdfPageInfo", "pdfinfo (poppler-utils) nicht gefunden");
     const QString path = QFileInfo(FileName).absoluteFilePath();
     const QString page = QString::number(std::max(Page, 1));
     TConfinedRequest request;
@@ -100,19 +101,19 @@ QString ReadPdfPageInfo(const QString &FileName, int Page, TPdfPageInfo &Info)
         // pdfinfo asks for the password of an encrypted file, and refuses a page past the end.
         const QByteArray err = r.Err;
         if (err.contains("password"))
-            return QStringLiteral("PDF-Datei ist verschlüsselt");
+            return QCoreApplication::translate("PdfPageInfo", "PDF-Datei ist verschlüsselt");
         if (err.contains("Wrong page range"))
-            return QStringLiteral("PDF-Datei hat keine Seite %1").arg(page);
-        return QStringLiteral("Beschädigte PDF-Datei");
+            return QCoreApplication::translate("PdfPageInfo", "PDF-Datei hat keine Seite %1").arg(page);
+        return QCoreApplication::translate("PdfPageInfo", "Beschädigte PDF-Datei");
     }
     if (!r.Ok())
-        return QStringLiteral("Beschädigte PDF-Datei (%1)").arg(r.Problem);
+        return QCoreApplication::translate("PdfPageInfo", "Beschädigte PDF-Datei (%1)").arg(r.Problem);
     if (!ParsePdfInfo(r.Out, std::max(Page, 1), Info)) {
         if (Info.Pages > 0 && Page > Info.Pages)
-            return QStringLiteral("PDF-Datei hat keine Seite %1 (nur %2)").arg(page).arg(Info.Pages);
-        return QStringLiteral("Beschädigte PDF-Datei");
+            return QCoreApplication::translate("PdfPageInfo", "PDF-Datei hat keine Seite %1 (nur %2)").arg(page).arg(Info.Pages);
+        return QCoreApplication::translate("PdfPageInfo", "Beschädigte PDF-Datei");
     }
     if (Info.Encrypted)
-        return QStringLiteral("PDF-Datei ist verschlüsselt");
+        return QCoreApplication::translate("PdfPageInfo", "PDF-Datei ist verschlüsselt");
     return QString();
 }

@@ -5,12 +5,14 @@
 #include "sheet/RasterHeader.h"
 #include "sheet/SvgSize.h"
 #include "util/PathUtils.h"
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 
 QString PictureProblemMessage(const QString &FileName, const QString &Reason)
 {
-    return QStringLiteral("Bild nicht verwendbar: \n") + ShortenPath(FileName, 40) + QStringLiteral("\n") + Reason;
+    return QCoreApplication::translate("PictureProbe", "Bild nicht verwendbar: \n%1\n%2")
+        .arg(ShortenPath(FileName, 40), Reason);
 }
 
 // Why FileName's page Page cannot be placed, or empty with its natural size.
@@ -30,7 +32,7 @@ static QString ReadNaturalSize(const QString &FileName, TPictureKind Kind, int P
     }
     QFile f(FileName);
     if (!f.open(QIODevice::ReadOnly))
-        return QStringLiteral("Datei nicht lesbar");
+        return QCoreApplication::translate("PictureProbe", "Datei nicht lesbar");
     if (Kind == pkSvg) {
         TSvgSize svg;
         const QString problem = ReadSvgSize(f, svg, true);
@@ -43,7 +45,7 @@ static QString ReadNaturalSize(const QString &FileName, TPictureKind Kind, int P
     if (IsRasterKind(Kind)) {
         TRasterHeader h;
         if (!ReadRasterHeader(f, Kind, h))
-            return QStringLiteral("Beschädigte %1-Datei").arg(PictureKindName(Kind));
+            return QCoreApplication::translate("PictureProbe", "Beschädigte %1-Datei").arg(PictureKindName(Kind));
         const QString problem = RasterSizeProblem(h);
         if (!problem.isEmpty())
             return problem;
@@ -51,7 +53,7 @@ static QString ReadNaturalSize(const QString &FileName, TPictureKind Kind, int P
         Size.HeightPt = RasterHeightPt(h);
         return QString();
     }
-    return QStringLiteral("Keine Bilddatei");
+    return QCoreApplication::translate("PictureProbe", "Keine Bilddatei");
 }
 
 bool ProbePictureFile(const QString &FileName, int Page, TBoxTyp &BoxTyp, TFPoint &Offs, TFPoint &Size,

@@ -1,4 +1,5 @@
 #include "sheet/RasterHeader.h"
+#include <QCoreApplication>
 #include <QIODevice>
 #include <algorithm>
 
@@ -287,13 +288,13 @@ double RasterHeightPt(const TRasterHeader &Header) { return Points(Header.Height
 QString RasterSizeProblem(const TRasterHeader &Header)
 {
     if (Header.Width > MaxRasterSide || Header.Height > MaxRasterSide)
-        return QStringLiteral("Bild größer als %1 × %1 Pixel (%2 × %3)")
+        return QCoreApplication::translate("RasterHeader", "Bild größer als %1 × %1 Pixel (%2 × %3)")
             .arg(MaxRasterSide)
             .arg(Header.Width)
             .arg(Header.Height);
     // The samples as the file holds them, each at least a byte.
     const qint64 sample = Header.Bits > 8 ? 2 : 1;
     if (qint64(Header.Width) * Header.Height * std::max(Header.Components, 1) * sample > MaxRasterBytes)
-        return QStringLiteral("Bild größer als 1 GB entpackt (%1 × %2 Pixel)").arg(Header.Width).arg(Header.Height);
+        return QCoreApplication::translate("RasterHeader", "Bild größer als 1 GB entpackt (%1 × %2 Pixel)").arg(Header.Width).arg(Header.Height);
     return QString();
 }

@@ -6,6 +6,7 @@
 #include "sheet/PictureName.h"
 #include "sheet/Sheet.h"
 #include "sheet/SheetLength.h"
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
@@ -364,7 +365,7 @@ QString FileProblem(const QString &FileName)
     if (!QFileInfo(FileName).isFile())
         return SheetFileMissingText(FileName);
     if (TooLarge(FileName))
-        return QStringLiteral("Blattdatei zu groß: ") + FileName;
+        return QCoreApplication::translate("SheetFile", "Blattdatei zu groß: %1").arg(FileName);
     return QString();
 }
 
@@ -374,10 +375,12 @@ QString DataProblem(const TIniFile &ini, const TBoxSections &sections, const QSt
 {
     // A file whose size reads as 0 (/proc, a dying share) shows its error only when read.
     if (!ini.ReadError().isEmpty())
-        return QStringLiteral("Fehler beim Lesen von ") + FileName + QStringLiteral(": ") + ini.ReadError();
+        return QCoreApplication::translate("SheetFile", "Fehler beim Lesen von %1: %2").arg(FileName, ini.ReadError());
     const bool boxes = !sections.Boxes.empty();
     if (!ini.SectionExists(Global) && !boxes)
-        return QFileInfo(FileName).size() == 0 ? QString() : QStringLiteral("Keine Blattdaten in ") + FileName;
+        return QFileInfo(FileName).size() == 0
+            ? QString()
+            : QCoreApplication::translate("SheetFile", "Keine Blattdaten in %1").arg(FileName);
     if (!boxes)
         return QString();
     // "Count" 0 is what a sheet whose boxes were deleted keeps; none, or one
@@ -386,10 +389,12 @@ QString DataProblem(const TIniFile &ini, const TBoxSections &sections, const QSt
     bool ok = false;
     const int count = text.toInt(&ok, 10);
     if (text.isEmpty())
-        return QStringLiteral("Blattdatei beschädigt, die Anzahl der Rahmen (Count) fehlt: ") + FileName;
+        return QCoreApplication::translate("SheetFile", "Blattdatei beschädigt, die Anzahl der Rahmen (Count) fehlt: %1")
+            .arg(FileName);
     if (!ok || count < 0)
-        return QStringLiteral("Blattdatei beschädigt, die Anzahl der Rahmen (Count=") + text
-            + QStringLiteral(") ist ungültig: ") + FileName;
+        return QCoreApplication::translate("SheetFile",
+                                           "Blattdatei beschädigt, die Anzahl der Rahmen (Count=%1) ist ungültig: %2")
+            .arg(text, FileName);
     return QString();
 }
 
@@ -404,7 +409,7 @@ void LoadSheet(const QString &FileName, TSheet &sheet, TSheetFileContext &contex
 
 QString SheetFileMissingText(const QString &FileName)
 {
-    return QStringLiteral("Datei:") + FileName + QStringLiteral(" nicht gefunden!");
+    return QCoreApplication::translate("SheetFile", "Datei:%1 nicht gefunden!").arg(FileName);
 }
 
 QString SheetFileProblem(const QString &FileName)

@@ -1,6 +1,7 @@
 #include "sheet/SizeFields.h"
 #include "sheet/BoxGeometry.h"
 #include "sheet/EPSBox.h"
+#include <QCoreApplication>
 #include <QString>
 #include <cmath>
 
@@ -67,6 +68,6 @@ QString SizeFieldsProblem(const TSizeFields &Fields)
 {
     for (double p : {Fields.WidthPercent, Fields.HeightPercent})
         if (!std::isfinite(p) || p / 100.0 < MinBoxScale - 1e-12 || p / 100.0 > MaxBoxScale + 1e-9)
-            return QStringLiteral("Die Größe muss zwischen 0,1 % und 10000 % der Originalgröße liegen");
+            return QCoreApplication::translate("SizeFields", "Die Größe muss zwischen 0,1 % und 10000 % der Originalgröße liegen");
     return QString();
 }

@@ -1,4 +1,5 @@
 #include "sheet/SvgSize.h"
+#include <QCoreApplication>
 #include <QIODevice>
 #include <QRegularExpression>
 #include <QXmlStreamReader>
@@ -62,10 +63,10 @@ QString RootSize(const QXmlStreamAttributes &a, TSvgSize &size)
         else
             size = {vw * 0.75, vh * 0.75};
     } else {
-        return QStringLiteral("SVG-Datei ohne Größe (weder width und height noch viewBox)");
+        return QCoreApplication::translate("SvgSize", "SVG-Datei ohne Größe (weder width und height noch viewBox)");
     }
     if (!SaneLength(size.Width) || !SaneLength(size.Height))
-        return QStringLiteral("SVG-Datei mit unbrauchbarer Größe");
+        return QCoreApplication::translate("SvgSize", "SVG-Datei mit unbrauchbarer Größe");
     return QString();
 }
 
@@ -107,7 +108,7 @@ QString ReadSvgSize(QIODevice &In, TSvgSize &Size, bool WholeFile)
     QString problem;
     bool root = false;
     auto outside = [](const QString &ref) {
-        return QStringLiteral("SVG-Datei verweist auf andere Dateien (%1), die nicht gelesen werden").arg(ref.left(80));
+        return QCoreApplication::translate("SvgSize", "SVG-Datei verweist auf andere Dateien (%1), die nicht gelesen werden").arg(ref.left(80));
     };
     while (!xml.atEnd()) {
         const QXmlStreamReader::TokenType t = xml.readNext();
@@ -122,7 +123,7 @@ QString ReadSvgSize(QIODevice &In, TSvgSize &Size, bool WholeFile)
             if (!root) {
                 root = true;
                 if (xml.name() != QLatin1String("svg"))
-                    return QStringLiteral("Keine SVG-Datei");
+                    return QCoreApplication::translate("SvgSize", "Keine SVG-Datei");
                 problem = RootSize(xml.attributes(), Size);
                 if (!problem.isEmpty() || !WholeFile)
                     return problem;
@@ -148,8 +149,8 @@ QString ReadSvgSize(QIODevice &In, TSvgSize &Size, bool WholeFile)
         }
     }
     if (xml.hasError())
-        return QStringLiteral("Beschädigte SVG-Datei (Zeile %1: %2)").arg(xml.lineNumber()).arg(xml.errorString());
+        return QCoreApplication::translate("SvgSize", "Beschädigte SVG-Datei (Zeile %1: %2)").arg(xml.lineNumber()).arg(xml.errorString());
     if (!root)
-        return QStringLiteral("Keine SVG-Datei");
+        return QCoreApplication::translate("SvgSize", "Keine SVG-Datei");
     return problem;
 }

@@ -1,5 +1,6 @@
 #include "sheet/TileLayout.h"
 #include "sheet/PaperFormat.h"
+#include <QCoreApplication>
 #include <QRegularExpression>
 #include <algorithm>
 #include <cmath>
@@ -60,14 +61,14 @@ QString ParseTilePaper(const QString &Text, TTilePaper &Paper)
             return QString();
         }
     }
-    return QStringLiteral("Unbekanntes Papier für Kacheln: %1 (A4, A3, Letter oder BREITExHÖHE in cm)").arg(t);
+    return QCoreApplication::translate("TileLayout", "Unbekanntes Papier für Kacheln: %1 (A4, A3, Letter oder BREITExHÖHE in cm)").arg(t);
 }
 
 QString TileOverlapProblem(const TTilePaper &Paper, double Overlap)
 {
     const double shorter = std::min(Paper.Width, Paper.Height) - 2 * TileMargin;
     if (!std::isfinite(Overlap) || Overlap < 0 || Overlap >= shorter / 2)
-        return QStringLiteral("Überlappung der Kacheln muss zwischen 0 und %1 cm liegen")
+        return QCoreApplication::translate("TileLayout", "Überlappung der Kacheln muss zwischen 0 und %1 cm liegen")
             .arg(QString::number(std::floor(shorter / 2 * 10 - 1e-9) / 10, 'f', 1));
     return QString();
 }

@@ -1,5 +1,6 @@
 #include "util/ConfinedProcess.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDeadlineTimer>
 #include <QDir>
@@ -111,7 +112,7 @@ static int ConfinedCpuSeconds(const TConfinedLimits &Limits)
 QString UnsafePathProblem(const QString &Path)
 {
     if (!Path.startsWith(QLatin1Char('/')) || Path.contains(QChar(0)))
-        return QStringLiteral("Kein absoluter Dateiname: ") + Path;
+        return QCoreApplication::translate("ConfinedProcess", "Kein absoluter Dateiname: %1").arg(Path);
     return QString();
 }
 
@@ -128,13 +129,14 @@ TConfinedResult RunConfined(const TConfinedRequest &Request, const std::atomic_b
             return r;
     }
     if (Request.InputOnStdin && Request.InputFile.isEmpty()) {
-        r.Problem = QStringLiteral("Keine Eingabedatei für ") + name;
+        r.Problem = QCoreApplication::translate("ConfinedProcess", "Keine Eingabedatei für %1").arg(name);
         return r;
     }
     const QString program = ProgramPath(Request.Program);
     if (program.isEmpty()) {
         r.End = TConfinedEnd::ceNotStarted;
-        r.Problem = QStringLiteral("%1 (%2) lässt sich nicht starten").arg(name, Request.Program);
+        r.Problem = QCoreApplication::translate("ConfinedProcess", "%1 (%2) lässt sich nicht starten")
+                        .arg(name, Request.Program);
         return r;
     }
 
@@ -144,7 +146,8 @@ TConfinedResult RunConfined(const TConfinedRequest &Request, const std::atomic_b
     QTemporaryDir temp(base + QLatin1Char('/') + RunFolderPrefix + QStringLiteral("XXXXXX"));
     if (!temp.isValid()) {
         r.End = TConfinedEnd::ceNotStarted;
-        r.Problem = QStringLiteral("Kein temporärer Ordner für %1: %2").arg(name, temp.errorString());
+        r.Problem = QCoreApplication::translate("ConfinedProcess", "Kein temporärer Ordner für %1: %2")
+                        .arg(name, temp.errorString());
         return r;
     }
     struct TLock
@@ -183,7 +186,8 @@ TConfinedResult RunConfined(const TConfinedRequest &Request, const std::atomic_b
     p.start(QIODevice::ReadOnly);
     if (!p.waitForStarted(10000)) {
         r.End = TConfinedEnd::ceNotStarted;
-        r.Problem = QStringLiteral("%1 (%2) lässt sich nicht starten").arg(name, Request.Program);
+        r.Problem = QCoreApplication::translate("ConfinedProcess", "%1 (%2) lässt sich nicht starten")
+                        .arg(name, Request.Program);
         return r;
     }
     if (Request.OnStarted)
@@ -220,15 +224,17 @@ TConfinedResult RunConfined(const TConfinedRequest &Request, const std::atomic_b
     switch (stop) {
     case TConfinedEnd::ceOutputLimit:
         r.End = stop;
-        r.Problem = QStringLiteral("%1 lieferte mehr als %2 MB").arg(name).arg(Request.Limits.OutputBytes >> 20);
+        r.Problem = QCoreApplication::translate("ConfinedProcess", "%1 lieferte mehr als %2 MB")
+                        .arg(name, QString::number(Request.Limits.OutputBytes >> 20));
         return r;
     case TConfinedEnd::ceCancelled:
         r.End = stop;
-        r.Problem = QStringLiteral("abgebrochen");
+        r.Problem = QCoreApplication::translate("ConfinedProcess", "abgebrochen");
         return r;
     case TConfinedEnd::ceTimedOut:
         r.End = stop;
-        r.Problem = QStringLiteral("%1 nach %2 s abgebrochen").arg(name, Seconds(Request.Limits.TimeMs));
+        r.Problem = QCoreApplication::translate("ConfinedProcess", "%1 nach %2 s abgebrochen")
+                        .arg(name, Seconds(Request.Limits.TimeMs));
         return r;
     default:
         break;
@@ -242,10 +248,12 @@ TConfinedResult RunConfined(const TConfinedRequest &Request, const std::atomic_b
     r.Signal = p.exitCode();
     if (r.Signal == SIGXCPU) {
         r.End = TConfinedEnd::ceCpuLimit;
-        r.Problem = QStringLiteral("%1 nach %2 s Rechenzeit abgebrochen").arg(name).arg(cpu);
+        r.Problem = QCoreApplication::translate("ConfinedProcess", "%1 nach %2 s Rechenzeit abgebrochen")
+                        .arg(name, QString::number(cpu));
     } else {
         r.End = TConfinedEnd::ceCrashed;
-        r.Problem = QStringLiteral("%1 abgestürzt (Signal %2)").arg(name).arg(r.Signal);
+        r.Problem = QCoreApplication::translate("ConfinedProcess", "%1 abgestürzt (Signal %2)")
+                        .arg(name, QString::number(r.Signal));
     }
     return r;
 }

@@ -2,6 +2,7 @@
 #include "util/FileReplace.h"
 #include "util/SystemErrorText.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
@@ -599,7 +600,7 @@ TIniFile::TIniFile(const QString &FileName) : FFileName(FileName), FData(std::ma
         FData->Sections.emplace_back();
     };
     if (!QFileInfo(FileName).isFile()) {
-        fail(QStringLiteral("keine Datei"));
+        fail(QCoreApplication::translate("IniFile", "keine Datei"));
         return;
     }
     if (!File.open(QIODevice::ReadOnly)) {
@@ -607,7 +608,7 @@ TIniFile::TIniFile(const QString &FileName) : FFileName(FileName), FData(std::ma
         return;
     }
     if (File.size() > MaxIniFileSize) {
-        fail(QStringLiteral("Datei zu groß"));
+        fail(QCoreApplication::translate("IniFile", "Datei zu groß"));
         return;
     }
     QByteArray Raw = File.readAll();
@@ -617,7 +618,7 @@ TIniFile::TIniFile(const QString &FileName) : FFileName(FileName), FData(std::ma
         return;
     }
     if (Raw.size() > MaxIniFileSize) {
-        fail(QStringLiteral("Datei zu groß"));
+        fail(QCoreApplication::translate("IniFile", "Datei zu groß"));
         return;
     }
     File.close();
@@ -625,7 +626,7 @@ TIniFile::TIniFile(const QString &FileName) : FFileName(FileName), FData(std::ma
     if (FData->Text.size() >= qsizetype(AddedBit)) {
         FData->Text.clear();
         FData->ReadFailed = true;
-        FData->ReadError = QStringLiteral("Datei zu groß");
+        FData->ReadError = QCoreApplication::translate("IniFile", "Datei zu groß");
     }
     FData->Parse();
 }
@@ -634,7 +635,7 @@ TIniFile::TIniFile(TFromText, QByteArray Text) : FData(std::make_unique<TIniFile
 {
     if (Text.size() > MaxIniFileSize) {
         FData->ReadFailed = true;
-        FData->ReadError = QStringLiteral("Daten zu groß");
+        FData->ReadError = QCoreApplication::translate("IniFile", "Daten zu groß");
         FData->Sections.emplace_back();
         return;
     }
@@ -642,7 +643,7 @@ TIniFile::TIniFile(TFromText, QByteArray Text) : FData(std::make_unique<TIniFile
     if (FData->Text.size() >= qsizetype(AddedBit)) {
         FData->Text.clear();
         FData->ReadFailed = true;
-        FData->ReadError = QStringLiteral("Daten zu groß");
+        FData->ReadError = QCoreApplication::translate("IniFile", "Daten zu groß");
     }
     FData->Parse();
 }
@@ -955,7 +956,8 @@ bool TIniFile::UpdateFile()
     if (FData->ReadFailed) {
         // Writing now would replace a file we could not read with our few values.
         FLastError = QFileInfo(FFileName).isDir() ? WriteErrorText(FFileName, EISDIR)
-                                                  : QStringLiteral("Fehler beim Lesen von ") + FFileName;
+                                                  : QCoreApplication::translate("IniFile", "Fehler beim Lesen von %1")
+                                                        .arg(FFileName);
         return false;
     }
     const QByteArray Out = Contents();

@@ -1,5 +1,6 @@
 #include "util/NumberUtils.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 
 #include <charconv>
@@ -761,7 +762,7 @@ qint64 HexToInt(const QString &Text)
 {
     qint64 V = 0;
     if (!TryHexToInt(Text, V))
-        throw EConvertError(QStringLiteral("%1 ist kein gültiger Hexwert").arg(Text));
+        throw EConvertError(QCoreApplication::translate("NumberUtils", "%1 ist kein gültiger Hexwert").arg(Text));
     return V;
 }
 
@@ -769,7 +770,7 @@ qint64 OctToInt(const QString &Text)
 {
     qint64 V = 0;
     if (!TryOctToInt(Text, V))
-        throw EConvertError(QStringLiteral("%1 ist kein gültiger Oktalwert").arg(Text));
+        throw EConvertError(QCoreApplication::translate("NumberUtils", "%1 ist kein gültiger Oktalwert").arg(Text));
     return V;
 }
 
@@ -777,7 +778,7 @@ qint64 BinToInt(const QString &Text)
 {
     qint64 V = 0;
     if (!TryBinToInt(Text, V))
-        throw EConvertError(QStringLiteral("%1 ist kein gültiger Binärwert").arg(Text));
+        throw EConvertError(QCoreApplication::translate("NumberUtils", "%1 ist kein gültiger Binärwert").arg(Text));
     return V;
 }
 

@@ -156,9 +156,9 @@ QString VersionCaption(const QString &FileName, const QString &Title, const QStr
     TFileVersionInfo Info;
     if (ReadFileVersionInfo(FileName, Info)) {
         const QString Name = Info.Description.isEmpty() ? Title : Info.Description;
-        return Name + QStringLiteral(" (Vers. ") + DelExt(Info.Version) + QChar(')');
+        return QCoreApplication::translate("PathUtils", "%1 (Vers. %2)").arg(Name, DelExt(Info.Version));
     }
-    return Title + QStringLiteral(" (Vers. ") + DefaultVersion + QChar(')');
+    return QCoreApplication::translate("PathUtils", "%1 (Vers. %2)").arg(Title, DefaultVersion);
 }
 
 namespace {

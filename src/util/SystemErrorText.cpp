@@ -1,4 +1,5 @@
 #include "util/SystemErrorText.h"
+#include <QCoreApplication>
 #include <cerrno>
 #include <cstring>
 
@@ -6,31 +7,31 @@ QString SystemErrorText(int ErrorCode)
 {
     switch (ErrorCode) {
     case ENOSPC:
-        return QStringLiteral("Kein Platz mehr auf dem Datenträger");
+        return QCoreApplication::translate("SystemErrorText", "Kein Platz mehr auf dem Datenträger");
     case EDQUOT:
-        return QStringLiteral("Speicherkontingent erschöpft");
+        return QCoreApplication::translate("SystemErrorText", "Speicherkontingent erschöpft");
     case EFBIG:
-        return QStringLiteral("Datei zu groß");
+        return QCoreApplication::translate("SystemErrorText", "Datei zu groß");
     case EACCES:
     case EPERM:
-        return QStringLiteral("Keine Berechtigung");
+        return QCoreApplication::translate("SystemErrorText", "Keine Berechtigung");
     case EROFS:
-        return QStringLiteral("Datenträger nur lesbar");
+        return QCoreApplication::translate("SystemErrorText", "Datenträger nur lesbar");
     case ENOENT:
-        return QStringLiteral("Ordner oder Datei nicht vorhanden");
+        return QCoreApplication::translate("SystemErrorText", "Ordner oder Datei nicht vorhanden");
     case ENOTDIR:
-        return QStringLiteral("Ein Teil des Pfads ist kein Ordner");
+        return QCoreApplication::translate("SystemErrorText", "Ein Teil des Pfads ist kein Ordner");
     case EISDIR:
-        return QStringLiteral("Ist ein Ordner");
+        return QCoreApplication::translate("SystemErrorText", "Ist ein Ordner");
     case EIO:
-        return QStringLiteral("Ein-/Ausgabefehler");
+        return QCoreApplication::translate("SystemErrorText", "Ein-/Ausgabefehler");
     case ENAMETOOLONG:
-        return QStringLiteral("Name zu lang");
+        return QCoreApplication::translate("SystemErrorText", "Name zu lang");
     case ELOOP:
-        return QStringLiteral("Zu viele symbolische Verknüpfungen");
+        return QCoreApplication::translate("SystemErrorText", "Zu viele symbolische Verknüpfungen");
     case EMFILE:
     case ENFILE:
-        return QStringLiteral("Zu viele offene Dateien");
+        return QCoreApplication::translate("SystemErrorText", "Zu viele offene Dateien");
     default:
         return QString::fromLocal8Bit(std::strerror(ErrorCode));
     }
@@ -38,8 +39,8 @@ QString SystemErrorText(int ErrorCode)
 
 QString WriteErrorText(const QString &Name, int ErrorCode)
 {
-    QString text = QStringLiteral("Fehler beim Schreiben von ") + Name;
-    if (ErrorCode != 0)
-        text += QStringLiteral(": ") + SystemErrorText(ErrorCode);
-    return text;
+    if (ErrorCode == 0)
+        return QCoreApplication::translate("SystemErrorText", "Fehler beim Schreiben von %1").arg(Name);
+    return QCoreApplication::translate("SystemErrorText", "Fehler beim Schreiben von %1: %2")
+        .arg(Name, SystemErrorText(ErrorCode));
 }
