@@ -1,7 +1,9 @@
 // The window in English, as --lang en starts it: a sample of what it shows, each
 // case one text and the English it must read (menus, a dialog, a question, the
-// selection's count in the status bar, where a job goes and went, --help).
+// selection's count in the status bar, where a job goes and went, a few of the
+// libraries' texts, --help).
 #include "test_cmd_support.h"
+#include "app/FormatPanel.h"
 #include "controls/ElidedLabel.h"
 #include "dialogs/PictureSizeDlg.h"
 #include "dialogs/PsPrintDlg.h"
@@ -39,6 +41,7 @@ public:
     using TFormTest::Dir;
     using TFormTest::Form;
     using TFormTest::MakeUnsavedChange;
+    using TFormTest::OpenSavedWith;
     using TFormTest::Path;
     using TFormTest::WriteSetting;
 
@@ -149,6 +152,32 @@ const TEnglishCase EnglishTable[] = {
          return seen.join(QLatin1Char('|'));
      },
      "Save sheet?|&No|&Yes|Cancel"},
+    // The libraries' texts as the window shows them.
+    {"DamagedSheetTold",
+     [](EnglishWindow &w) {
+         const QString file = w.Dir.filePath(QStringLiteral("kaputt.mzb"));
+         QFile f(file);
+         if (!f.open(QIODevice::WriteOnly) || f.write("[Frame01]\nName=/a.eps\nBBox=1\n") < 0)
+             return QStringLiteral("cannot write ") + file;
+         f.close();
+         QStringList seen;
+         TModalScript script;
+         script.On<QMessageBox>([&seen](QMessageBox *box) {
+             seen << box->text();
+             box->accept();
+         });
+         w.Form->LoadDataListClick(file);
+         return seen.join(QLatin1Char('|')).replace(file, QStringLiteral("FILE"));
+     },
+     "Damaged sheet file, the number of frames (Count) is missing: FILE"},
+    {"CustomPaperInTheStatusBar",
+     [](EnglishWindow &w) {
+         w.OpenSavedWith([](TSheet &sheet) { sheet.PaperFormat = piUser; });
+         return w.Form->FormatPanel->text();
+     },
+     "Paper: custom"},
+    {"VersionInTheTitle", [](EnglishWindow &w) { return w.Form->windowTitle().section(QStringLiteral(" ["), 0, 0); },
+     "Kartavo (version 3.3.1)"},
     {"OneBoxSelected", [](EnglishWindow &w) { return w.SelectionShown({0}); }, "1 box selected, 4.00 x 2.00 cm"},
     {"TwoBoxesSelected", [](EnglishWindow &w) { return w.SelectionShown({1, 0}); }, "2 boxes selected, 8.00 x 7.00 cm"},
     {"OutputTarget", [](EnglishWindow &w) { return w.Form->TargetPanel->text(); }, " Output to LPT3"},
