@@ -804,6 +804,18 @@ Using the default size</translation>
         <source>Fehler beim Schreiben von %1: %2</source>
         <translation>Error writing %1: %2</translation>
     </message>
+    <message>
+        <source>Verbindung abgewiesen</source>
+        <translation>Connection refused</translation>
+    </message>
+    <message>
+        <source>Zeit abgelaufen</source>
+        <translation>Timed out</translation>
+    </message>
+    <message>
+        <source>Gerät belegt</source>
+        <translation>Device busy</translation>
+    </message>
 </context>
 <context>
     <name>TArrangeCommands</name>

@@ -1,4 +1,5 @@
 #include "psout/CupsConnection.h"
+#include "util/SystemErrorText.h"
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <cerrno>
@@ -20,11 +21,11 @@ QString ConnectFailure(const QByteArray &server, int port)
         sockaddr_un addr{};
         addr.sun_family = AF_UNIX;
         if (size_t(server.size()) >= sizeof addr.sun_path)
-            return QString::fromLocal8Bit(std::strerror(ENAMETOOLONG));
+            return SystemErrorText(ENAMETOOLONG);
         std::memcpy(addr.sun_path, server.constData(), size_t(server.size()));
         const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
         if (fd < 0)
-            return QString::fromLocal8Bit(std::strerror(errno));
+            return SystemErrorText(errno);
         err = ::connect(fd, reinterpret_cast<sockaddr *>(&addr), sizeof addr) == 0 ? 0 : errno;
         ::close(fd);
     } else {
@@ -52,7 +53,7 @@ QString ConnectFailure(const QByteArray &server, int port)
         }
         ::freeaddrinfo(list);
     }
-    return err ? QString::fromLocal8Bit(std::strerror(err)) : QString::fromUtf8(cupsLastErrorString());
+    return err ? SystemErrorText(err) : QString::fromUtf8(cupsLastErrorString());
 }
 
 QString NoAnswer()

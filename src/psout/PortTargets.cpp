@@ -2,6 +2,7 @@
 #include "psout/OutputNames.h"
 #include "streams/ExtStreams.h"
 #include "util/IniFile.h"
+#include "util/SystemErrorText.h"
 #include <QCoreApplication>
 #include <QFile>
 #include <cerrno>
@@ -67,7 +68,7 @@ std::unique_ptr<TWriteFileStream> OpenDevice(const QString &Device, QString &Why
             Why = QCoreApplication::translate("PortTargets", "%1 ist kein Gerät").arg(Device);
         else
             Why = QCoreApplication::translate("PortTargets", "%1 lässt sich nicht öffnen (%2)")
-                      .arg(Device, QString::fromLocal8Bit(std::strerror(err)));
+                      .arg(Device, SystemErrorText(err));
         return nullptr;
     }
     struct stat st;

@@ -32,6 +32,13 @@ QString SystemErrorText(int ErrorCode)
     case EMFILE:
     case ENFILE:
         return QCoreApplication::translate("SystemErrorText", "Zu viele offene Dateien");
+    case ECONNREFUSED:
+        return QCoreApplication::translate("SystemErrorText", "Verbindung abgewiesen");
+    case ETIMEDOUT:
+        return QCoreApplication::translate("SystemErrorText", "Zeit abgelaufen");
+    case EBUSY:
+        return QCoreApplication::translate("SystemErrorText", "Gerät belegt");
+    // The rest in the system's own words (the locale's language).
     default:
         return QString::fromLocal8Bit(std::strerror(ErrorCode));
     }

@@ -49,6 +49,8 @@ const TMessageCase Cases[] = {
      "Permission denied"},
     {"ReadOnly", [](const QString &) { return SystemErrorText(EROFS); }, "Datenträger nur lesbar",
      "Read-only file system"},
+    {"PrinterRefuses", [](const QString &) { return SystemErrorText(ECONNREFUSED); }, "Verbindung abgewiesen",
+     "Connection refused"},
     {"FolderMissing",
      [](const QString &Dir) {
          TFileReplace file(Dir + QStringLiteral("/weg/Mosa.ps"));
