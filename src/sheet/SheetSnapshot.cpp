@@ -1,4 +1,5 @@
 #include "sheet/SheetSnapshot.h"
+#include "sheet/BoxListChange.h"
 #include "sheet/Sheet.h"
 
 static bool SameBoxes(const TSheetSnapshot &a, const TSheetSnapshot &b);
@@ -31,10 +32,16 @@ template <class T> void Take(T &field, const T &from, const T &to)
 
 TSheetSnapshot TakeSnapshot(const TSheet &sheet)
 {
-    TSheetSnapshot s;
+    TSheetSnapshot s = TakePageSnapshot(sheet);
     s.Boxes.reserve(static_cast<size_t>(sheet.EPSList.Count()));
     for (int i = 0; i < sheet.EPSList.Count(); ++i)
         s.Boxes.emplace_back(sheet.EPSList.Keys(i), *sheet.EPSList.Boxes(i));
+    return s;
+}
+
+TSheetSnapshot TakePageSnapshot(const TSheet &sheet)
+{
+    TSheetSnapshot s;
     s.FootBox = sheet.FootBox;
     s.FootNote = sheet.FootNote;
     s.PrintFoot = sheet.PrintFoot;
@@ -77,6 +84,21 @@ void ApplySnapshotDifference(TSheet &sheet, const TSheetSnapshot &From, const TS
     Take(sheet.Lineal, From.Lineal, To.Lineal, SameLineal);
     Take(sheet.Raster, From.Raster, To.Raster);
     Take(sheet.BoxSize, From.BoxSize, To.BoxSize);
+}
+
+TSheetSnapshot PageOnly(const TSheetSnapshot &s)
+{
+    TSheetSnapshot page;
+    static_cast<TPageSnapshot &>(page) = s;
+    return page;
+}
+
+size_t SnapshotBytes(const TSheetSnapshot &s)
+{
+    size_t bytes = sizeof(s) + TextBytes(s.FootBox.PSBoxName) + s.Boxes.capacity() * sizeof(s.Boxes[0]);
+    for (const auto &[key, box] : s.Boxes)
+        bytes += TextBytes(key) + TextBytes(box.PSBoxName);
+    return bytes;
 }
 
 static bool SameBoxes(const TSheetSnapshot &a, const TSheetSnapshot &b)

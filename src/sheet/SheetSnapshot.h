@@ -5,14 +5,15 @@
 #include "sheet/EPSBox.h"
 #include "sheet/SheetTypes.h"
 #include <QString>
+#include <cstddef>
 #include <utility>
 #include <vector>
 
 class TSheet;
 
-struct TSheetSnapshot
+// The page part: paper, footnote, rulers and grid.
+struct TPageSnapshot
 {
-    std::vector<std::pair<QString, TEPSBox>> Boxes; // key and box, in list order
     TEPSBox FootBox{TFPoint{10.0, 10.0}};
     bool FootNote = false;
     bool PrintFoot = false;
@@ -28,7 +29,17 @@ struct TSheetSnapshot
     TFPoint BoxSize;
 };
 
+struct TSheetSnapshot : TPageSnapshot
+{
+    std::vector<std::pair<QString, TEPSBox>> Boxes; // key and box, in list order
+};
+
 TSheetSnapshot TakeSnapshot(const TSheet &sheet);
+// The same without the boxes; or a snapshot's page part alone.
+TSheetSnapshot TakePageSnapshot(const TSheet &sheet);
+TSheetSnapshot PageOnly(const TSheetSnapshot &s);
+// The memory a snapshot holds, an estimate.
+size_t SnapshotBytes(const TSheetSnapshot &s);
 
 // Puts every part in which From and To differ back into the sheet as To holds it and
 // leaves the rest alone, so that a change made outside the edit in between (the grid

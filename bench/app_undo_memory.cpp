@@ -1,0 +1,136 @@
+// The memory the undo history holds after N edits of every kind but moves of the
+// mouse (texts, fonts, turns, arranging, front, delete, duplicate, paper, footnote,
+// arrow keys) on the sheet of 100 000 text boxes that bench/sheet_load_speed.sh
+// writes, through the command classes as the window calls them. held_MiB is the growth
+// of the heap in use over the sheet alone (malloc's count), estimate_MiB what the
+// history reckons its steps hold (where it reckons), steps those it kept; ms_per_edit
+// the edit with its step. Builds against any version with the same command classes,
+// so that two builds can be compared.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <malloc.h>
+#include <memory>
+#include <vector>
+
+#include "app/ArrangeCommands.h"
+#include "app/BoxCommands.h"
+#include "app/ClipboardCommands.h"
+#include "app/MoveCommands.h"
+#include "app/PageCommands.h"
+#include "app/SheetCommands.h"
+#include "settings/MosaSettings.h"
+#include "sheet/Arrange.h"
+#include "sheet/Sheet.h"
+
+namespace {
+
+// The boxes of bench/sheet_load_speed.sh's sheet, 100 000 of them.
+void FillBigSheet(TSheet &Sheet)
+{
+    Sheet.QuerFormat = true;
+    Sheet.SetPaperFormat(piA0);
+    Sheet.InitSheetGeometry(Sheet.PapSize);
+    Sheet.EPSList.Reserve(100000);
+    for (int k = 1; k <= 100000; ++k) {
+        auto box = std::make_unique<TEPSBox>(TFPoint{3.4, 0.7});
+        box->BoxTyp = btText;
+        box->PSBoxName = QStringLiteral("Messpunkt %1 am Rand").arg(k % 500);
+        box->Orig = TFPoint{1.0 + (k * 7) % 110, 1.0 + (k * 13) % 80};
+        box->BFont.PSFontTyp = static_cast<uint16_t>(k % 3);
+        box->BFont.PSSize = static_cast<uint16_t>(8 + k % 4 * 2);
+        box->BFont.PSStyle = static_cast<uint16_t>(k % 2);
+        Sheet.EPSList.Add(QString(), std::move(box));
+    }
+}
+
+size_t HeapInUse()
+{
+    malloc_trim(0);
+    return mallinfo2().uordblks;
+}
+
+// What the history reckons it holds, where it does.
+template <class T> auto Reckoned(const T &Undo, int) -> decltype(double(Undo.HeldBytes()))
+{
+    return double(Undo.HeldBytes());
+}
+template <class T> double Reckoned(const T &, long) { return -1.0; }
+
+struct TEditing
+{
+    TSheet Sheet;
+    TMosaSettings Cfg;
+    TSheetUndo Undo{Sheet, [] {}};
+    TBoxCommands Boxes{Sheet, Undo};
+    TArrangeCommands Arrange{Sheet, Undo};
+    TClipboardCommands Clipboard{Sheet, Cfg, Undo};
+    TPageCommands Pages{Sheet, Undo};
+    TMoveCommands Moves{Sheet, Undo};
+
+    // Edit i of the row, on boxes spread over the sheet.
+    void Edit(int i)
+    {
+        const int n = Sheet.EPSList.Count();
+        const int at = (i * 7919) % (n - 10);
+        switch (i % 10) {
+        case 0: Boxes.SetText(at, QStringLiteral("Messpunkt %1, neu").arg(i)); break;
+        case 1: Boxes.TurnText(at, 15.0 + i); break;
+        case 2: {
+            TPSFont font = Sheet.EPSList.Boxes(at)->BFont;
+            font.PSSize = static_cast<uint16_t>(30 + i % 20);
+            Boxes.SetFont(at, font);
+            break;
+        }
+        case 3: Arrange.Align({at, at + 3, at + 9}, TAlignEdge::Left); break;
+        case 4: Arrange.ToFront({at, at + 5}); break;
+        case 5: Boxes.Delete(at); break;
+        case 6: Clipboard.Duplicate({at, at + 1}); break;
+        case 7: Pages.SetLandscape(!Sheet.QuerFormat); break;
+        case 8: Pages.SetFootNote(!Sheet.PrintFoot); break;
+        default: Moves.Nudge({at, at + 2, at + 4, at + 6, at + 8}, 1, 0, false, false, false); break;
+        }
+    }
+};
+
+void BM_HistoryAfterEdits(benchmark::State &state)
+{
+    const int edits = static_cast<int>(state.range(0));
+    double held = 0, reckoned = 0, steps = 0, seconds = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto editing = std::make_unique<TEditing>();
+        FillBigSheet(editing->Sheet);
+        const size_t start = HeapInUse();
+        state.ResumeTiming();
+        QElapsedTimer t;
+        t.start();
+        for (int i = 0; i < edits; ++i)
+            editing->Edit(i);
+        seconds += t.nsecsElapsed() / 1e9;
+        state.PauseTiming();
+        held += double(HeapInUse()) - double(start);
+        reckoned += Reckoned(editing->Undo, 0);
+        steps += editing->Undo.Stack.count();
+        editing.reset();
+        state.ResumeTiming();
+    }
+    const double n = double(state.iterations());
+    state.counters["held_MiB"] = held / n / (1 << 20);
+    state.counters["estimate_MiB"] = reckoned < 0 ? -1.0 : reckoned / n / (1 << 20);
+    state.counters["steps"] = steps / n;
+    state.counters["ms_per_edit"] = seconds / n / edits * 1e3;
+}
+BENCHMARK(BM_HistoryAfterEdits)->Arg(20)->Arg(100)->Arg(500)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
