@@ -2,10 +2,11 @@
 // mouse (texts, fonts, turns, arranging, front, delete, duplicate, paper, footnote,
 // arrow keys) on the sheet of 100 000 text boxes that bench/sheet_load_speed.sh
 // writes, through the command classes as the window calls them. held_MiB is the growth
-// of the heap in use over the sheet alone (malloc's count), estimate_MiB what the
+// of the heap in use over the sheet with an empty history (malloc's count), estimate_MiB what the
 // history reckons its steps hold (where it reckons), steps those it kept; ms_per_edit
 // the edit with its step. Builds against any version with the same command classes,
-// so that two builds can be compared.
+// so that two builds can be compared. BM_HistoryAfterWholeSheetEdits: edits that each
+// change every box, the case the bound on the history's memory is for.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -48,7 +49,9 @@ void FillBigSheet(TSheet &Sheet)
 size_t HeapInUse()
 {
     malloc_trim(0);
-    return mallinfo2().uordblks;
+    const struct mallinfo2 m = mallinfo2();
+    return m.uordblks + m.hblkhd; // the arenas' and the blocks of their own
+
 }
 
 // What the history reckons it holds, where it does.
@@ -102,6 +105,11 @@ void BM_HistoryAfterEdits(benchmark::State &state)
         state.PauseTiming();
         auto editing = std::make_unique<TEditing>();
         FillBigSheet(editing->Sheet);
+        // Once each, so that what the edits set up for good (the screen fonts of the
+        // measures) is no part of the figure; then nothing to undo.
+        for (int i = 10000; i < 10010; ++i)
+            editing->Edit(i);
+        editing->Undo.Clear();
         const size_t start = HeapInUse();
         state.ResumeTiming();
         QElapsedTimer t;
@@ -123,6 +131,44 @@ void BM_HistoryAfterEdits(benchmark::State &state)
     state.counters["ms_per_edit"] = seconds / n / edits * 1e3;
 }
 BENCHMARK(BM_HistoryAfterEdits)->Arg(20)->Arg(100)->Arg(500)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+
+// The worst case: each edit adds or removes a whole sheet's boxes (every box
+// duplicated, then the copies deleted), so that each step holds 100 000 boxes.
+void BM_HistoryAfterWholeSheetEdits(benchmark::State &state)
+{
+    const int edits = static_cast<int>(state.range(0));
+    double held = 0, reckoned = 0, steps = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto editing = std::make_unique<TEditing>();
+        FillBigSheet(editing->Sheet);
+        const int count = editing->Sheet.EPSList.Count();
+        std::vector<int> originals, copies;
+        for (int i = 0; i < count; ++i) {
+            originals.push_back(i);
+            copies.push_back(count + i);
+        }
+        const size_t start = HeapInUse();
+        state.ResumeTiming();
+        for (int i = 0; i < edits; ++i) {
+            if (i % 2)
+                editing->Arrange.Delete(copies);
+            else
+                editing->Clipboard.Duplicate(originals);
+        }
+        state.PauseTiming();
+        held += double(HeapInUse()) - double(start);
+        reckoned += Reckoned(editing->Undo, 0);
+        steps += editing->Undo.Stack.count();
+        editing.reset();
+        state.ResumeTiming();
+    }
+    const double n = double(state.iterations());
+    state.counters["held_MiB"] = held / n / (1 << 20);
+    state.counters["estimate_MiB"] = reckoned < 0 ? -1.0 : reckoned / n / (1 << 20);
+    state.counters["steps"] = steps / n;
+}
+BENCHMARK(BM_HistoryAfterWholeSheetEdits)->Arg(20)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
 } // namespace
 
