@@ -50,7 +50,6 @@ public:
     bool Marks() const override { return FMarks; }
     size_t Bytes() const override;
     bool ChangesNothing() const { return FBoxes.IsEmpty() && FPageBefore == FPageAfter; }
-    const TBoxListChange &Boxes() const { return FBoxes; }
 
 private:
     TSheetSnapshot FPageBefore; // without boxes
