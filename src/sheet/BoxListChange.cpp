@@ -211,7 +211,7 @@ TBoxListChange TBoxListChange::Between(const std::vector<std::pair<QString, TEPS
         take(TailKept(n, m, middle));
         // Bounded: its trace grows with the square of the edits.
         constexpr int MaxEdits = 1024;
-        constexpr long long Budget = 32LL * 1024 * 1024;
+        constexpr long long Budget = 8LL * 1024 * 1024;
         TScript shortest;
         if (best.Size() > 2
             && Shortest(n, m, middle, std::min(static_cast<int>(best.Size()) - 1, MaxEdits), Budget, shortest))
