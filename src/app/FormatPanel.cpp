@@ -1,9 +1,19 @@
 #include "app/FormatPanel.h"
+#include "sheet/PaperFormat.h"
 #include <QPainter>
+#include <algorithm>
 
 TFormatPanel::TFormatPanel(QWidget *parent) : QWidget(parent)
 {
-    setFixedWidth(90);
+    // As wide as its widest text in the program's language: English says more
+    // than "var." for the user's own paper.
+    QFont bold = font();
+    bold.setBold(true);
+    const QFontMetrics metrics(bold);
+    int widest = 0;
+    for (int format = piUser; format <= piA0; ++format)
+        widest = std::max(widest, metrics.horizontalAdvance(tr("Format: %1").arg(PaperShortName(format))));
+    setFixedWidth(std::max(90, widest + 10)); // the text's margins and some air
 }
 
 void TFormatPanel::setShortName(const QString &name)

@@ -173,7 +173,11 @@ const TEnglishCase EnglishTable[] = {
     {"CustomPaperInTheStatusBar",
      [](EnglishWindow &w) {
          w.OpenSavedWith([](TSheet &sheet) { sheet.PaperFormat = piUser; });
-         return w.Form->FormatPanel->text();
+         // The panel is as wide as its text: none of it cut off.
+         QFont bold = w.Form->FormatPanel->font();
+         bold.setBold(true);
+         const int needed = QFontMetrics(bold).horizontalAdvance(w.Form->FormatPanel->text()) + 6;
+         return w.Form->FormatPanel->width() >= needed ? w.Form->FormatPanel->text() : QStringLiteral("cut off");
      },
      "Paper: custom"},
     {"VersionInTheTitle", [](EnglishWindow &w) { return w.Form->windowTitle().section(QStringLiteral(" ["), 0, 0); },
