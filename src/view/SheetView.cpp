@@ -494,6 +494,11 @@ void TSheetView::PaintMarks(size_t Key)
     }
     DrawTileGrid();
     FMarksClip = FImage.rect();
+    {
+        const QPoint o = SheetPixel(0.0, 0.0), x = SheetPixel(100.0, 0.0), y = SheetPixel(0.0, 100.0);
+        FCullOrigin = QPointF(o);
+        FCullPerCm = QPointF((x.x() - o.x()) / 100.0, (y.y() - o.y()) / 100.0);
+    }
     for (int i = 0; i < count; ++i) {
         if (IsMoved(i))
             continue;
@@ -595,6 +600,16 @@ QPoint TSheetView::SheetPixel(double x, double y) const
 QRect TSheetView::FramePixels(const TFRect &Frame) const
 {
     return QRect(SheetPixel(Frame.Left, Frame.Top), SheetPixel(Frame.Right, Frame.Bottom)).normalized();
+}
+
+QRect TSheetView::CullPixels(const TFRect &Frame) const
+{
+    const auto px = [this](double x) { return FCullOrigin.x() + x * FCullPerCm.x(); };
+    const auto py = [this](double y) { return FCullOrigin.y() + y * FCullPerCm.y(); };
+    const auto pixel = [](double v) { return int(qBound(-1e8, std::floor(v), 1e8)); };
+    return QRect(QPoint(pixel(px(Frame.Left)), pixel(py(Frame.Top))),
+                 QPoint(pixel(px(Frame.Right)), pixel(py(Frame.Bottom))))
+        .normalized();
 }
 
 double TSheetView::PixelsPerCm() const
@@ -904,10 +919,23 @@ void TSheetView::DrawBoxMarks(const TEPSBox &Box, int Index, bool Pending)
     // A text reaches as far as it was measured; one not measured yet is drawn.
     const bool measured = Box.BoxTyp == btBoundingBox || (Box.Size.X > 0.0 && Box.Size.Y > 0.0);
     if (!FMarksClip.isNull() && measured) {
-        const QRect frame = FramePixels(BoxFrame(Box));
-        const int margin = 4 + (Box.BoxTyp == btBoundingBox ? 0 : qMax(frame.width(), frame.height()));
-        if (!frame.adjusted(-margin, -margin, margin, margin).intersects(FMarksClip))
+        // The affine map decides the boxes far in or far out of sight; those near the
+        // edge are asked of the exact corners, so the same boxes are drawn.
+        const TFRect boxFrame = BoxFrame(Box);
+        const bool mapped = qMax(qMax(std::abs(boxFrame.Left), std::abs(boxFrame.Right)),
+                                 qMax(std::abs(boxFrame.Top), std::abs(boxFrame.Bottom)))
+            <= CullReachCm;
+        const QRect near = mapped ? CullPixels(boxFrame) : QRect();
+        const int nearMargin = 4 + (Box.BoxTyp == btBoundingBox ? 0 : qMax(near.width(), near.height()));
+        const int out = nearMargin + 4 * CullError, in = nearMargin - 4 * CullError;
+        if (mapped && !near.adjusted(-out, -out, out, out).intersects(FMarksClip))
             return;
+        if (!mapped || in < 0 || !near.adjusted(-in, -in, in, in).intersects(FMarksClip)) {
+            const QRect frame = FramePixels(boxFrame);
+            const int margin = 4 + (Box.BoxTyp == btBoundingBox ? 0 : qMax(frame.width(), frame.height()));
+            if (!frame.adjusted(-margin, -margin, margin, margin).intersects(FMarksClip))
+                return;
+        }
     }
     if (Box.BoxTyp != btBoundingBox) {
         GrPlot.SetTextHeight(TextPointSize(Box.BFont) / PointsPerCm);

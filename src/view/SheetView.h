@@ -284,6 +284,15 @@ private:
     size_t FImageMarksKey = 0;
     // While the marks are painted: the image's pixels, for leaving out boxes out of sight.
     QRect FMarksClip;
+    // Meanwhile the sheet's mapping as one affine map for that test, without the
+    // plot's scaling of every corner: pixel = origin + cm * per cm.
+    QPointF FCullOrigin, FCullPerCm;
+    // The pixels a frame covers by that map: each corner within CullError pixels of
+    // FramePixels' (the slope read off 100 cm: up to 4 pixels off at CullReachCm; the
+    // corners rounded twice) for a frame within CullReachCm of the sheet's origin.
+    QRect CullPixels(const TFRect &Frame) const;
+    static constexpr int CullError = 6;
+    static constexpr double CullReachCm = 200.0;
     // The picture files as last handed to the watcher.
     size_t FWatchedKey = 0;
     int FWatchedCount = -1;
