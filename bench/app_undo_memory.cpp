@@ -54,12 +54,25 @@ size_t HeapInUse()
 
 }
 
-// What the history reckons it holds, where it does.
-template <class T> auto Reckoned(const T &Undo, int) -> decltype(double(Undo.HeldBytes()))
+// What the history held after a run of edits, summed over the iterations.
+struct THeld
 {
-    return double(Undo.HeldBytes());
-}
-template <class T> double Reckoned(const T &, long) { return -1.0; }
+    double Heap = 0, Reckoned = 0, Steps = 0;
+
+    void Add(const TSheetUndo &Undo, size_t HeapBefore)
+    {
+        Heap += double(HeapInUse()) - double(HeapBefore);
+        Reckoned += double(Undo.HeldBytes());
+        Steps += Undo.Stack.count();
+    }
+    void Report(benchmark::State &state) const
+    {
+        const double n = double(state.iterations());
+        state.counters["held_MiB"] = Heap / n / (1 << 20);
+        state.counters["estimate_MiB"] = Reckoned / n / (1 << 20);
+        state.counters["steps"] = Steps / n;
+    }
+};
 
 struct TEditing
 {
@@ -100,7 +113,8 @@ struct TEditing
 void BM_HistoryAfterEdits(benchmark::State &state)
 {
     const int edits = static_cast<int>(state.range(0));
-    double held = 0, reckoned = 0, steps = 0, seconds = 0;
+    THeld held;
+    double seconds = 0;
     for (auto _ : state) {
         state.PauseTiming();
         auto editing = std::make_unique<TEditing>();
@@ -118,17 +132,12 @@ void BM_HistoryAfterEdits(benchmark::State &state)
             editing->Edit(i);
         seconds += t.nsecsElapsed() / 1e9;
         state.PauseTiming();
-        held += double(HeapInUse()) - double(start);
-        reckoned += Reckoned(editing->Undo, 0);
-        steps += editing->Undo.Stack.count();
+        held.Add(editing->Undo, start);
         editing.reset();
         state.ResumeTiming();
     }
-    const double n = double(state.iterations());
-    state.counters["held_MiB"] = held / n / (1 << 20);
-    state.counters["estimate_MiB"] = reckoned < 0 ? -1.0 : reckoned / n / (1 << 20);
-    state.counters["steps"] = steps / n;
-    state.counters["ms_per_edit"] = seconds / n / edits * 1e3;
+    held.Report(state);
+    state.counters["ms_per_edit"] = seconds / double(state.iterations()) / edits * 1e3;
 }
 BENCHMARK(BM_HistoryAfterEdits)->Arg(20)->Arg(100)->Arg(500)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
@@ -137,7 +146,7 @@ BENCHMARK(BM_HistoryAfterEdits)->Arg(20)->Arg(100)->Arg(500)->Unit(benchmark::kM
 void BM_HistoryAfterWholeSheetEdits(benchmark::State &state)
 {
     const int edits = static_cast<int>(state.range(0));
-    double held = 0, reckoned = 0, steps = 0;
+    THeld held;
     for (auto _ : state) {
         state.PauseTiming();
         auto editing = std::make_unique<TEditing>();
@@ -157,16 +166,11 @@ void BM_HistoryAfterWholeSheetEdits(benchmark::State &state)
                 editing->Clipboard.Duplicate(originals);
         }
         state.PauseTiming();
-        held += double(HeapInUse()) - double(start);
-        reckoned += Reckoned(editing->Undo, 0);
-        steps += editing->Undo.Stack.count();
+        held.Add(editing->Undo, start);
         editing.reset();
         state.ResumeTiming();
     }
-    const double n = double(state.iterations());
-    state.counters["held_MiB"] = held / n / (1 << 20);
-    state.counters["estimate_MiB"] = reckoned < 0 ? -1.0 : reckoned / n / (1 << 20);
-    state.counters["steps"] = steps / n;
+    held.Report(state);
 }
 BENCHMARK(BM_HistoryAfterWholeSheetEdits)->Arg(20)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 

@@ -317,11 +317,6 @@ Using the default size</translation>
 <context>
     <name>JobMessages</name>
     <message>
-        <source>de_DE</source>
-        <comment>the locale whose digit grouping the byte counts take</comment>
-        <translation>en_US</translation>
-    </message>
-    <message>
         <source>PDF geschrieben: %1 (%2 Bytes)</source>
         <translation>PDF written: %1 (%2 bytes)</translation>
     </message>
@@ -351,6 +346,14 @@ Using the default size</translation>
     <message>
         <source>Beschädigte JPEG-Datei</source>
         <translation>Damaged JPEG file</translation>
+    </message>
+</context>
+<context>
+    <name>Language</name>
+    <message>
+        <source>de</source>
+        <comment>the code of the language these texts are in</comment>
+        <translation>en</translation>
     </message>
 </context>
 <context>
@@ -451,14 +454,6 @@ Using the default size</translation>
     <message>
         <source>PDF-Datei hat keine Seite %1 (nur %2)</source>
         <translation>PDF file has no page %1 (only %2)</translation>
-    </message>
-</context>
-<context>
-    <name>PictureHelper</name>
-    <message>
-        <source>de</source>
-        <comment>the code of the language these texts are in, as --lang takes it</comment>
-        <translation>en</translation>
     </message>
 </context>
 <context>

@@ -28,10 +28,4 @@ QString PictureHelperProgram()
     return QStandardPaths::findExecutable(name);
 }
 
-QString HelperLanguageCode()
-{
-    const QString code = QCoreApplication::translate(
-        "PictureHelper", "de", "the code of the language these texts are in, as --lang takes it");
-    TLanguage language = TLanguage::German;
-    return ParseLanguage(code, language) ? LanguageCode(language) : LanguageCode(TLanguage::German);
-}
+QString HelperLanguageCode() { return LanguageCode(MessageLanguage()); }

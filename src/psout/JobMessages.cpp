@@ -1,4 +1,5 @@
 #include "psout/JobMessages.h"
+#include "util/Language.h"
 #include <QCoreApplication>
 #include <QLocale>
 
@@ -8,9 +9,8 @@ namespace {
 // English 1,234), not as the locale of the machine would.
 QString ByteCount(qint64 Size)
 {
-    return QLocale(QCoreApplication::translate("JobMessages", "de_DE",
-                                               "the locale whose digit grouping the byte counts take"))
-        .toString(Size);
+    const bool english = MessageLanguage() == TLanguage::English;
+    return QLocale(english ? QStringLiteral("en_US") : QStringLiteral("de_DE")).toString(Size);
 }
 
 } // namespace

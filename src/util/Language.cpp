@@ -1,4 +1,5 @@
 #include "util/Language.h"
+#include <QCoreApplication>
 #include <QtGlobal>
 
 namespace {
@@ -62,4 +63,12 @@ TLanguage ChooseLanguage(const QString &CommandLine, const QString &Setting, TLa
     if (ParseLanguage(CommandLine, chosen) || ParseLanguage(Setting, chosen))
         return chosen;
     return Locale;
+}
+
+TLanguage MessageLanguage()
+{
+    TLanguage language = TLanguage::German;
+    ParseLanguage(QCoreApplication::translate("Language", "de", "the code of the language these texts are in"),
+                  language);
+    return language;
 }

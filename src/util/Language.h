@@ -24,3 +24,7 @@ QString LanguageCode(TLanguage Language);
 // CommandLine and Setting as ParseLanguage takes them; the first that names a
 // language wins, else the locale's.
 TLanguage ChooseLanguage(const QString &CommandLine, const QString &Setting, TLanguage Locale);
+
+// The language the program's messages come out in now: the installed translation
+// names its own; German (the source texts) without one.
+TLanguage MessageLanguage();

@@ -27,11 +27,9 @@ public:
 private:
     void Load() const
     {
-        bool found = FOwn && FTexts.load(FName, OwnTranslationFolder());
-        if (!found)
-            found = FTexts.load(FName, FOwn ? QStringLiteral(":/i18n")
-                                            : QLibraryInfo::path(QLibraryInfo::TranslationsPath));
         // A file found nowhere leaves the German source texts, as without a translator.
+        const bool found = (FOwn && FTexts.load(FName, OwnTranslationFolder()))
+            || FTexts.load(FName, FOwn ? QStringLiteral(":/i18n") : QLibraryInfo::path(QLibraryInfo::TranslationsPath));
         Q_UNUSED(found);
     }
 
