@@ -1,6 +1,7 @@
 // The batch printer's language: --lang, the stored setting, the locale rule; its
 // help, its own messages and the job's in each, the German word for word as it
 // always was.
+#include "BatchPrinterRun.h"
 #include "CupsServer.h"
 #include "TestFiles.h"
 #include <QDir>
@@ -21,13 +22,7 @@ struct TLanguageCase
 
 void PrintTo(const TLanguageCase &c, std::ostream *os) { *os << c.Name; }
 
-struct TRun
-{
-    int Exit = -1;
-    QString Out, Err;
-};
-
-TRun RunPrint(const TLanguageCase &c, const QStringList &Args)
+TPrintRun RunPrint(const TLanguageCase &c, const QStringList &Args)
 {
     QTemporaryDir home;
     QDir().mkpath(home.filePath(QStringLiteral("config")));
@@ -43,18 +38,7 @@ TRun RunPrint(const TLanguageCase &c, const QStringList &Args)
             env.insert(QString::fromLatin1(name), QString::fromLatin1(value));
     }
     env.remove(QStringLiteral("LC_MESSAGES"));
-    QProcess p;
-    p.setProcessEnvironment(env);
-    p.start(QStringLiteral(KARTAVO_BINARY_DIR "/src/print/montavo-print"), c.Options + Args);
-    TRun r;
-    if (!p.waitForFinished(60000)) {
-        ADD_FAILURE() << "montavo-print did not finish";
-        return r;
-    }
-    r.Exit = p.exitCode();
-    r.Out = QString::fromUtf8(p.readAllStandardOutput());
-    r.Err = QString::fromUtf8(p.readAllStandardError());
-    return r;
+    return RunBatchPrinter(env, c.Options + Args);
 }
 
 // A sheet that prints: one text.
@@ -72,14 +56,14 @@ class PrintLanguage : public ::testing::TestWithParam<TLanguageCase>
 TEST_P(PrintLanguage, HelpAndMessagesInTheChosenLanguage)
 {
     const TLanguageCase &c = GetParam();
-    const TRun help = RunPrint(c, {QStringLiteral("--help")});
+    const TPrintRun help = RunPrint(c, {QStringLiteral("--help")});
     EXPECT_EQ(help.Exit, 0);
-    const TRun wrong = RunPrint(c, {QStringLiteral("--zoom"), QStringLiteral("blatt.mzb")});
+    const TPrintRun wrong = RunPrint(c, {QStringLiteral("--zoom"), QStringLiteral("blatt.mzb")});
     EXPECT_EQ(wrong.Exit, 2);
     // The job's own message, made below the program.
     QTemporaryDir work;
     const QString sheet = WriteSheet(work);
-    const TRun clash = RunPrint(c, {QStringLiteral("-o"), sheet, sheet});
+    const TPrintRun clash = RunPrint(c, {QStringLiteral("-o"), sheet, sheet});
     EXPECT_EQ(clash.Exit, 1);
     if (c.English) {
         EXPECT_TRUE(help.Out.startsWith(QStringLiteral("Usage: montavo-print [-o FILE|-] [-P [PRINTER]]"))) << help.Out.toStdString();
@@ -130,11 +114,11 @@ TEST(PrintLanguageOfTheJob, MissingPrinterInEachLanguage)
     QTemporaryDir work;
     const QString sheet = WriteSheet(work);
     const QStringList args = {QStringLiteral("-P"), QStringLiteral("Keiner"), sheet};
-    const TRun english = RunPrint(LanguageTable[0], args);
+    const TPrintRun english = RunPrint(LanguageTable[0], args);
     EXPECT_EQ(english.Exit, 1);
     EXPECT_EQ(english.Err, QStringLiteral("montavo-print: No printer set up for blatt.mzb: printer Keiner does not "
                                           "exist. -P PRINTER chooses one; lpstat -p lists the printers.\n"));
-    const TRun german = RunPrint(LanguageTable[1], args);
+    const TPrintRun german = RunPrint(LanguageTable[1], args);
     EXPECT_EQ(german.Exit, 1);
     EXPECT_EQ(german.Err, QStringLiteral("montavo-print: Kein Drucker für blatt.mzb eingerichtet: den Drucker Keiner "
                                          "gibt es nicht. -P DRUCKER wählt einen, lpstat -p zeigt die Drucker.\n"));

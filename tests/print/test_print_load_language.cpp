@@ -1,5 +1,6 @@
 // The batch printer tells what keeps a sheet from printing in its language: the
 // sheet library's messages, German word for word as they always were.
+#include "BatchPrinterRun.h"
 #include "InGerman.h"
 #include "TestFiles.h"
 #include <QDir>
@@ -20,28 +21,12 @@ struct TLoadCase
 
 void PrintTo(const TLoadCase &c, std::ostream *os) { *os << c.Name; }
 
-struct TRun
-{
-    int Exit = -1;
-    QString Err;
-};
-
-TRun RunPrint(const QTemporaryDir &Home, const QStringList &Args)
+TPrintRun RunPrint(const QTemporaryDir &Home, const QStringList &Args)
 {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("HOME"), Home.path());
     env.insert(QStringLiteral("XDG_CONFIG_HOME"), Home.filePath(QStringLiteral("config")));
-    QProcess p;
-    p.setProcessEnvironment(env);
-    p.start(QStringLiteral(KARTAVO_BINARY_DIR "/src/print/montavo-print"), Args);
-    TRun r;
-    if (!p.waitForFinished(60000)) {
-        ADD_FAILURE() << "montavo-print did not finish";
-        return r;
-    }
-    r.Exit = p.exitCode();
-    r.Err = QString::fromUtf8(p.readAllStandardError());
-    return r;
+    return RunBatchPrinter(env, Args);
 }
 
 const TLoadCase LoadCases[] = {
@@ -87,14 +72,14 @@ protected:
 
 TEST_P(PrintLoadLanguage, German)
 {
-    const TRun r = RunPrint(Home, InGerman(Args()));
+    const TPrintRun r = RunPrint(Home, InGerman(Args()));
     EXPECT_NE(r.Exit, 0);
     EXPECT_TRUE(r.Err.startsWith(Expected(GetParam().German))) << r.Err.toStdString();
 }
 
 TEST_P(PrintLoadLanguage, English)
 {
-    const TRun r = RunPrint(Home, QStringList{QStringLiteral("--lang"), QStringLiteral("en")} + Args());
+    const TPrintRun r = RunPrint(Home, QStringList{QStringLiteral("--lang"), QStringLiteral("en")} + Args());
     EXPECT_NE(r.Exit, 0);
     EXPECT_TRUE(r.Err.startsWith(Expected(GetParam().English))) << r.Err.toStdString();
 }
